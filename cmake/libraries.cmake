@@ -1,0 +1,21 @@
+find_package(PkgConfig REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(GTest REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(spdlog REQUIRED)
+
+pkg_check_modules(HostLibraries REQUIRED IMPORTED_TARGET libcurl libsecret-1 gio-2.0 sqlite3)
+pkg_check_modules(MediaLibraries REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer glesv2 raqm freetype2)
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# Recast ships neither a CMake nor a pkg-config description.
+add_library(Navigation INTERFACE)
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+target_include_directories(Navigation SYSTEM INTERFACE "${RECAST_INCLUDE_DIR}")
+foreach(library Recast Detour DetourCrowd DetourTileCache)
+  find_library(${library}_LIBRARY ${library} REQUIRED)
+  target_link_libraries(Navigation INTERFACE "${${library}_LIBRARY}")
+endforeach()

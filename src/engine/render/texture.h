@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+/// A picture in main memory. The renderer uploads it when it is first drawn and again whenever `version` changes, so
+/// textures can be made and used with no GPU.
+struct Texture {
+  int width = 0;
+  int height = 0;
+  /// RGBA, 8 bits each, alpha not premultiplied, top row first. Empty for a texture that a camera renders into.
+  std::vector<std::uint8_t> pixels;
+  std::uint32_t version = 0;
+  /// The renderer's copy, which goes with the texture.
+  mutable std::shared_ptr<void> uploaded;
+};
+
+/// Decodes PNG, JPEG or SVG. An SVG is drawn `svgHeight` pixels high, or at its own size for 0.
+/// Null when the bytes are no picture, or one of unreasonable size.
+std::shared_ptr<Texture> DecodeTexture(std::string_view bytes, int svgHeight = 0);
+
+}  // namespace engine

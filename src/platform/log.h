@@ -1,0 +1,47 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string_view>
+
+/// The log: plain lines at three levels. An error line means that something is broken, in the code or the content.
+namespace platform::Log {
+
+enum class Level { Info, Warning, Error };
+
+void Write(Level level, std::string_view line);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// Lines below this level stay off standard error. Taps still get them.
+void SetConsoleLevel(Level level);
+
+/// Gets every line written while it lives.
+class Tap {
+ public:
+  using Reader = std::function<void(Level, std::string_view)>;
+
+  explicit Tap(Reader reader);
+  ~Tap();
+  Tap(const Tap&) = delete;
+  Tap& operator=(const Tap&) = delete;
+
+ private:
+  Reader _reader;
+};
+
+}  // namespace platform::Log
