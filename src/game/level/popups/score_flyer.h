@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/prelude.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+/// A pooled text that rises and fades over the place where something was scored or taken.
+class ScoreFlyer : public Component {
+ public:
+  static void Pool(int count);
+  /// Green with a plus sign for a gain, red otherwise. Empty when the pool is.
+  static Ref<ScoreFlyer> Get(const Ref<Object>& origin, int score);
+  /// Green. Empty when the pool is.
+  static Ref<ScoreFlyer> Get(const Ref<Object>& origin, const std::string& text, bool addPlus);
+
+  void Describe(Fields& fields) override;
+  void OnUpdate() override;
+
+  void Remove();
+
+  Ref<engine::Text> Text;
+
+ private:
+  static Ref<ScoreFlyer> Launch(const Ref<Object>& origin, const std::string& text, Color color);
+
+  bool _active = false;
+};
+
+}  // namespace game
