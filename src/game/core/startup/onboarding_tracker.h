@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+/// How far this device has come through the game's first steps, and how often it was launched. Kept in the preferences.
+namespace game::OnboardingTracker {
+
+inline constexpr auto AppOpen = "appOpen";
+inline constexpr auto ConnWait = "connWait";
+inline constexpr auto ConnOk = "connOk";
+inline constexpr auto Bundles = "bundles";
+inline constexpr auto UserData = "userData";
+inline constexpr auto Lobby = "lobby";
+inline constexpr auto LevelStart = "levelStart";
+inline constexpr auto FirstWin = "firstWin";
+
+/// Records when the step was first reached.
+void Step(std::string_view step);
+void CountLaunch(bool connectionAvailable);
+/// By the funnel's order, not by time; empty when no step was reached.
+std::string FurthestStep();
+/// Each reached step with its Unix seconds, and "launches", "blockedLaunches" and "lastLaunchAt" when above 0.
+std::map<std::string, std::int64_t> Snapshot();
+
+}  // namespace game::OnboardingTracker
