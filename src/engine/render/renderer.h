@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/window.h"
+
+namespace engine {
+
+/// What the last frame asked of the GPU, shadows apart.
+struct FrameStatistics {
+  int models = 0;
+  int triangles = 0;
+  int drawCalls = 0;
+};
+
+/// Draws the running engine's world. It only reads it, so it can be made at any time and draw any frames or none.
+class Renderer {
+ public:
+  /// The window must outlive it. Throws DisplayError.
+  explicit Renderer(Window& window);
+  ~Renderer();
+
+  /// Draws one frame of Screen::Size(), for Window::Present to show.
+  void Draw(const InterfaceDrawing& interface);
+  /// The frame drawn last.
+  Texture ReadFrame() const;
+  FrameStatistics Statistics() const;
+
+ private:
+  class Passes;
+  std::unique_ptr<Passes> _passes;
+};
+
+/// Throws std::runtime_error when the file cannot be written.
+void SavePng(const Texture& picture, const std::filesystem::path& file);
+
+}  // namespace engine
