@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -7,12 +8,14 @@ namespace platform {
 
 struct ApplicationFacts {
   std::string identifier;  ///< The package identifier.
-  std::string version;     ///< Digits and dots.
+  std::string productName;
+  std::string version;  ///< Digits and dots.
   std::string platform;
   std::string deviceId;  ///< The same at every launch on one data folder.
   std::string deviceModel;
   std::string operatingSystem;
-  std::string systemLanguage;  ///< A two-letter code, or empty.
+  std::string systemLanguage;        ///< A two-letter code, or empty.
+  std::filesystem::path dataFolder;  ///< For files that outlive the run.
 };
 
 class IApplication {
@@ -22,6 +25,8 @@ class IApplication {
   virtual const ApplicationFacts& Facts() const = 0;
   /// Hands an address to the desktop's handler for it. No shell sees it.
   virtual void OpenUrl(std::string_view url) = 0;
+  /// Whether the machine is on a network at all. It does not say that anything answers there.
+  virtual bool HasNetwork() const = 0;
 };
 
 }  // namespace platform
