@@ -61,6 +61,8 @@ class Component : public Actor {
   /// The class's name, for messages.
   std::string_view ClassName() const { return _class->name; }
   TypeId Class() const { return _class; }
+  /// Whether its class overrides OnTriggerStay.
+  bool HearsTriggerStay() const { return _hearsTriggerStay; }
 
  protected:
   bool CanRunRoutines() const override;
@@ -85,6 +87,7 @@ class Component : public Actor {
   bool _fixedUpdates = false;
   bool _updates = false;
   bool _lateUpdates = false;
+  bool _hearsTriggerStay = false;
   std::vector<std::pair<std::string, std::function<void(const Payload&)>>> _operations;
 };
 
@@ -98,6 +101,8 @@ std::unique_ptr<T> MakeComponent(Args&&... arguments) {
   component._fixedUpdates = !requires { requires std::is_same_v<decltype(&T::OnFixedUpdate), Inherited>; };
   component._updates = !requires { requires std::is_same_v<decltype(&T::OnUpdate), Inherited>; };
   component._lateUpdates = !requires { requires std::is_same_v<decltype(&T::OnLateUpdate), Inherited>; };
+  component._hearsTriggerStay =
+      !requires { requires std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>; };
   return made;
 }
 
