@@ -48,12 +48,18 @@ class SceneModel : public Service, public ISceneModel {
     std::string name;
   };
 
+  struct LoadData {
+    std::string name;
+    std::shared_ptr<Bundle> bundle;  ///< Null for a scene that brings none of its own.
+  };
+
   void Enqueue(Request request);
   Routine Serve();
   Routine Fulfil(Request request);
+  Routine Load(std::string name, SceneLayer layer);
   Routine Unload(SceneLayer layer);
 
-  std::map<SceneLayer, std::string> _scenes;
+  std::map<SceneLayer, LoadData> _scenes;
   std::deque<Request> _queue;
   bool _isBusy = false;
 };

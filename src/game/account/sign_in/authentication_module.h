@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/account/sign_in/authentication.h"
+
+namespace game {
+
+class AuthenticationModule : public Service, public IAuthenticationModule {
+ public:
+  void Login(std::string deviceId) override;
+  void Reset() override { authService->Reset(); }
+  void DisconnectAllProviders() override;
+  void Logout(ServiceCallback callback) override { authService->Logout(std::move(callback)); }
+  std::string PhotoUrl() const override;
+  const std::optional<AuthenticationErrorVo>& ErrorVo() const override { return _errorVo; }
+
+ private:
+  void ListenForStart();
+  void ListenWhenReady();
+  void InitProviders();
+  bool IsAllInited() const;
+  /// Null for a type that no provider has.
+  ProviderVo* Find(std::optional<ServiceType> type);
+
+  void SetDefault();
+  void LoginInner();
+  void LogoutAndLoginAgain();
+  void Register(ServiceType type);
+  void SignOutAllBut(std::optional<ServiceType> spared);
+
+  void OnProviderInited(const Event& report);
+  void OnProviderLoggedIn(const Event& report);
+  void OnProviderLinked(const Event& report);
+  void OnProviderLogout(const Event& report);
+  void OnProviderRegister(ServiceType type);
+  void OnSwitchUser(ServiceType type);
+  void OnRegistered();
+  void OnReset();
+  void OnError(AuthenticationServiceEvent error);
+
+  Inject<IAuthenticationService> authService;
+
+  bool _started = false;
+  /// By priority.
+  std::vector<ProviderVo> _list;
+  ServiceType _defaultType = ServiceType::Default;
+  std::string _deviceId;
+  /// The module is signing providers out itself, so their reports are no news.
+  bool _signingOut = false;
+  std::optional<AuthenticationErrorVo> _errorVo;
+};
+
+}  // namespace game
