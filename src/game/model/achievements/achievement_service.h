@@ -1,0 +1,96 @@
+#pragma once
+
+#include <map>
+
+#include "game/core/prelude.h"
+#include "game/model/enums.h"
+
+namespace game {
+
+class IAchievementsService;
+class IPlayerModel;
+class IWalletModel;
+
+/// The achievements by number. The comments on AchievementModule say when each is looked at.
+enum class Achievement {
+  FirstKill = 2,
+  NoCivilianLost,
+  FirstRescue,
+  Untouched,
+  GrenadeDoubleKill,
+  Kills25,
+  OneTrooperUpgraded,
+  Spent5000,
+  GrenadesOnly,
+  Kills100,
+  EchoAlone,
+  Spent15000,
+  OwnSquadBombed,
+  ThreeTroopersUpgraded,
+  TruckDestroyed,
+  Rescues5,
+  AirStrikeTripleKill,
+  BulletTripleKill,
+  OnlyCiviliansKilled,
+  Rescues10,
+  Kills250,
+  Medals125,
+  AllTroopersUpgraded,
+  AllItemsOwned,
+  Spent50000,
+  Stars72,
+};
+
+/// The id under which the save, the texts and the player's identity provider know it.
+std::string AchievementId(Achievement achievement);
+
+/// A row of the table "AchievementData".
+struct AchievementVo {
+  std::string Id;
+  int Reward = 0;  ///< Medals.
+
+  void Describe(Fields& fields);
+};
+
+/// The state of each achievement in the player's record.
+class IAchievementService {
+ public:
+  virtual ~IAchievementService() = default;
+
+  /// Adds every achievement that the record lacks, and saves if there was one.
+  virtual void Init() = 0;
+  /// Makes every achievement not completed, without saving.
+  virtual void Reset() = 0;
+  /// Pays the reward, once, and saves. The caller sees to it that the achievement is completed.
+  virtual void Collect(const std::string& id) = 0;
+  /// The first time, unlocks it with the identity provider and saves.
+  virtual void Completed(const std::string& id) = 0;
+  /// An unknown id is added as not completed.
+  virtual AchievementState GetState(const std::string& id) = 0;
+  /// In medals; 0 for an id without a row.
+  virtual int GetReward(const std::string& id) const = 0;
+};
+
+class AchievementService : public Service, public IAchievementService {
+ public:
+  void PostConstruct() override;
+  void Init() override;
+  void Reset() override;
+  void Collect(const std::string& id) override;
+  void Completed(const std::string& id) override;
+  AchievementState GetState(const std::string& id) override { return State(id); }
+  int GetReward(const std::string& id) const override;
+
+  std::map<std::string, int> Rewards;
+
+ private:
+  AchievementState& State(const std::string& id);
+  /// True when any was missing.
+  bool AddMissing();
+
+  Inject<IPlayerModel> playerModel;
+  Inject<IWalletModel> walletModel;
+  Inject<IAchievementsService> achService;
+};
+
+}  // namespace game

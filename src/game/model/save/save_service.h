@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/model/player/player_record.h"
+
+namespace engine {
+struct Texture;
+}
+
+namespace game {
+
+/// Keeps the player on the device, as one text in the preferences. LoadData and GetData throw until a template is set.
+class ISaveService {
+ public:
+  virtual ~ISaveService() = default;
+
+  /// Reads the stored text, after storing the template if there is none. Raises SaveEvent::DataReady.
+  virtual void LoadData() = 0;
+  /// A fresh copy of what was last loaded or saved. When that cannot be read, it logs an error, keeps the stored text
+  /// under its key plus ".damaged", and gives the template.
+  virtual SavedPlayer GetData() = 0;
+  virtual void ShowSaveManager() {}
+  /// Raises SaveEvent::Saved.
+  virtual void SaveGame(const SavedPlayer& player) = 0;
+  void SaveGame(const SavedPlayer& player, const Texture& /*icon*/) { SaveGame(player); }
+  /// What stands in for a save that is missing or cannot be read.
+  virtual void SetTemplate(const SavedPlayer& player) = 0;
+  /// The key in the preferences.
+  virtual std::string Filename() const = 0;
+  /// Deletes the stored text and raises SaveEvent::Cleared.
+  virtual void Clear() = 0;
+};
+
+class AbstractSaveService : public Service, public ISaveService {
+ public:
+  using ISaveService::SaveGame;
+
+  void LoadData() override;
+  SavedPlayer GetData() override;
+  void SaveGame(const SavedPlayer& player) override;
+  void SetTemplate(const SavedPlayer& player) override;
+
+ private:
+  const std::string& TemplateText() const;
+
+  // Both as they are stored, in Base64.
+  std::optional<std::string> _templateData;
+  std::string _tempData;
+};
+
+class LocalSaveService : public AbstractSaveService {
+ public:
+  std::string Filename() const override;
+  void Clear() override;
+};
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/core/prelude.h"
+
+namespace game {
+
+class ILocalizationService;
+class IPurchaseService;
+class LobbyCameraView;
+
+/// What a screen's view may do without going through its mediator.
+class IViewModel {
+ public:
+  virtual ~IViewModel() = default;
+
+  virtual void PlayAudio(std::string_view key) = 0;
+  /// Opens that panel as a pop-up. The coin shop waits for the store.
+  virtual void ChangeScreen(std::string_view name) = 0;
+  virtual void OpenSettingsPanel() = 0;
+  /// Opens the panel of that record once the store is ready.
+  virtual void OpenCoinShopPanel(Payload panelVo) = 0;
+  /// Empty when there is no such text.
+  virtual std::string GetText(std::string_view key, const std::vector<std::string>& args = {}) const = 0;
+
+  /// Empty while no lobby is loaded.
+  Ref<LobbyCameraView> LobbyCamera;
+};
+
+class ViewModel : public Service, public IViewModel {
+ public:
+  void PostConstruct() override;
+  void PlayAudio(std::string_view key) override;
+  void ChangeScreen(std::string_view name) override;
+  void OpenSettingsPanel() override;
+  void OpenCoinShopPanel(Payload panelVo) override;
+  std::string GetText(std::string_view key, const std::vector<std::string>& args) const override;
+
+ private:
+  Inject<ILocalizationService> localizationService;
+  Inject<IPurchaseService> purchaseService;
+};
+
+/// The base of views that use the view model.
+class ModelView : public View {
+ protected:
+  Inject<IViewModel> model;
+  Inject<ILocalizationService> localizationService;
+};
+
+}  // namespace game
