@@ -49,7 +49,7 @@ Engine::Engine(platform::Host& host, EngineOptions options) : _state(new State{h
   if (gEngine) throw std::logic_error("an engine is running already");
   gEngine = this;
   gState = _state.get();
-  At(Phase::Loads, [&host] { host.http->Poll(); });
+  At(Phase::Loads, [&host] { host.Poll(); });
   World::Get();
 }
 
