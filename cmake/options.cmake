@@ -23,7 +23,7 @@ endif()
 find_program(POINTMAN_CCACHE ccache)
 if(POINTMAN_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      "${POINTMAN_CCACHE}" sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+      env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${POINTMAN_CCACHE}")
 endif()
 
 find_program(POINTMAN_MOLD mold)
