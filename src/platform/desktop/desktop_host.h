@@ -11,7 +11,6 @@ namespace platform {
 
 class AdStandIn;
 class AnalyticsStandIn;
-class CloudStandIn;
 class DesktopNotifications;
 class IdentityStandIn;
 class StoreStandIn;
@@ -44,7 +43,6 @@ class DesktopHost : public Host {
   AdStandIn& Ads() const;
   StoreStandIn& Store() const;
   IdentityStandIn& Identity() const;
-  CloudStandIn& Cloud() const;
   AnalyticsStandIn& Analytics() const;
   DesktopNotifications& Notifications() const;
 
@@ -53,7 +51,7 @@ class DesktopHost : public Host {
 
  private:
   struct State;
-  std::unique_ptr<State> _state;
+  std::shared_ptr<State> _state;
 };
 
 }  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Small files, read and written whole. Every failure is a std::system_error that names the file.
+
+namespace platform {
+
+/// Nothing when there is no such file.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+/// Afterwards the file holds the old bytes or the new ones, never a mix, and only its owner can read it. Makes the
+/// folder if need be.
+void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// Renames a damaged file to a name that nothing has yet, and gives that name.
+std::filesystem::path MoveAside(const std::filesystem::path& file);
+
+/// Closes with this object.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int descriptor) : _descriptor(descriptor) {}
+  ~FileDescriptor();
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+  explicit operator bool() const { return _descriptor >= 0; }
+  int Get() const { return _descriptor; }
+
+ private:
+  int _descriptor;
+};
+
+}  // namespace platform

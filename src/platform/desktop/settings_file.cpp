@@ -1,0 +1,140 @@
+#include "platform/desktop/settings_file.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/desktop/stand_ins/cloud_stand_in.h"
+
+namespace platform {
+namespace {
+
+using Json = nlohmann::json;
+
+/// A map in the file. It remembers what was asked of it, so that it can refuse the rest.
+class Section {
+ public:
+  Section(Json json, std::string where) : _json(std::move(json)), _where(std::move(where)) {}
+
+  Section Child(const std::string& name) {
+    const Json* child = Take(name);
+    if (child && !child->is_object()) Fail(name, fmt::format("a map, found {}", child->type_name()));
+    return {child ? *child : Json::object(), _where + name + "."};
+  }
+
+  /// An empty text counts as left out.
+  void Text(const std::string& name, std::string& value) {
+    const Json* given = Take(name);
+    if (given && !given->is_string()) Fail(name, fmt::format("a text, found {}", given->type_name()));
+    if (given && *given != "") value = *given;
+  }
+
+  void HostName(const std::string& name, std::string& value) {
+    Text(name, value);
+    if (value.empty()) return;
+    if (value.find("://") == std::string::npos) value.insert(0, "https://");
+    const std::size_t nameAt = value.find("://") + 3;
+    if (value.size() > nameAt && value.back() == '/') value.pop_back();
+
+    constexpr std::string_view kAllowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._:[]";
+    const bool web = value.starts_with("http://") || value.starts_with("https://");
+    if (!web || value.size() == nameAt || value.find_first_not_of(kAllowed, nameAt) != std::string::npos) {
+      Fail(name, R"(a host such as "name.example" or "http://localhost:8080", without a path)");
+    }
+  }
+
+  /// Real servers and the stand-in cannot share one job.
+  void RequireAllOrNone(const std::vector<std::string>& names) const {
+    const auto given = [this](const std::string& name) { return !_json.value(name, std::string()).empty(); };
+    const auto present = std::ranges::find_if(names, given);
+    const auto absent = std::ranges::find_if_not(names, given);
+    if (present != names.end() && absent != names.end()) Fail(*absent, fmt::format("a value, as {} is set", *present));
+  }
+
+  void RejectUnknown() const {
+    for (const auto& member : _json.items()) {
+      if (std::ranges::count(_known, member.key()) > 0) continue;
+      Fail(member.key(), fmt::format("one of the fields {}", fmt::join(_known, ", ")));
+    }
+  }
+
+ private:
+  const Json* Take(const std::string& name) {
+    _known.push_back(name);
+    const auto found = _json.find(name);
+    return found == _json.end() ? nullptr : &*found;
+  }
+
+  [[noreturn]] void Fail(std::string_view name, std::string_view expected) const {
+    throw std::runtime_error(fmt::format("{}{}: expected {}", _where, name, expected));
+  }
+
+  Json _json;
+  std::string _where;
+  std::vector<std::string> _known;
+};
+
+Section ParseTop(std::string_view text, const std::string& origin) {
+  Json json;
+  try {
+    json = Json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+  } catch (const Json::parse_error& error) {
+    const auto line = 1 + std::ranges::count(text.substr(0, error.byte - 1), '\n');
+    throw std::runtime_error(fmt::format("{}: line {}: expected valid JSON", origin, line));
+  } catch (const Json::exception&) {
+    throw std::runtime_error(origin + ": expected valid JSON");
+  }
+  if (!json.is_object()) throw std::runtime_error(origin + ": expected a map of settings");
+  return {std::move(json), origin + ": "};
+}
+
+void Read(Section section, Settings::Cloud& cloud) {
+  section.HostName("identityHost", cloud.identityHost);
+  section.HostName("tokenHost", cloud.tokenHost);
+  section.HostName("documentsHost", cloud.documentsHost);
+  section.Text("projectId", cloud.projectId);
+  section.Text("apiKey", cloud.apiKey);
+  section.RejectUnknown();
+  section.RequireAllOrNone({"identityHost", "tokenHost", "documentsHost", "projectId", "apiKey"});
+  if (!cloud.identityHost.empty()) return;
+  const std::string standIn(CloudStandIn::kHost);
+  cloud = {standIn, standIn, standIn, "stand-in", "stand-in"};
+}
+
+void Read(Section section, Settings::Network& network) {
+  section.HostName("probeHost", network.probeHost);
+  section.HostName("traceHost", network.traceHost);
+  section.HostName("addressEchoHost", network.addressEchoHost);
+  section.HostName("clockHost", network.clockHost);
+  section.RejectUnknown();
+  section.RequireAllOrNone({"probeHost", "traceHost", "addressEchoHost"});
+  for (std::string* host : {&network.probeHost, &network.traceHost, &network.addressEchoHost, &network.clockHost}) {
+    if (host->empty()) *host = CloudStandIn::kHost;
+  }
+}
+
+void Read(Section section, Settings::Ads& ads) {
+  section.Text("gameId", ads.gameId);
+  section.Text("rewardedUnitId", ads.rewardedUnitId);
+  section.Text("interstitialUnitId", ads.interstitialUnitId);
+  section.RejectUnknown();
+}
+
+}  // namespace
+
+Settings ParseSettings(std::string_view text, const std::string& origin) {
+  Section top = ParseTop(text, origin);
+  Settings settings;
+  top.Text("supportMail", settings.supportMail);
+  top.Text("posterUrl", settings.posterUrl);
+  Read(top.Child("cloud"), settings.cloud);
+  Read(top.Child("network"), settings.network);
+  Read(top.Child("ads"), settings.ads);
+  top.RejectUnknown();
+  return settings;
+}
+
+}  // namespace platform

@@ -1,0 +1,195 @@
+#include "platform/desktop/sqlite_preferences.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+#include "platform/desktop/files.h"
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+class SqliteError : public std::runtime_error {
+ public:
+  SqliteError(int code, const std::string& message) : std::runtime_error(message), _code(code) {}
+
+  /// Our statements are sound, so a plain error means that the table is not ours.
+  bool MeansDamage() const { return _code == SQLITE_CORRUPT || _code == SQLITE_NOTADB || _code == SQLITE_ERROR; }
+
+ private:
+  int _code;
+};
+
+void Check(sqlite3* connection, int code) {
+  if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return;
+  throw SqliteError(code, sqlite3_errmsg(connection));
+}
+
+class Statement {
+ public:
+  Statement(sqlite3* connection, const char* sql) : _connection(connection) {
+    Check(connection, sqlite3_prepare_v2(connection, sql, -1, &_statement, nullptr));
+  }
+  ~Statement() { sqlite3_finalize(_statement); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  /// The text must outlive the statement.
+  void Bind(int index, const std::string& text) {
+    Check(_connection, sqlite3_bind_text64(_statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+  }
+  void Bind(int index, int number) { Check(_connection, sqlite3_bind_int(_statement, index, number)); }
+
+  /// True while there is a row to read.
+  bool Step() {
+    const int code = sqlite3_step(_statement);
+    Check(_connection, code);
+    return code == SQLITE_ROW;
+  }
+
+  bool IsInt(int column) const { return sqlite3_column_type(_statement, column) == SQLITE_INTEGER; }
+  int Int(int column) const { return sqlite3_column_int(_statement, column); }
+  std::string Text(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_statement, column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(_statement, column)) : std::string();
+  }
+
+ private:
+  sqlite3* _connection;
+  sqlite3_stmt* _statement = nullptr;
+};
+
+}  // namespace
+
+/// An open connection. Closing it rolls back an unfinished transaction.
+class SqlitePreferences::Database {
+ public:
+  Database(const std::filesystem::path& file, Durability durability) {
+    sqlite3* opened = nullptr;
+    const int code = sqlite3_open(file.c_str(), &opened);
+    _connection.reset(opened);
+    Check(opened, code);
+    Run(durability == Durability::PowerLoss ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+  }
+
+  Statement Prepare(const char* sql) { return {_connection.get(), sql}; }
+
+  template <class... Arguments>
+  void Run(const char* sql, const Arguments&... arguments) {
+    Statement statement = Prepare(sql);
+    [[maybe_unused]] int index = 0;
+    (statement.Bind(++index, arguments), ...);
+    statement.Step();
+  }
+
+  std::string Ask(const char* sql) {
+    Statement statement = Prepare(sql);
+    return statement.Step() ? statement.Text(0) : std::string();
+  }
+
+ private:
+  std::unique_ptr<sqlite3, decltype(&sqlite3_close)> _connection{nullptr, sqlite3_close};
+};
+
+SqlitePreferences::SqlitePreferences(std::filesystem::path file, Durability durability)
+    : _file(std::move(file)), _durability(durability) {
+  try {
+    if (std::filesystem::exists(_file)) Read();
+  } catch (const SqliteError& error) {
+    if (!error.MeansDamage()) {
+      throw std::runtime_error(fmt::format("The preferences in {} cannot be read: {}", _file.string(), error.what()));
+    }
+    SetDamagedFileAside(error.what());
+  }
+}
+
+SqlitePreferences::~SqlitePreferences() { SqlitePreferences::Commit(); }
+
+void SqlitePreferences::Read() {
+  _database = std::make_unique<Database>(_file, _durability);
+  if (_database->Ask("PRAGMA integrity_check(1)") != "ok") throw SqliteError(SQLITE_CORRUPT, "its pages do not add up");
+  // A game killed during its very first commit leaves an empty database.
+  if (_database->Ask("SELECT count(*) FROM sqlite_master") == "0") return;
+
+  Statement rows = _database->Prepare("SELECT key, value FROM preferences");
+  while (rows.Step()) _values[rows.Text(0)] = rows.IsInt(1) ? Value(rows.Int(1)) : Value(rows.Text(1));
+}
+
+void SqlitePreferences::SetDamagedFileAside(std::string_view damage) {
+  _database.reset();
+  _values.clear();
+  const std::filesystem::path aside = MoveAside(_file);
+  const std::string journal = _file.string() + "-journal";
+  if (std::filesystem::exists(journal)) std::filesystem::rename(journal, aside.string() + "-journal");
+  Log::Warning("The preferences in {} are damaged ({}). The file is kept as {}, and the game starts with a new one.",
+               _file.string(), damage, aside.filename().string());
+}
+
+template <class T>
+const T* SqlitePreferences::Find(std::string_view key) const {
+  const auto found = _values.find(key);
+  return found == _values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+std::string SqlitePreferences::GetString(std::string_view key, std::string_view fallback) const {
+  const auto* value = Find<std::string>(key);
+  return value ? *value : std::string(fallback);
+}
+
+int SqlitePreferences::GetInt(std::string_view key, int fallback) const {
+  const auto* value = Find<int>(key);
+  return value ? *value : fallback;
+}
+
+void SqlitePreferences::Set(std::string_view key, Value value) {
+  const auto [entry, added] = _values.try_emplace(std::string(key));
+  if (!added && entry->second == value) return;
+  entry->second = std::move(value);
+  _changedKeys.insert(entry->first);
+}
+
+void SqlitePreferences::DeleteKey(std::string_view key) {
+  if (_values.erase(std::string(key)) > 0) _changedKeys.emplace(key);
+}
+
+void SqlitePreferences::DeleteAll() {
+  for (const auto& [key, value] : _values) _changedKeys.insert(key);
+  _values.clear();
+}
+
+bool SqlitePreferences::Commit() {
+  if (_changedKeys.empty()) return true;
+  try {
+    WriteChanges();
+  } catch (const SqliteError& error) {
+    _database.reset();
+    // The next frame tries again: one line for each spell of failures is enough.
+    if (!_failing) Log::Error("The preferences could not be saved to {}: {}", _file.string(), error.what());
+    _failing = true;
+    return false;
+  }
+  if (_failing) Log::Info("The preferences are being saved again.");
+  _failing = false;
+  _changedKeys.clear();
+  return true;
+}
+
+void SqlitePreferences::WriteChanges() {
+  if (!_database) _database = std::make_unique<Database>(_file, _durability);
+  _database->Run("BEGIN IMMEDIATE");
+  _database->Run("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+  for (const std::string& key : _changedKeys) {
+    const auto replace = [&](const auto& value) {
+      _database->Run("INSERT OR REPLACE INTO preferences(key, value) VALUES (?, ?)", key, value);
+    };
+    if (const auto found = _values.find(key); found != _values.end()) {
+      std::visit(replace, found->second);
+    } else {
+      _database->Run("DELETE FROM preferences WHERE key = ?", key);
+    }
+  }
+  _database->Run("COMMIT");
+}
+
+}  // namespace platform
