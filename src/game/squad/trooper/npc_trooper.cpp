@@ -1,0 +1,153 @@
+#include "game/squad/trooper/npc_trooper.h"
+
+#include "engine/render/mesh_renderer.h"
+#include "game/core/events/events.h"
+#include "game/level/collectibles/collect_data.h"
+#include "game/model/items/item_model.h"
+#include "game/model/missions/mission_model.h"
+#include "game/model/session/game_model.h"
+#include "game/model/team/team_model.h"
+#include "game/squad/trooper/trooper_sensor.h"
+#include "game/squad/units/move_behaviour.h"
+#include "game/squad/weapons/fire_behaviour.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kHealthFactorUntilJoined = 1000;
+/// He takes up his post once the captain stands still within this distance.
+constexpr float kWatchDistance = 5;
+
+// Seconds.
+constexpr float kShortestReaction = 0.02f;
+constexpr float kLongestReaction = 0.2f;
+constexpr float kWatchInterval = 1.5f;
+constexpr float kWalkToPost = 1;
+
+bool IsStanding(const Object& unit) {
+  const Ref<MoveBehaviour> legs = unit.Get<MoveBehaviour>();
+  return !legs || legs->GetVelocity() == 0;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(NpcTrooper);
+
+void NpcTrooper::Describe(Fields& fields) {
+  TrooperBody::Describe(fields);
+  fields("CharacterKey", CharacterKey);
+  fields("WeaponKey", WeaponKey);
+  fields("Level", Level);
+  fields.Operation("Join", [this] { object->Get<NpcTrooperMediator>()->Join(); });
+}
+
+void NpcTrooper::OnStart() { object->SetLocalScale(Vec3(kUnitScale)); }
+
+void NpcTrooper::SetAbility(const AbilityVo& ability) {
+  abilityVo = ability;
+  damageTaker->SetInitialHealth(ability.Armor * kHealthFactorUntilJoined);
+}
+
+void NpcTrooper::SetWeapon(const ItemVo& weapon) {
+  moveBehaviour->SetAgentSpeed(abilityVo.Speed);
+  fireBehaviour->Load(weapon);
+  fireBehaviour->AttackRange *= abilityVo.MetaRange;
+  fireBehaviour->Accuracy = weapon.Accuracy * abilityVo.Accuracy;
+  fireBehaviour->Damage = 0;
+  fireBehaviour->Mount(weapon, *WeaponModel);
+  _actualDamage = weapon.Damage * abilityVo.Attack;
+}
+
+void NpcTrooper::Activate() {
+  damageTaker->SetInitialHealth(abilityVo.Armor);
+  fireBehaviour->Damage = _actualDamage;
+}
+
+void NpcTrooperMediator::OnRegister() {
+  Listen(view, TrooperMediatorEvent::Dead, &NpcTrooperMediator::OnDead);
+  Listen(view, TrooperMediatorEvent::Damage, [this] { Dispatch(TrooperEvent::Damaged, view->CharacterKey); });
+  Listen(TrooperEvent::Stop, [this] { view->Stop(); });
+  Listen(GamePlayEvent::ItemCollected, &NpcTrooperMediator::OnItemCollected);
+  Listen(GamePlayEvent::LevelCompleted, &NpcTrooperMediator::OnLevelCompleted);
+  Listen(GamePlayEvent::ReachedToExtractionPoint, &NpcTrooperMediator::OnLevelCompleted);
+  Equip();
+  object->GetInChildren<TrooperSensor>()->SetTriggerEnabled(true);
+}
+
+void NpcTrooperMediator::Equip() {
+  const auto character = trooperModel->GetByKey(view->CharacterKey);
+  const auto weapon = itemModel->GetByKey(view->WeaponKey);
+  if (!character || !weapon) {
+    Log::Error("NpcTrooperMediator > {}: the catalogue has no {}.", object->Path(),
+               character ? view->WeaponKey : view->CharacterKey);
+    return;
+  }
+
+  const auto skill = [&](SkillValueType type) { return character->GetSkillUpgradeLevel(type, view->Level).Value; };
+  view->SetAbility({
+      .Attack = skill(SkillValueType::Attack),
+      .MetaRange = skill(SkillValueType::Range),
+      .Armor = skill(SkillValueType::Health),
+      .Speed = skill(SkillValueType::Speed),
+      .Accuracy = skill(SkillValueType::Accuracy),
+  });
+  view->SetWeapon(*weapon);
+  if (const auto suit = trooperModel->GetSuitData(missionModel->CurrentLevel->SuitStyle)) view->SetSuit(*suit);
+  view->SetHead(*character);
+}
+
+void NpcTrooperMediator::Join() {
+  if (IsListening(TrooperEvent::Move)) return;
+  view->Activate();
+  Listen(TrooperEvent::Move, &NpcTrooperMediator::OnMove);
+}
+
+void NpcTrooperMediator::OnMove(Vec3 target) {
+  if (view->IsDead()) return;
+  _following.Stop();
+  _following = Start(Follow(target));
+}
+
+Routine NpcTrooperMediator::Follow(Vec3 target) {
+  co_await Seconds(Random().Range(kShortestReaction, kLongestReaction));
+  view->Move(view->FollowerTarget(target));
+  co_await KeepWatch();
+}
+
+Routine NpcTrooperMediator::KeepWatch() {
+  Ref<Object> captain;
+  do {
+    co_await Seconds(kWatchInterval);
+    captain = teamModel->Captain();
+    if (!captain) co_return;
+  } while (!IsStanding(*captain) || Distance(captain->Position(), object->Position()) >= kWatchDistance);
+
+  const Vec3 post = view->SlotAround(captain->Position());
+  view->Move(post);
+  co_await Seconds(kWalkToPost);
+  if (view->IsDead()) co_return;
+  view->Move(object->Position());
+  FaceAlong(*object, object->Position() - post);
+}
+
+void NpcTrooperMediator::OnItemCollected(const CollectData& item) {
+  if (item.Type != CollectibleType::Health || view->IsDead()) return;
+  view->Heal();
+  Dispatch(TrooperEvent::Healed, view->CharacterKey);
+}
+
+void NpcTrooperMediator::OnLevelCompleted() {
+  if (!view->IsDead() && !std::exchange(_greeted, true)) view->Greet();
+}
+
+void NpcTrooperMediator::OnDead() {
+  object->GetInChildren<TrooperSensor>()->SetTriggerEnabled(false);
+  Dispatch(TrooperEvent::Killed);
+  --gameModel->TeamCount;
+  if (!teamModel->IsAllDead()) return;
+  Dispatch(GamePlayEvent::TutorialFinished);
+  Dispatch(GamePlayEvent::Failed);
+}
+
+}  // namespace game

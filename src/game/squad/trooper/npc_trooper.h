@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/squad/trooper/trooper_body.h"
+
+namespace game {
+
+class IGameModel;
+class IItemModel;
+class IMissionModel;
+class ITeamModel;
+class ITrooperModel;
+struct CollectData;
+struct ItemVo;
+
+/// A friendly soldier met in a level. Until he joins he can hardly be hurt and does no damage; afterwards he follows
+/// the squad. He is never one of its members: he has no portrait, never leads and is not revived.
+class NpcTrooper : public TrooperBody {
+ public:
+  std::string CharacterKey = "char01";
+  std::string WeaponKey = "m16";
+  /// Of all five skills.
+  int Level = 3;
+
+  void SetAbility(const AbilityVo& ability);
+  void SetWeapon(const ItemVo& weapon);
+  /// Gives him his real health, in full, and his real damage.
+  void Activate();
+  /// To full health.
+  void Heal() { Heal(abilityVo.Armor); }
+  using TrooperBody::Heal;
+
+  /// Names the operation "Join", for the level's script to call.
+  void Describe(Fields& fields) override;
+  void OnStart() override;
+
+ private:
+  float _actualDamage = 0;
+};
+
+class NpcTrooperMediator : public Mediator<NpcTrooper> {
+ public:
+  /// Harmless twice.
+  void Join();
+
+ private:
+  Inject<ITeamModel> teamModel;
+  Inject<IGameModel> gameModel;
+  Inject<ITrooperModel> trooperModel;
+  Inject<IItemModel> itemModel;
+  Inject<IMissionModel> missionModel;
+
+  void OnRegister() override;
+
+  void Equip();
+  void OnMove(Vec3 target);
+  Routine Follow(Vec3 target);
+  Routine KeepWatch();
+  void OnItemCollected(const CollectData& item);
+  void OnLevelCompleted();
+  void OnDead();
+
+  RoutineHandle _following;
+  bool _greeted = false;
+};
+
+}  // namespace game

@@ -1,0 +1,127 @@
+#include "game/squad/trooper/trooper_sensor.h"
+
+#include "engine/physics/collider.h"
+#include "game/core/names/names.h"
+#include "game/squad/units/move_behaviour.h"
+#include "game/squad/weapons/fire_behaviour.h"
+
+namespace game {
+
+namespace {
+
+// Metres.
+constexpr float kTooClose = 13;
+constexpr float kTooFar = 16;
+constexpr float kStep = 3;
+constexpr float kRelaxesBeyond = 15;
+
+// Thinks a second.
+constexpr float kRelaxedRate = 0.5f;
+constexpr float kLeastIntelligence = 0.1f;
+
+}  // namespace
+
+REGISTER_COMPONENT(TrooperSensor);
+
+void TrooperSensor::Describe(Fields& fields) { fields("Intelligence", Intelligence); }
+
+void TrooperSensor::OnAwake() {
+  _moveBehaviour = object->GetInParent<MoveBehaviour>();
+  _fireBehaviour = object->GetInParent<FireBehaviour>();
+  _damageTaker = object->GetInParent<DamageTaker>();
+}
+
+void TrooperSensor::StartThink() {
+  State = SensorState::IsThink;
+  SetTriggerEnabled(true);
+  if (!_thinking.IsRunning()) _thinking = Start(Think());
+}
+
+void TrooperSensor::StopThink() {
+  State = SensorState::NotIsThink;
+  SetTriggerEnabled(false);
+}
+
+void TrooperSensor::OnDeadTrooper() {
+  State = SensorState::IsDead;
+  SetTriggerEnabled(false);
+}
+
+void TrooperSensor::SetTriggerEnabled(bool enabled) {
+  object->Get<SphereCollider>()->SetEnabled(enabled);
+  // A trigger that is off reports no exits. When it comes on again, whoever is inside enters afresh.
+  if (!enabled) _enemyList.clear();
+}
+
+bool TrooperSensor::IsListed(const Ref<Object>& enemy) const {
+  return std::find(_enemyList.begin(), _enemyList.end(), enemy) != _enemyList.end();
+}
+
+void TrooperSensor::OnTriggerEnter(Collider& other) {
+  if (other.object->tag != GameTag::Enemy || IsListed(other.object)) return;
+  _enemyList.push_back(other.object);
+  StartThink();
+}
+
+void TrooperSensor::OnTriggerStay(Collider& other) {
+  if (other.object->tag != GameTag::Enemy) {
+    OnTriggerExit(other);
+  } else if (_enemyList.empty()) {
+    OnTriggerEnter(other);
+  }
+}
+
+void TrooperSensor::OnTriggerExit(Collider& other) { std::erase(_enemyList, other.object); }
+
+Routine TrooperSensor::Think() {
+  while (true) {
+    co_await Seconds(1 / _thinksPerSecond);
+    if (State == SensorState::NotIsThink) co_return;
+    if (_damageTaker->IsDead) {
+      State = SensorState::IsDead;
+      co_return;
+    }
+
+    std::erase_if(_enemyList, [](const Ref<Object>& enemy) { return enemy && IsDeadUnit(*enemy); });
+    const Ref<Object> target = FindClosestEnemy();
+    if (_distance > kRelaxesBeyond) {
+      _thinksPerSecond = kRelaxedRate;
+    } else if (Intelligence > kLeastIntelligence) {
+      _thinksPerSecond = Intelligence;
+    }
+    if (!target) continue;
+    KeepDistance(*target);
+    _fireBehaviour->Fire(target);
+  }
+}
+
+Ref<Object> TrooperSensor::FindClosestEnemy() {
+  Ref<Object> closest;
+  float least = std::numeric_limits<float>::max();
+  for (const Ref<Object>& enemy : _enemyList) {
+    if (!enemy || !enemy->IsActive()) {
+      _enemyList.clear();
+      break;
+    }
+    _distance = Distance(object->Position(), enemy->Position());
+    if (_distance < least) {
+      least = _distance;
+      closest = enemy;
+    }
+  }
+  return closest;
+}
+
+void TrooperSensor::KeepDistance(const Object& target) {
+  const Vec3 toTarget = target.Position() - object->Position();
+  const Vec3 step = Normalized(toTarget) * kStep;
+  _distance = Length(toTarget);
+  if (_distance < kTooClose) {
+    _moveBehaviour->Move(object->Position() - step);
+  } else if (_distance > kTooFar) {
+    Log::Info("go to target");
+    _moveBehaviour->Move(object->Position() + step);
+  }
+}
+
+}  // namespace game

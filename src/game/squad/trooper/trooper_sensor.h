@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/core/prelude.h"
+
+namespace game {
+
+class DamageTaker;
+class FireBehaviour;
+class MoveBehaviour;
+
+enum class SensorState { NotIsThink, IsThink, IsDead };
+
+/// How a trooper fights when it is not the captain: it keeps its distance from the nearest enemy inside its sphere
+/// trigger and fires at it.
+class TrooperSensor : public Component {
+ public:
+  /// Thinks a second while enemies are near. At 0, one reading of a distant enemy slows the sensor for good.
+  float Intelligence = 0;
+  SensorState State = SensorState::NotIsThink;
+
+  void StartThink();
+  void StopThink();
+  void OnDeadTrooper();
+  void SetTriggerEnabled(bool enabled);
+
+  void Describe(Fields& fields) override;
+  void OnAwake() override;
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerStay(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+
+ private:
+  Routine Think();
+  Ref<Object> FindClosestEnemy();
+  void KeepDistance(const Object& target);
+  bool IsListed(const Ref<Object>& enemy) const;
+
+  std::vector<Ref<Object>> _enemyList;
+  Ref<MoveBehaviour> _moveBehaviour;
+  Ref<FireBehaviour> _fireBehaviour;
+  Ref<DamageTaker> _damageTaker;
+  float _thinksPerSecond = 10;
+  /// To the enemy that was looked at last.
+  float _distance = 0;
+  RoutineHandle _thinking;
+};
+
+}  // namespace game
