@@ -5,7 +5,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/core/screen/panel.h"
 #include "game/level/collectibles/collect_data.h"
-#include "game/level/flow/level_panels.h"
 #include "game/model/achievements/achievement_module.h"
 #include "game/model/items/item.h"
 #include "game/model/session/game_model.h"
@@ -231,7 +230,7 @@ Routine TrooperMediator::WaitForFail() {
   if (netConnectionService->Status() == NetConnectionStatus::NotReachable) {
     Dispatch(GamePlayEvent::Failed);
   } else {
-    OpenPanel(std::make_shared<CountDownPanelVo>());
+    OpenPopup("CountDownScreen");
   }
 }
 
