@@ -12,7 +12,7 @@ namespace engine {
 
 struct WidgetInfo {
   Ref<Object> object;
-  int depth = 0;     ///< How many listed widgets it is inside.
+  int depth = 0;     ///< How far below its outermost canvas it is.
   std::string text;  ///< Without tags; empty when it shows none.
   Rect screenRect;
   bool pressable = false;  ///< It handles presses or drags, and is interactable.

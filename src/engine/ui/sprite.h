@@ -9,8 +9,8 @@
 
 namespace engine {
 
-/// A picture for widgets: a file of content/sprites, a model's portrait, or a texture. Copies are cheap, and nothing
-/// is drawn or decoded until it is shown. As a field: its name, or "model:<name>" for a portrait.
+/// A picture for widgets: a file of content/sprites or content/portraits, or a texture. Copies are cheap, and nothing
+/// is drawn or decoded until it is shown. As a field: its name.
 class Sprite {
  public:
   Sprite() = default;
