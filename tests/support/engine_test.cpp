@@ -100,8 +100,9 @@ void EngineTest::Restart(std::uint64_t seed) {
 
 engine::Ref<engine::Object> EngineTest::Spawn(std::string_view description) {
   const engine::Data data = engine::Data::Parse(description, "test");
-  const engine::Ref<engine::Object> object = engine::Template("Object", data).Instantiate();
-  if (data.Has("name")) object->name = data["name"].Text();
+  const std::string name = data.Has("name") ? data["name"].Text() : "Object";
+  const engine::Ref<engine::Object> object = engine::Template(name, data).Instantiate();
+  object->name = name;
   return object;
 }
 
