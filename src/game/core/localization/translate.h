@@ -6,7 +6,7 @@ namespace game {
 
 enum class TranslateEvent { KeyChanged, Start };
 
-/// Keeps the text on its object filled with the wording of a key, in the current language.
+/// Keeps the Text on its object filled with the wording of a key, in the current language.
 class LocalizedLabel : public View {
  public:
   /// When empty, the object's name is the key.
@@ -15,23 +15,14 @@ class LocalizedLabel : public View {
   void Describe(Fields& fields) override { fields("Key", Key); }
   void Init();
   void SetKey(std::string key);
-  /// Does nothing on an object without a text.
+  /// Does nothing on an object without a Text.
   void SetText(std::string value);
-
- protected:
-  /// Null when the object has no text of the kind that this label fills.
-  virtual std::string* Wording() const = 0;
 };
 
-/// For a text widget.
-class Translate : public LocalizedLabel {
-  std::string* Wording() const override;
-};
-
-/// For a text that stands in the world.
-class TranslateMesh : public LocalizedLabel {
-  std::string* Wording() const override;
-};
+/// For a label on a panel.
+class Translate : public LocalizedLabel {};
+/// For a label that stands in the lobby's room.
+class TranslateMesh : public LocalizedLabel {};
 
 class TranslateMediator : public Mediator<LocalizedLabel> {
  public:

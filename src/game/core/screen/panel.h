@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/canvas.h"
 #include "game/core/events/events.h"
 #include "game/core/names/names.h"
 #include "game/core/prelude.h"
@@ -53,12 +54,10 @@ void OpenScreen(std::string name);
 void OpenPopup(std::string name);
 
 /// The view at the root of a panel.
-class IPanelView {
+class IPanelView : public IBackKeyHandler {
  public:
-  virtual ~IPanelView() = default;
-
   /// Called for the topmost panel alone, so one that ignores the key swallows it. Panels never poll for the key.
-  virtual void OnBackKey() {}
+  void OnBackKey() override {}
 
   /// The request as the class it was made of; null when it is another.
   template <class T>

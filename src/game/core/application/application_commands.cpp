@@ -1,0 +1,60 @@
+#include "game/core/application/application_commands.h"
+
+#include "game/account/sign_in/authentication.h"
+#include "game/core/localization/localization_service.h"
+#include "game/core/screen/confirm_panel_vo.h"
+#include "game/model/achievements/achievement_service.h"
+#include "game/model/player/player_model.h"
+#include "game/model/save/save_service.h"
+#include "game/services/achievements/achievements_service.h"
+#include "game/services/cloud/firebase_sync_service.h"
+#include "game/services/tracking/tracking_service.h"
+#include "platform/host.h"
+
+namespace game {
+
+void SaveCommand::Execute() { saveService->SaveGame(*playerModel); }
+
+void CloudSyncCommand::Execute() { firebaseSyncService->SyncProfile(); }
+
+void QuitCommand::Execute() {
+  Dispatch(GamePlayEvent::BlockLobby, true);
+  OpenPanel(ConfirmPanelVo::Question(
+      localizationService->GetText("AreYouSure"), [] { Engine::Current().RequestQuit(); },
+      Callback([this] { Dispatch(GamePlayEvent::BlockLobby, false); })));
+}
+
+void AppQuitCommand::Execute() { authModule->Logout(); }
+
+void CheckVersionCommand::Execute() {
+  OpenPanel(ConfirmPanelVo::Alert(localizationService->GetText("NewVersion"), [] {
+    OpenStorePage();
+    Engine::Current().RequestQuit();
+  }));
+}
+
+void ResetUserCommand::Execute() {
+  Dispatch(ScreenEvent::ShowLoader);
+  ClearLinkedAccountData();
+  authModule->DisconnectAllProviders();
+  authModule->Reset();
+
+  Host().preferences->DeleteAll();
+  Host().secrets->Delete(platform::kRefreshTokenSecret);
+  Host().preferences->SetInt(kResettedPreference, 1);
+
+  trackingService->Event("ResetUser", "Completed");
+  Dispatch(GamePlayEvent::RestartApp);
+  authModule->Login(Host().application->Facts().deviceId);
+}
+
+void ResetUserCommand::ClearLinkedAccountData() {
+  achievementService->Reset();
+  achievementsService->Clear();
+  playerModel->Photo = nullptr;
+  saveService->Clear();
+}
+
+void OpenStorePage() { Host().application->OpenUrl("market://details?id=" + Host().application->Facts().identifier); }
+
+}  // namespace game

@@ -1,0 +1,108 @@
+#include "game/core/errors/error_commands.h"
+
+#include "game/account/sign_in/authentication.h"
+#include "game/core/localization/localization_service.h"
+#include "game/core/screen/confirm_panel_vo.h"
+#include "game/core/screen/screen_manager.h"
+#include "game/model/session/game_model.h"
+#include "game/services/ads/ad_service.h"
+#include "game/services/connection/net_connection_service.h"
+#include "platform/host.h"
+
+namespace game {
+
+namespace {
+
+/// Percent-encodes every byte but ASCII letters, digits and "-._~".
+std::string EscapeUrl(std::string_view text) {
+  constexpr std::string_view kPlain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+  std::string escaped;
+  for (const char byte : text) {
+    if (kPlain.find(byte) != std::string_view::npos) {
+      escaped += byte;
+    } else {
+      escaped += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+    }
+  }
+  return escaped;
+}
+
+/// What the loss of the network leaves for its return to know.
+struct Outage {
+  bool stoppedTime = false;
+};
+
+/// Time stands still behind these, and they restart it themselves.
+constexpr std::array kPanelsThatHoldTime{GameElement::PauseScreen, "MapScreen", "AMMOPANEL",
+                                         GameElement::CoinShopScreen, "InfoPanel"};
+
+}  // namespace
+
+void ServerErrorCommand::Execute() {
+  const auto code = event.As<ErrorCode>();
+  Log::Error("ServerErrorCommand: {}", EnumName(code));
+  Dispatch(GamePlayEvent::BlockLobby, true);
+
+  const auto alert =
+      ConfirmPanelVo::Alert(localizationService->GetText(EnumName(code)), Callback([this, code] { OnConfirm(code); }));
+  alert->NotCancellable = false;
+  alert->OnCancel = Callback([this] { Unblock(); });
+  OpenPanel(alert);
+}
+
+void ServerErrorCommand::OnConfirm(ErrorCode code) {
+  Unblock();
+  if (code != ErrorCode::ServerDown) return;
+  Dispatch(SystemEvent::SendMail, code);
+  Engine::Current().RequestQuit();
+}
+
+void SendMailCommand::Execute() {
+  const platform::ApplicationFacts& facts = Host().application->Facts();
+  std::string subject;
+  std::string body = localizationService->GetText("SendMailBody", facts.deviceId, authenticationService->UserId());
+  if (const auto code = event.TryAs<ErrorCode>()) {
+    subject = localizationService->GetText("SendMailSubject");
+    body += fmt::format(" v{} code:{} history:{} LastRequest: {}", facts.version, EnumName(*code),
+                        screenModel->GetHistoryData(), backendService->GetLastRequest());
+  }
+  Host().application->OpenUrl(
+      fmt::format("mailto:{}?subject={}&body={}", Host().settings.supportMail, EscapeUrl(subject), EscapeUrl(body)));
+}
+
+void NetConnectionChangedCommand::Execute() {
+  if (netConnectionService->Status() == NetConnectionStatus::Reachable) Unblock();
+  if (netConnectionService->Status() == NetConnectionStatus::NotReachable) Block();
+}
+
+void NetConnectionChangedCommand::Block() {
+  Dispatch(GamePlayEvent::BlockLobby, true);
+  if (gameModel->LevelRunning) {
+    PerRun<Outage>().stoppedTime = Time::Scale() > 0;
+    Dispatch(GamePlayEvent::SetTimescale, 0);
+    Dispatch(TrooperEvent::Stop);
+  }
+  OpenAlert();
+}
+
+void NetConnectionChangedCommand::Unblock() {
+  Dispatch(ScreenEvent::ClosePanel, BaseGameElement::AlertPanel);
+  Dispatch(GamePlayEvent::BlockLobby, false);
+  const bool stoppedTime = std::exchange(PerRun<Outage>().stoppedTime, false);
+  if (stoppedTime && gameModel->LevelRunning && !IsLevelHeldOtherwise()) Dispatch(GamePlayEvent::SetTimescale, 1);
+}
+
+/// Its button probes again. The answer comes later, so the alert is back until a probe succeeds.
+void NetConnectionChangedCommand::OpenAlert() {
+  OpenPanel(ConfirmPanelVo::Alert(localizationService->GetText(EnumName(ErrorCode::NoConnection)), Callback([this] {
+                                    netConnectionService->Check();
+                                    if (!netConnectionService->Available()) OpenAlert();
+                                  })));
+}
+
+bool NetConnectionChangedCommand::IsLevelHeldOtherwise() const {
+  return gameModel->IsPaused || gameModel->AdActive || adService->IsShowing() ||
+         std::any_of(kPanelsThatHoldTime.begin(), kPanelsThatHoldTime.end(), IsPanelOpen);
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/assets/fetch.h"
+#include "engine/render/texture.h"
+#include "game/core/names/letter_case.h"
+#include "game/core/prelude.h"
+
+namespace game {
+
+/// Addresses come from saves and outside services, and must not reach this machine's files or other protocols.
+inline bool IsWebAddress(const std::string& address) {
+  const std::string lower = ToLower(address);
+  return lower.starts_with("http://") || lower.starts_with("https://");
+}
+
+inline Pending<platform::HttpResponse> FetchPicture(std::string address) {
+  platform::HttpRequest request;
+  request.url = std::move(address);
+  request.timeoutSeconds = 10;
+  return Fetch(std::move(request));
+}
+
+/// Null when the request failed or its answer is no picture.
+inline std::shared_ptr<Texture> PictureIn(const platform::HttpResponse& answer) {
+  return answer.Ok() ? DecodeTexture(answer.body) : nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "game/core/screen/panel.h"
+
+#include "engine/anim/animation.h"
+#include "engine/ioc/context.h"
+#include "game/core/screen/confirm_panel_vo.h"
+
+namespace game {
+
+void OpenPanel(std::shared_ptr<IPanelVo> vo) { Context::Root()->Dispatch(ScreenEvent::OpenPanel, std::move(vo)); }
+
+void OpenScreen(std::string name) { OpenPanel(std::make_shared<PanelVo>(std::move(name))); }
+
+void OpenPopup(std::string name) { OpenPanel(std::make_shared<PanelVo>(std::move(name), kPopupLayer, false)); }
+
+void CoreView::Describe(Fields& fields) {
+  fields("DispatchDelay", DispatchDelay);
+  fields("CloseAnimations", CloseAnimations);
+}
+
+void CoreView::DispatchDelayed(EventKey key, float delay) {
+  PlayAnimations();
+  After(delay, [this, key] { Dispatch(key); });
+}
+
+void CoreView::PlayAnimations() {
+  for (const Ref<Animation>& animation : CloseAnimations) animation->Play(0);
+}
+
+std::shared_ptr<ConfirmPanelVo> ConfirmPanelVo::Question(std::string description, PanelCallback onConfirm,
+                                                         PanelCallback onCancel) {
+  auto vo = std::make_shared<ConfirmPanelVo>();
+  vo->Description = std::move(description);
+  vo->NotCancellable = true;
+  vo->OnConfirm = std::move(onConfirm);
+  vo->OnCancel = std::move(onCancel);
+  return vo;
+}
+
+std::shared_ptr<ConfirmPanelVo> ConfirmPanelVo::Alert(std::string description, PanelCallback onConfirm) {
+  auto vo = Question(std::move(description), std::move(onConfirm));
+  vo->Name = BaseGameElement::AlertPanel;
+  return vo;
+}
+
+}  // namespace game

@@ -1,0 +1,118 @@
+#include "game/core/screen/screen_manager.h"
+
+namespace game {
+
+REGISTER_COMPONENT(ScreenManager);
+
+namespace {
+
+bool AnswersTo(const Ref<Object>& panel, std::string_view name) {
+  return panel && !panel->IsDoomed() && panel->name.find(name) != std::string::npos;
+}
+
+}  // namespace
+
+void ScreenManager::Describe(Fields& fields) {
+  fields("LoadingLayer", LoadingLayer);
+  fields("InputBlocker", InputBlocker);
+  fields.Require("Layers", Layers);
+}
+
+void ScreenManagerMediator::OnRegister() {
+  Listen(ScreenEvent::OpenPanel, &ScreenManagerMediator::OnOpenPanel);
+  Listen(ScreenEvent::ClosePanel, &ScreenManagerMediator::OnClosePanel);
+  Listen(ScreenEvent::Back, &ScreenManagerMediator::OnBack);
+  Listen(ScreenEvent::ShowLoader, [this] { view->ShowLoader(); });
+  Listen(ScreenEvent::HideLoader, [this] { view->HideLoader(); });
+  Listen(ScreenEvent::DisableInput, [this] { view->DisableInput(); });
+  Listen(ScreenEvent::EnableInput, [this] { view->EnableInput(); });
+
+  for (const Ref<Object>& layer : view->Layers) {
+    for (const Ref<Object>& panel : layer->Children()) _panels.push_back(panel);
+  }
+}
+
+void ScreenManagerMediator::OnOpenPanel(const Event& event) {
+  const auto vo = event.TryAs<std::shared_ptr<IPanelVo>>().value_or(nullptr);
+  if (!vo) return Log::Error("You have to send IPanelVo!!");
+  if (vo->LayerIndex < 0 || vo->LayerIndex >= std::ssize(view->Layers)) {
+    return Log::Error("There is no layer {}", vo->LayerIndex);
+  }
+  Start(OpenPanelInner(vo));
+}
+
+void ScreenManagerMediator::OnClosePanel(const Event& event) {
+  if (!event.HasValue()) return;
+  const auto name = event.As<std::string>();
+  for (const Ref<Object>& panel : _panels) {
+    if (AnswersTo(panel, name)) panel->Destroy();
+  }
+  std::erase_if(screenModel->History, [&](const auto& entry) { return entry->Name == name; });
+}
+
+void ScreenManagerMediator::OnBack() {
+  auto& history = screenModel->History;
+  if (history.size() < 2) return;
+  history.pop_back();
+  const std::shared_ptr<IPanelVo> previous = history.back();
+  history.pop_back();
+  Dispatch(ScreenEvent::OpenPanel, previous);
+}
+
+Routine ScreenManagerMediator::OpenPanelInner(std::shared_ptr<IPanelVo> vo) {
+  const Template resource = co_await Template::LoadAsync(vo->Name);
+  if (!resource) {
+    Log::Error("Panel not found!! {}", vo->Name);
+    co_return;
+  }
+
+  // Made first, so that a mistake in its file leaves the screen and the history as they were.
+  const Ref<Object> panel = resource.Instantiate();
+  const Ref<Object> layer = view->Layers[vo->LayerIndex];
+  RemoveNamesakes(*layer, vo->Name);
+  Remember(vo);
+
+  if (const auto panelView = panel->Get<IPanelView>()) panelView->vo = vo;
+  panel->SetParent(layer, Keep::LocalPose);
+  panel->SetLocalScale(kOne);
+
+  if (vo->RemoveAll) Clean();
+  std::erase_if(_panels, [](const Ref<Object>& tracked) { return !tracked; });
+  _panels.push_back(panel);
+}
+
+void ScreenManagerMediator::RemoveNamesakes(const Object& layer, const std::string& name) {
+  for (const Ref<Object>& panel : layer.Children()) {
+    if (!AnswersTo(panel, name)) continue;
+    panel->Destroy();
+    RemoveLastByName(name);
+  }
+}
+
+/// The oldest entry always stays.
+void ScreenManagerMediator::RemoveLastByName(const std::string& name) {
+  auto& history = screenModel->History;
+  for (auto i = std::ssize(history) - 1; i > 0; --i) {
+    if (history[i]->Name != name) continue;
+    history.erase(history.begin() + i);
+    return;
+  }
+}
+
+void ScreenManagerMediator::Remember(const std::shared_ptr<IPanelVo>& vo) {
+  const auto& ignored = screenModel->IgnoreHistory;
+  if (std::find(ignored.begin(), ignored.end(), vo->Name) == ignored.end()) screenModel->History.push_back(vo);
+}
+
+void ScreenManagerMediator::Clean() {
+  for (const Ref<Object>& panel : std::exchange(_panels, {})) {
+    if (panel) panel->Destroy();
+  }
+}
+
+bool IsPanelOpen(std::string_view name) {
+  const std::vector<Ref<Object>> panels = OpenPanels();
+  return std::any_of(panels.begin(), panels.end(), [&](const Ref<Object>& panel) { return AnswersTo(panel, name); });
+}
+
+}  // namespace game

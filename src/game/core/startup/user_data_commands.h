@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/core/prelude.h"
+
+// The chain that follows every sign-in.
+
+namespace game {
+
+class IAchievementService;
+class IAdService;
+class IConfigModel;
+class IDailyRewardModel;
+class IInventoryModel;
+class IItemModel;
+class IMissionModel;
+class IPlayerModel;
+class IPurchaseModel;
+class IPurchaseService;
+class IShopModel;
+class ITeamModel;
+class ITrackingService;
+class ITrooperModel;
+class IWalletModel;
+
+/// Puts up the loading screen and lets time run.
+class ClearLobbyCommand : public Command {
+  void Execute() override;
+
+  Inject<ITrackingService> trackingService;
+};
+
+/// Completes the player, loads every model, saves and starts the game. Whatever fails on the way becomes an alert.
+class DownloadUserDataCommand : public Command {
+  void Execute() override;
+  void LoadUserData();
+  void NormalizePlayerData();
+  void LoadCatalogues();
+  void LoadPossessions();
+  void AddUnlockedTroopersForPlayerLevel();
+  void StartStore();
+  void DispatchInitEvent(std::string_view name, EventKey key);
+
+  Inject<IMissionModel> missionModel;
+  Inject<ITrooperModel> trooperModel;
+  Inject<IItemModel> itemModel;
+  Inject<IInventoryModel> inventoryModel;
+  Inject<IPlayerModel> playerModel;
+  Inject<IPurchaseModel> purchaseModel;
+  Inject<IWalletModel> walletModel;
+  Inject<IShopModel> shopModel;
+  Inject<IDailyRewardModel> dailyRewardModel;
+  Inject<IConfigModel> configModel;
+  Inject<IAdService> adService;
+  Inject<ITeamModel> teamModel;
+  Inject<IPurchaseService> purchaseService;
+  Inject<IAchievementService> achievementService;
+};
+
+/// Gives each row of the table "AdData" its adapter.
+class InitAdServiceCommand : public Command {
+  void Execute() override;
+
+  Inject<IAdService> adService;
+};
+
+}  // namespace game
