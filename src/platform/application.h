@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ class IApplication {
   virtual void OpenUrl(std::string_view url) = 0;
   /// Whether the machine is on a network at all. It does not say that anything answers there.
   virtual bool HasNetwork() const = 0;
+  /// In screen pixels, or 0 when the keyboard does not say. Nothing while none shows, which on a desktop is always.
+  virtual std::optional<float> OnScreenKeyboardHeight() const { return std::nullopt; }
 };
 
 }  // namespace platform

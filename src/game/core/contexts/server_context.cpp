@@ -1,6 +1,27 @@
+#include "game/account/backend/backend_service.h"
+#include "game/account/local_account/local_auth_service.h"
+#include "game/account/play_games/google_play_auth_service.h"
+#include "game/account/sign_in/authentication_module.h"
+#include "game/account/toggles/sign_in_toggles.h"
+#include "game/core/application/application_commands.h"
+#include "game/core/audio/audio_manager.h"
 #include "game/core/contexts/contexts.h"
+#include "game/core/errors/error_commands.h"
 #include "game/core/events/events.h"
 #include "game/core/events/lobby_events.h"
+#include "game/core/help/info_manager.h"
+#include "game/core/loading/bundle_model.h"
+#include "game/core/loading/loading_screen.h"
+#include "game/core/loading/scene_model.h"
+#include "game/core/localization/translate.h"
+#include "game/core/screen/screen_manager.h"
+#include "game/core/settings/settings_widgets.h"
+#include "game/core/startup/game_start_commands.h"
+#include "game/core/startup/launch_commands.h"
+#include "game/core/startup/user_data_commands.h"
+#include "game/core/swipe/swipe_manager.h"
+#include "game/services/connection/net_connection_service.h"
+#include "game/ui/level/confirm/confirm_panel.h"
 
 namespace game {
 
@@ -9,6 +30,7 @@ REGISTER_COMPONENT(ServerBootstrap);
 void ServerContext::MapBindings() {
   Bridge<GamePlayEvent, ScreenEvent, BaseGameEvent, LobbyCameraEvent, TrooperEvent, AudioEvent, PlayerEvent,
          TrooperRotateEvent, BundleEvent, LocalizationEvent, BackendEvent, SystemEvent, ServerResponseEvent>();
+  Bridge<AuthenticationProviderEvent, AuthenticationServiceEvent, AuthenticationEvent>();
   BindServices();
   BindMediators();
   BindCommands();
@@ -18,14 +40,35 @@ void ServerContext::BindServices() {
   // The player's data and the catalogues.
 
   // Screens, loading and texts.
+  Bind<ScreenModel, IScreenModel>();
+  Bind<SceneModel, ISceneModel>();
+  Bind<BundleModel, IBundleModel>();
+  Bind<LexicorService, ILocalizationService>();
 
   // The world outside.
 
   // Sign-in.
+  Bind<DummyBackendService, IBackendService>();
+  Bind<AuthenticationModule, IAuthenticationModule>();
+  Bind<LocalAuthService, IAuthenticationService>();
+  Bind<GooglePlayAuthService, IAuthenticationProvider>(ServiceType::GooglePlay);
 }
 
 void ServerContext::BindMediators() {
   // The application's frame.
+  Mediate<MusicControlView, MusicControlMediator>();
+  Mediate<EffectsControlView, EffectsControlMediator>();
+  Mediate<LanguageSelectorView, LanguageSelectorMediator>();
+  Mediate<QualitySelectorView, QualitySelectorMediator>();
+  Mediate<Translate, TranslateMediator>();
+  Mediate<ScreenManager, ScreenManagerMediator>();
+  Mediate<AudioManager, AudioManagerMediator>();
+  Mediate<ConfirmPanelView, ConfirmPanelMediator>();
+  Mediate<InfoManager, InfoManagerMediator>();
+  Mediate<LoadingScreenView, LoadingScreenMediator>();
+  Mediate<SwipeManager, SwipeManagerMediator>();
+  Mediate<GooglePlayToggleView, GooglePlayToggleMediator>();
+  Mediate<GameCenterToggleView, GameCenterToggleMediator>();
 
   // Inside a level.
 
@@ -36,12 +79,27 @@ void ServerContext::BindMediators() {
 
 void ServerContext::BindCommands() {
   // From launch to the lobby.
+  On<CheckConnectionCommand, LoadShadersCommand, LoadCommonBundleCommand>(ContextEvent::Start).InSequence().Once();
+  On<ClearLobbyCommand, DownloadUserDataCommand, InitAdServiceCommand>(AuthenticationEvent::LoggedIn).InSequence();
+  On<StartGameCommand, SetLanguageCommand, LoadUserPictureCommand, CloudInitCommand>(SystemEvent::StartGame)
+      .InSequence();
+  On<OpenLobbyCommand>(SystemEvent::OpenLobby);
+  On<OpenMissionScreenCommand>(SystemEvent::OpenMissionScreen);
+  On<LoadUserPictureLocalCommand>(AuthenticationEvent::Linked);
 
   // Levels.
 
   // Progress and purchases.
 
   // The application.
+  On<CheckVersionCommand>(SystemEvent::CheckVersion).Once();
+  On<ResetUserCommand>(SystemEvent::ResetUser);
+  On<AppQuitCommand>(ScreenEvent::AppQuit);
+  On<QuitCommand>(SystemEvent::Quit);
+  On<SaveCommand, CloudSyncCommand>(BaseGameEvent::SaveGame);
+  On<ServerErrorCommand>(SystemEvent::ServerError);
+  On<NetConnectionChangedCommand>(NetConnectionEvent::StatusChanged);
+  On<SendMailCommand>(SystemEvent::SendMail);
 }
 
 }  // namespace game

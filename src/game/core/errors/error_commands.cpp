@@ -33,7 +33,7 @@ struct Outage {
 };
 
 /// Time stands still behind these, and they restart it themselves.
-constexpr std::array kPanelsThatHoldTime{GameElement::PauseScreen, "MapScreen", "AMMOPANEL",
+constexpr std::array kPanelsThatHoldTime{GameElement::PauseScreen, "MapScreen", "AmmunitionShopScreen",
                                          GameElement::CoinShopScreen, "InfoPanel"};
 
 }  // namespace
