@@ -8,24 +8,11 @@
 #include "game/services/ads/ad_service.h"
 #include "game/services/connection/net_connection_service.h"
 #include "platform/host.h"
+#include "platform/url.h"
 
 namespace game {
 
 namespace {
-
-/// Percent-encodes every byte but ASCII letters, digits and "-._~".
-std::string EscapeUrl(std::string_view text) {
-  constexpr std::string_view kPlain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
-  std::string escaped;
-  for (const char byte : text) {
-    if (kPlain.find(byte) != std::string_view::npos) {
-      escaped += byte;
-    } else {
-      escaped += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
-    }
-  }
-  return escaped;
-}
 
 /// What the loss of the network leaves for its return to know.
 struct Outage {
@@ -66,8 +53,8 @@ void SendMailCommand::Execute() {
     body += fmt::format(" v{} code:{} history:{} LastRequest: {}", facts.version, EnumName(*code),
                         screenModel->GetHistoryData(), backendService->GetLastRequest());
   }
-  Host().application->OpenUrl(
-      fmt::format("mailto:{}?subject={}&body={}", Host().settings.supportMail, EscapeUrl(subject), EscapeUrl(body)));
+  Host().application->OpenUrl(fmt::format("mailto:{}?subject={}&body={}", Host().settings.supportMail,
+                                          platform::PercentEncode(subject), platform::PercentEncode(body)));
 }
 
 void NetConnectionChangedCommand::Execute() {
