@@ -14,8 +14,6 @@ struct ColliderProxy;
 /// either ends the contact without an exit.
 class Collider : public Component {
  public:
-  ~Collider() override;
-
   /// Content: "IsTrigger", "Center".
   void Describe(Fields& fields) override;
   void OnEnable() override;
@@ -34,6 +32,8 @@ class Collider : public Component {
   void Reshaped();
 
  private:
+  friend class Dynamics;
+
   bool _isTrigger = false;
   Vec3 _center = kZero;
   ColliderProxy* _proxy = nullptr;

@@ -9,8 +9,6 @@ namespace engine {
 /// teleports it. Its triggers are swept, so however fast it flies they miss nothing.
 class Rigidbody : public Component {
  public:
-  ~Rigidbody() override;
-
   /// Content: "IsKinematic" and the fields below.
   void Describe(Fields& fields) override;
   void OnEnable() override;
@@ -43,7 +41,7 @@ class Rigidbody : public Component {
  private:
   friend class Dynamics;
 
-  void Refresh(bool moves);
+  void SetMoving(bool moving);
 
   bool _isKinematic = false;
   bool _moving = false;

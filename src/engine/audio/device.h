@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+/// The sound card. It follows the sources; nothing that the game can ask of a source depends on it.
+class AudioDevice {
+ public:
+  /// Null when the machine has no sound device.
+  static std::unique_ptr<AudioDevice> Open(const std::filesystem::path& folder);
+  ~AudioDevice();
+
+  void Play(AudioSource& source);
+  void Pause(const AudioSource& source);
+  void Resume(const AudioSource& source);
+  void Stop(const AudioSource& source);
+  /// Takes up the volumes and places of all that sounds.
+  void Update();
+
+  /// Where ranged sources are heard from; may be empty.
+  Ref<AudioListener> listener;
+
+ private:
+  explicit AudioDevice(const std::filesystem::path& folder);
+
+  /// -1 for a source that has none.
+  int ChannelOf(const AudioSource& source) const;
+  void Balance(int channel) const;
+
+  std::map<std::string, Mix_Chunk*> _chunks;
+  std::vector<Ref<AudioSource>> _channels;
+};
+
+}  // namespace engine
