@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/core/prelude.h"
@@ -25,10 +26,13 @@ class LevelCamera : public View {
 
   /// The level's camera; its parent is the rig. Empty outside a level, and until the rig has started.
   static Ref<Camera> main();
+  /// Points the object's forward axis at that camera, if there is one.
+  static void Face(Object& object);
 
   void Describe(Fields& fields) override;
   void OnStart() override;
   void OnFixedUpdate() override;
+  void OnLateUpdate() override;
 
   /// One step of following the targets: soft in play, hard while the player turns the rig.
   void Move(bool soft);
@@ -74,6 +78,9 @@ class LevelCamera : public View {
   void Zoom();
   Tween StartShake();
 
+  /// Where the last step left the rig, and the game time that has passed since.
+  Vec3 _position = kZero;
+  float _lead = 0;
   Vec3 _desiredPosition = kZero;
   /// From the camera to CamLookingTo, along the ground.
   Vec3 _shiftVector = kZero;

@@ -2,6 +2,8 @@
 
 namespace game {
 
+class IResultModel;
+
 /// Times the level being played, in real time: it runs on while the game is paused.
 class LevelSessionClock {
  public:
@@ -21,5 +23,8 @@ class LevelSessionClock {
   double _startRealtime = 0;
   bool _active = false;
 };
+
+/// Stops the clock and adds its seconds to the play time of its level, if that level has a result.
+void CreditPlayTime(IResultModel& resultModel);
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/prelude.h"
+#include "game/squad/pool.h"
 
 namespace engine {
 class Text;
@@ -11,9 +11,10 @@ class Text;
 namespace game {
 
 /// A pooled speech bubble that hangs over its speaker and faces the camera.
-class Bubble : public Component {
+class Bubble : public Pooled<Bubble> {
  public:
-  static void Pool(int count);
+  static constexpr std::string_view PoolName = "Bubble";
+
   /// Shows the text for `time` seconds of game time. Empty when the pool is.
   static Ref<Bubble> Get(const Ref<Object>& origin, const std::string& text, float time, float scale);
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/prelude.h"
+#include "game/squad/pool.h"
 
 namespace engine {
 class Text;
@@ -11,9 +11,10 @@ class Text;
 namespace game {
 
 /// A pooled text that rises and fades over the place where something was scored or taken.
-class ScoreFlyer : public Component {
+class ScoreFlyer : public Pooled<ScoreFlyer> {
  public:
-  static void Pool(int count);
+  static constexpr std::string_view PoolName = "ScoreFlyer";
+
   /// Green with a plus sign for a gain, red otherwise. Empty when the pool is.
   static Ref<ScoreFlyer> Get(const Ref<Object>& origin, int score);
   /// Green. Empty when the pool is.

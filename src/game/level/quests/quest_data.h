@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/core/names/names.h"
 #include "game/core/prelude.h"
 
 namespace game {
@@ -24,9 +24,6 @@ enum class QuestEvent {
   Revived,
   Fired,
 };
-
-/// Who speaks a line. The value n stands for the trooper "char0<n>".
-enum class CharEnum { None, Anvil, Brick, Comet, Dusk, Echo, Flint, Grit, Hawk };
 
 /// One line of a dialog. GamePlayEvent::Dialog carries a std::vector of them.
 struct QuestDialog {

@@ -1,0 +1,128 @@
+#include "game/level/cameras/focus_camera.h"
+
+#include "engine/render/camera.h"
+#include "game/core/events/events.h"
+#include "game/core/localization/localization_service.h"
+#include "game/level/cameras/level_camera.h"
+#include "game/level/popups/bubble.h"
+#include "game/model/team/team_model.h"
+#include "game/squad/units/damage_taker.h"
+#include "game/squad/units/markers.h"
+
+namespace game {
+
+namespace {
+
+/// The camera stands in front of the speaker and above him, and looks at a point behind him. Metres.
+constexpr float kInFront = 12;
+constexpr float kAbove = 7;
+constexpr float kBehind = 7;
+constexpr float kClosingShotSeconds = 3;
+constexpr float kHomecomingPause = 0.2f;
+constexpr float kSettleSeconds = 1;
+/// A bubble is seen from the rig until the camera first leaves it.
+constexpr float kDistantBubbleScale = 2.5f;
+
+float FlightSeconds(float metres) { return metres / 100 + 0.5f; }
+
+}  // namespace
+
+REGISTER_COMPONENT(FocusCamera);
+
+void FocusCamera::OnAwake() {
+  _lvlCam = object->Get<LevelCamera>();
+  _cam = _lvlCam->cam->object;
+}
+
+Routine FocusCamera::Play(std::vector<QuestDialog> lines) {
+  for (const QuestDialog& line : lines) {
+    const bool isClosingShot = line.FocusDuration < 0;
+    const float duration = isClosingShot ? kClosingShotSeconds : line.FocusDuration;
+    co_await Seconds(line.FocusTarget && !line.FreezeCam ? FlyTo(line) : 0);
+    if (!line.DialogKey.empty() && line.FocusTarget) {
+      Bubble::Get(line.FocusTarget, line.DialogKey, duration, _inFocus ? 1 : kDistantBubbleScale);
+    }
+    co_await Seconds(duration);
+    if (isClosingShot) co_return;
+  }
+  co_await Seconds(FlyHome() + kHomecomingPause);
+  RestOnRig();
+  _inFocus = false;
+  _lvlCam->SetEnabled(true);
+  co_await FixCam();
+}
+
+float FocusCamera::FlyTo(const QuestDialog& line) {
+  _inFocus = true;
+  _lvlCam->SetEnabled(false);
+  const Object& speaker = *line.FocusTarget;
+  const Vec3 stand = speaker.Position() + speaker.Forward() * kInFront + kUp * kAbove;
+  const Vec3 gaze = speaker.Position() - speaker.Forward() * kBehind - stand;
+  const float seconds = line.CutTransition ? 0 : FlightSeconds(Distance(_cam->Position(), stand));
+  Tween::KillAll(_cam);
+  Tween::Rotate(_cam, LookRotation(gaze), seconds).Ease(Ease::InOutQuad);
+  Tween::Move(_cam, stand, seconds).Ease(Ease::InOutQuad);
+  return seconds;
+}
+
+float FocusCamera::FlyHome() {
+  const float seconds = FlightSeconds(Length(_cam->LocalPosition()));
+  Tween::KillAll(_cam);
+  Tween::LocalMove(_cam, kZero, seconds).Ease(Ease::InOutQuad);
+  Tween::LocalRotate(_cam, {LevelCamera::kPitch, 0, 0}, seconds).Ease(Ease::InOutQuad);
+  return seconds;
+}
+
+Routine FocusCamera::FixCam() {
+  co_await Seconds(kSettleSeconds);
+  RestOnRig();
+  Dispatch(FocusCameraEvent::ActiveInput);
+}
+
+void FocusCamera::RestOnRig() const {
+  Tween::KillAll(_cam);
+  _cam->SetLocalPosition(kZero);
+}
+
+void FocusCameraMediator::OnRegister() {
+  Listen(GamePlayEvent::Dialog, &FocusCameraMediator::OnDialog);
+  Listen(view, FocusCameraEvent::ActiveInput, &FocusCameraMediator::OnDialogEnded);
+}
+
+void FocusCameraMediator::OnDialog(std::vector<QuestDialog> lines) {
+  if (!lines.at(0).FreezeCam) {
+    Dispatch(GamePlayEvent::DeactivateInput);
+    Dispatch(TrooperEvent::Stop);
+    Dispatch(GamePlayEvent::EnebleCinematic);
+    Dispatch(GamePlayEvent::HideArrow);
+  }
+  for (QuestDialog& line : lines) {
+    if (!line.DialogKey.empty()) line.DialogKey = localizationService->GetText(line.DialogKey);
+    if (line.Char != CharEnum::None) line.FocusTarget = Speaker(line.Char);
+  }
+  ShowCaptainIcon(false);
+  view->Dialog(std::move(lines));
+}
+
+void FocusCameraMediator::OnDialogEnded() {
+  Dispatch(GamePlayEvent::ActivateInput);
+  Dispatch(GamePlayEvent::DisableCinematic);
+  Dispatch(GamePlayEvent::ShowArrow);
+  ShowCaptainIcon(true);
+}
+
+/// The captain speaks for one who is absent or dead.
+Ref<Object> FocusCameraMediator::Speaker(CharEnum who) const {
+  const auto member = teamModel->GetAssignedByKey(fmt::format("char0{}", static_cast<int>(who)));
+  const Ref<Object> trooper = member ? member->TrooperObject : nullptr;
+  return trooper && !IsDeadUnit(*trooper) ? trooper : teamModel->Captain();
+}
+
+void FocusCameraMediator::ShowCaptainIcon(bool show) const {
+  const Ref<Object> captain = teamModel->Captain();
+  if (const Ref<CaptainIconView> icon = captain ? captain->GetInChildren<CaptainIconView>() : nullptr) {
+    show ? icon->Show() : icon->Hide();
+  }
+}
+
+}  // namespace game

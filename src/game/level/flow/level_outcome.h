@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/core/prelude.h"
+
+namespace game {
+
+/// How the level has ended. The first outcome holds, unless it is a failure that a revive calls off.
+class LevelOutcome : public Component {
+ public:
+  enum class State { Open, Won, Lost };
+
+  /// It sits on the context's object, and so starts afresh with each level scene.
+  static LevelOutcome& Of(const Context& level);
+
+  /// False, with nothing changed, when the level has an outcome already.
+  bool Decide(State outcome);
+  void Reopen() { _state = State::Open; }
+  State Current() const { return _state; }
+
+ private:
+  State _state = State::Open;
+};
+
+}  // namespace game

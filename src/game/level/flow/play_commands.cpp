@@ -1,0 +1,40 @@
+#include "game/level/flow/play_commands.h"
+
+#include "game/core/screen/panel.h"
+#include "game/model/missions/mission_model.h"
+#include "game/model/session/game_model.h"
+#include "game/model/wallet/wallet_model.h"
+
+namespace game {
+
+void PauseCommand::Execute() {
+  gameModel->IsPaused = true;
+  OpenPopup(GameElement::PauseScreen);
+}
+
+void MapCommand::Execute() { OpenPopup("MapScreen"); }
+
+void AmmunitionCommand::Execute() { OpenPopup("AmmunitionShopScreen"); }
+
+void ResumeCommand::Execute() {
+  gameModel->IsPaused = false;
+  Dispatch(GamePlayEvent::SetTimescale, 1);
+}
+
+void SetTimescaleCommand::Execute() { Time::SetScale(static_cast<float>(event.As<int>())); }
+
+void CalculateThrowablesCommand::Execute() {
+  Settle(CurrencyType::Grenade, gameModel->GrenadeCount);
+  // A level without air strikes starts with no missiles, and the wallet keeps its own.
+  const auto& level = missionModel->CurrentLevel;
+  if (!level || !level->DisableAirStrike) Settle(CurrencyType::Missile, gameModel->MissileCount);
+  Dispatch(BaseGameEvent::SaveGame);
+}
+
+void CalculateThrowablesCommand::Settle(CurrencyType currency, int count) {
+  const int balance = walletModel->GetBalance(currency);
+  if (count < balance) walletModel->Withdraw({currency, balance - count});
+  if (count > balance) walletModel->Add(currency, count - balance);
+}
+
+}  // namespace game

@@ -1,0 +1,107 @@
+#include "game/level/quests/quest_manager.h"
+
+#include <algorithm>
+
+#include "engine/ioc/context.h"
+#include "game/core/events/events.h"
+#include "game/level/collectibles/collect_data.h"
+#include "game/model/missions/mission_model.h"
+
+namespace game {
+
+namespace {
+
+/// Real seconds from the scene's start to the offer of the quest time.
+constexpr double kTimeOfferDelay = 7;
+constexpr double kPauseBetweenQuests = 3;
+
+}  // namespace
+
+REGISTER_COMPONENT(QuestManager);
+
+void QuestManager::Describe(Fields& fields) {
+  fields("Time", Time);
+  fields("QuestObjects", QuestObjects);
+}
+
+Routine QuestManager::OfferTime() {
+  co_await RealSeconds(kTimeOfferDelay);
+  if (Time > 0) Dispatch(QuestManagerEvent::StartTimer, Time);
+}
+
+template <class... Args>
+void QuestManagerMediator::Route(EventKey key, void (IQuestProcessor::*operation)(Args...)) {
+  Listen(key, [this, operation]([[maybe_unused]] const Event& event) {
+    if (IQuestProcessor* quest = Active()) (quest->*operation)(event.As<std::remove_cvref_t<Args>>()...);
+  });
+}
+
+void QuestManagerMediator::OnRegister() {
+  Route(GamePlayEvent::Rescued, &IQuestProcessor::OnHostageRescued);
+  Route(GamePlayEvent::EnteredTrooper, &IQuestProcessor::OnArrivedAtLocation);
+  Route(TrooperEvent::EnemyDied, &IQuestProcessor::OnEnemyDead);
+  Route(GamePlayEvent::EnemyCount, &IQuestProcessor::OnEnemyBorn);
+  Route(GamePlayEvent::DestroyedObject, &IQuestProcessor::OnObjectDestroyed);
+  Route(GamePlayEvent::TimeOut, &IQuestProcessor::OnTimeout);
+  Route(GamePlayEvent::DestroyObjectBorn, &IQuestProcessor::OnDestroyObjectBorn);
+  Route(GamePlayEvent::RoadClear, &IQuestProcessor::OnRoadClear);
+  Route(GamePlayEvent::InteractionCompleted, &IQuestProcessor::OnInteractionTrigger);
+  Listen(GamePlayEvent::ItemCollected, [this](const CollectData& item) {
+    if (IQuestProcessor* quest = Active()) quest->OnItemCollected(item.Id);
+  });
+  Listen(view, QuestManagerEvent::StartTimer, [this] {
+    if (IQuestProcessor* quest = Active()) quest->OnTimeStart(view->Time);
+  });
+  Listen(TrooperEvent::CreateTeam, &QuestManagerMediator::OnCreateTeam);
+  Listen(QuestEvent::Completed, &QuestManagerMediator::OnQuestCompleted);
+  BuildProcessors();
+}
+
+void QuestManagerMediator::OnUpdate() {
+  if (_activeIndex >= 0) _processors[_activeIndex]->OnUpdate();
+}
+
+void QuestManagerMediator::BuildProcessors() {
+  auto quests = missionModel->CurrentLevel->QuestList;
+  std::ranges::stable_sort(quests, {}, [](const auto& quest) { return quest->MetaOrder; });
+  for (const auto& quest : quests) {
+    auto processor = MakeQuestProcessor(quest->QuestType);
+    if (!processor) {
+      Log::Warning("Assets.Scripts.Project.Manager.Quest.Processors.{}Processor not found.",
+                   EnumName(quest->QuestType));
+      continue;
+    }
+    const auto index = static_cast<std::size_t>(quest->MetaOrder - 1);
+    processor->Init({quest, index < view->QuestObjects.size() ? view->QuestObjects[index] : QuestObjects{}}, *context);
+    _processors.push_back(std::move(processor));
+  }
+}
+
+IQuestProcessor* QuestManagerMediator::Active() {
+  if (_processors.empty()) return nullptr;
+  if (_activeIndex < 0) NextQuest();
+  return _processors[_activeIndex].get();
+}
+
+void QuestManagerMediator::OnCreateTeam() {
+  Unlisten(TrooperEvent::CreateTeam);
+  if (_activeIndex < 0) NextQuest();
+}
+
+/// A quest may complete more than once, as when two hostages are freed together; the list moves on once.
+void QuestManagerMediator::OnQuestCompleted() {
+  if (std::exchange(_activeCompleted, true)) return;
+  After(kPauseBetweenQuests, [this] { NextQuest(); });
+}
+
+void QuestManagerMediator::NextQuest() {
+  if (_activeIndex + 1 < std::ssize(_processors)) {
+    _activeCompleted = false;
+    _processors[++_activeIndex]->Activate();
+  } else {
+    Unlisten(TrooperEvent::EnemyDied);
+    Dispatch(GamePlayEvent::ReachedToExtractionPoint);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/level/quests/quest_processor.h"
+
+namespace game {
+
+class IMissionModel;
+
+enum class QuestManagerEvent { StartTimer };
+
+/// The scene's side of a level's quests.
+class QuestManager : public View {
+ public:
+  void Describe(Fields& fields) override;
+  void OnStart() override { Start(OfferTime()); }
+
+  /// Seconds, offered to the quest that is active shortly after the landing; 0 for none.
+  float Time = 0;
+  /// Entry i belongs to the quest whose MetaOrder is i + 1.
+  std::vector<game::QuestObjects> QuestObjects;
+
+ private:
+  Routine OfferTime();
+};
+
+/// The level's referee: runs the quests one after another, and announces the end of the list.
+class QuestManagerMediator : public Mediator<QuestManager> {
+ public:
+  void OnRegister() override;
+  void OnUpdate() override;
+
+ private:
+  void BuildProcessors();
+  /// Hands the event's payload to the active quest.
+  template <class... Args>
+  void Route(EventKey key, void (IQuestProcessor::*operation)(Args...));
+  /// Activates the first quest when none is active yet. Null when the level has no quests.
+  IQuestProcessor* Active();
+  void OnCreateTeam();
+  void OnQuestCompleted();
+  void NextQuest();
+
+  Inject<IMissionModel> missionModel;
+
+  std::vector<std::unique_ptr<IQuestProcessor>> _processors;
+  int _activeIndex = -1;
+  bool _activeCompleted = false;
+};
+
+}  // namespace game

@@ -1,0 +1,448 @@
+#include "game/level/quests/quest_processor.h"
+
+#include <algorithm>
+
+#include "game/core/events/events.h"
+#include "game/level/collectibles/collect_data.h"
+#include "game/model/missions/mission_model.h"
+
+namespace game {
+
+namespace {
+
+/// Seconds that a text stays on the quest line.
+constexpr float kMessageSeconds = 2;
+
+/// The steps that the quests share.
+class AbstractQuestProcessor : public IQuestProcessor {
+ public:
+  void Init(QuestData data, Dispatcher& dispatcher) final {
+    Data = std::move(data);
+    _dispatcher = &dispatcher;
+  }
+
+ protected:
+  void Dispatch(EventKey key, Payload payload = {}) const { _dispatcher->Dispatch(key, std::move(payload)); }
+
+  void ShowMessage(std::string key, bool isCompleted, float duration = kMessageSeconds,
+                   bool hideStatusIcon = false) const {
+    Dispatch(GamePlayEvent::ShowQuestMessage, QuestMessage{duration, isCompleted, hideStatusIcon, std::move(key)});
+  }
+  void ShowOpenText() const { ShowMessage(MetaKey(), false); }
+  void ShowDoneText() const { ShowMessage(MetaKey(), true); }
+  static std::string Count(int done, int total) { return fmt::format("{} / {}", done, total); }
+
+  /// Hides the arrow when the quest has no such target.
+  void ShowArrowByTargetIndex(std::size_t index) const {
+    if (index < Targets().size() && Targets()[index]) {
+      Dispatch(GamePlayEvent::ShowArrow, Targets()[index]);
+    } else {
+      HideArrow();
+    }
+  }
+  void HideArrow() const { Dispatch(GamePlayEvent::HideArrow); }
+
+  void EnableArrivals(std::initializer_list<const char*> ids) {
+    for (const char* id : ids) {
+      _arrivedLocationId = id;
+      Dispatch(GamePlayEvent::EnebleArrivedLocation, _arrivedLocationId);
+    }
+  }
+  void DisableArrival(const std::string& id) {
+    _arrivedLocationId = id;
+    DisableLastArrival();
+  }
+  /// The one that was switched last, on or off.
+  void DisableLastArrival() const { Dispatch(GamePlayEvent::DisableArrivedLocation, _arrivedLocationId); }
+
+  /// Plays nothing when the quest has no such sequence.
+  void PlaySequence(std::size_t index) const {
+    const auto& sequences = Data.Objetcs.Dialogs;
+    if (index < sequences.size() && !sequences[index].Dialog.empty()) {
+      Dispatch(GamePlayEvent::Dialog, sequences[index].Dialog);
+    }
+  }
+
+  void StartCountdown(float seconds) const { Dispatch(GamePlayEvent::StartTimer, seconds); }
+
+  void Complete() const {
+    Data.Vo->IsCompleted = true;
+    Dispatch(QuestEvent::Completed, Data.Vo->QuestType);
+  }
+  /// The done text, the arrow hidden, and the completion.
+  void Finish() const {
+    ShowDoneText();
+    HideArrow();
+    Complete();
+  }
+  void Fail() const { Dispatch(GamePlayEvent::Failed); }
+
+  const std::string& MetaKey() const { return Data.Vo->MetaKey; }
+  const std::vector<Ref<Object>>& Targets() const { return Data.Objetcs.Targets; }
+
+  QuestData Data;
+
+ private:
+  Dispatcher* _dispatcher = nullptr;
+  std::string _arrivedLocationId = "null";
+};
+
+class CollectProcessor final : public AbstractQuestProcessor {
+  static constexpr int kAttachments = 5;
+
+  void Activate() override {
+    ShowOpenText();
+    ShowArrowByTargetIndex(0);
+    EnableArrivals({"Collect", "DialogCollect", "destroyFence"});
+  }
+
+  void OnItemCollected(const std::string& id) override {
+    if (id == "Boss" || id == "CatchBoss" || (id == "Grenade" && MetaKey() == "CollectGrenade")) {
+      ShowDoneText();
+      Complete();
+      DisableLastArrival();
+    } else if (id == "HelicopterAttachments" && ++_attachments != kAttachments) {
+      ShowMessage(Count(_attachments, kAttachments), true);
+    } else if (id == "HelicopterAttachments" || id == "Battery") {
+      ShowDoneText();
+      Complete();
+    }
+  }
+
+  void OnArrivedAtLocation(const std::string& id) override {
+    if (id == "Collect") {
+      HideArrow();
+      DisableArrival(id);
+    } else if (id == "DialogCollect" || id == "destroyFence") {
+      PlaySequence(0);
+      DisableArrival(id);
+    }
+  }
+
+  int _attachments = 0;
+};
+
+class CheckCaptiveProcessor final : public AbstractQuestProcessor {
+  void Activate() override {
+    ShowOpenText();
+    ShowArrowByTargetIndex(0);
+    EnableArrivals({"DialogCollect", "destroyFence", "DialogTrap"});
+  }
+
+  void OnItemCollected(const std::string& id) override {
+    if (id != "Boss") return;
+    ShowDoneText();
+    if (Data.Objetcs.NpcChar) Data.Objetcs.NpcChar->SetActive(true);
+    Complete();
+    DisableLastArrival();
+    HideArrow();
+  }
+
+  void OnArrivedAtLocation(const std::string& id) override {
+    if (id != "DialogCollect" && id != "DialogTrap") return;
+    PlaySequence(id == "DialogCollect" ? 0 : 1);
+    DisableArrival(id);
+  }
+};
+
+class ClearProcessor final : public AbstractQuestProcessor {
+  void Activate() override {
+    EnableArrivals({"DialogClear"});
+    ShowArrowByTargetIndex(0);
+  }
+
+  void OnArrivedAtLocation(const std::string& id) override {
+    if (id != "DialogClear") return;
+    ShowOpenText();
+    Dispatch(GamePlayEvent::SendCollectibleForPachute,
+             CollectItemData{.Type = CollectibleType::Grenade, .Count = 10, .Time = 11});
+    DisableArrival(id);
+    Dispatch(GamePlayEvent::ShowIntroHand);
+    PlaySequence(1);
+  }
+
+  void OnRoadClear() override {
+    HideArrow();
+    ShowDoneText();
+    Complete();
+    DisableLastArrival();
+  }
+};
+
+/// Holding out until the countdown ends is the quest.
+class DefendProcessor final : public AbstractQuestProcessor {
+  /// Metres from the prison within which the countdown runs.
+  static constexpr float kGuardRange = 30;
+  /// Real seconds between two resets of the countdown while nobody guards it.
+  static constexpr double kRePinSeconds = 0.5;
+
+  void Activate() override { ShowOpenText(); }
+
+  void OnTimeStart(float time) override {
+    _fullTime = time;
+    StartCountdown(time);
+  }
+
+  void OnTimeout() override {
+    if (Data.Vo->IsCompleted) return;
+    ShowDoneText();
+    Complete();
+  }
+
+  void OnUpdate() override {
+    if (MetaKey() != "PreventPrisonerRescue" || Data.Vo->IsCompleted || _fullTime <= 0) return;
+    if (Targets().empty() || !Targets()[0] || Time::RealNow() < _rePinAt || IsGuarded(Targets()[0]->Position())) return;
+    _rePinAt = Time::RealNow() + kRePinSeconds;
+    StartCountdown(_fullTime);
+  }
+
+  static bool IsGuarded(Vec3 place) {
+    return std::ranges::any_of(FindAllWithTag(GameTag::Trooper), [&](const Ref<Object>& trooper) {
+      const Vec3 offset = WithY(trooper->Position() - place, 0);
+      return Dot(offset, offset) <= kGuardRange * kGuardRange;
+    });
+  }
+
+  float _fullTime = 0;
+  double _rePinAt = 0;
+};
+
+class DestroyProcessor final : public AbstractQuestProcessor {
+  static constexpr float kTruckMessageSeconds = 5;
+
+  struct Tally {
+    int announced = 0;
+    int destroyed = 0;
+
+    bool IsClear() const { return destroyed == announced; }
+  };
+
+  void Activate() override {
+    ShowOpenText();
+    if (!Targets().empty()) ShowArrowByTargetIndex(0);
+    // Every target announces itself within this dispatch.
+    Dispatch(GamePlayEvent::EnableDestroyObjects);
+    EnableArrivals({"DialogDestroy", "IntroEnter", "TargetPanel"});
+  }
+
+  void OnDestroyObjectBorn(const std::string& id) override {
+    if (Tally* tally = TallyOf(id)) ++tally->announced;
+  }
+
+  void OnObjectDestroyed(const std::string& id) override {
+    Tally* tally = TallyOf(id);
+    if (tally) ++tally->destroyed;
+    if (tally == &_trucks || tally == &_barrels || tally == &_targetPanels) {
+      ShowMessage(Count(tally->destroyed, tally->announced), true,
+                  tally == &_trucks ? kTruckMessageSeconds : kMessageSeconds);
+    }
+
+    if (id == "BarrelIntro") {
+      Finish();
+    } else if (id == "TargetPanel") {
+      if (!_targetPanels.IsClear()) return;
+      ShowDoneText();
+      HideArrow();
+      EnableArrivals({"TutorialBarrel"});
+    } else if (id == "TutorialBarrel") {
+      if (!_barrels.IsClear()) return;
+      ShowMessage("DestroyTargets", true);
+      Complete();
+    } else if (_fuelTanks.IsClear() && _masts.IsClear() && _trucks.IsClear() && _barrels.IsClear()) {
+      Finish();
+    }
+  }
+
+  void OnArrivedAtLocation(const std::string& id) override {
+    if (id == "DialogDestroy") {
+      ShowOpenText();
+      PlaySequence(1);
+    } else if (id == "IntroEnter") {
+      PlaySequence(0);
+    } else if (id == "TargetPanel") {
+      ShowMessage("DestroyTarget2", false);
+    } else if (id == "TutorialBarrel") {
+      ShowMessage("DestroyTargets", false);
+    } else {
+      return;
+    }
+    DisableArrival(id);
+  }
+
+  void OnTimeStart(float time) override { StartCountdown(time); }
+
+  void OnTimeout() override {
+    if (!Data.Vo->IsCompleted) Fail();
+  }
+
+  /// Null for an id that is not counted.
+  Tally* TallyOf(const std::string& id) {
+    if (id == "FuelTank") return &_fuelTanks;
+    if (id == "Mast") return &_masts;
+    if (id == "Truck") return &_trucks;
+    if (id == "Barrel" || id == "TutorialBarrel") return &_barrels;
+    return id == "TargetPanel" ? &_targetPanels : nullptr;
+  }
+
+  Tally _fuelTanks, _masts, _trucks, _barrels, _targetPanels;
+};
+
+class GoToProcessor final : public AbstractQuestProcessor {
+  /// An info point: the quest's target of the same index.
+  struct InteractionData {
+    std::string Id;
+    bool IsCompleted = false;
+  };
+
+  void Activate() override {
+    ShowOpenText();
+    for (std::size_t i = 0; i < Targets().size(); ++i) _infoPoints.push_back({fmt::format("Info{}", i + 1)});
+
+    if (MetaKey() == "GotoExtractionPoint" || IsTimed()) {
+      Dispatch(GamePlayEvent::ShowExtractionPoint);
+      ShowArrowByTargetIndex(0);
+      EnableArrivals({"ExtractionPoint"});
+    } else if (MetaKey() == "GoToInfo") {
+      ShowArrowByTargetIndex(FirstOpenInfoPoint());
+    }
+  }
+
+  void OnArrivedAtLocation(const std::string& id) override {
+    if (id != "ExtractionPoint") return;
+    ShowDoneText();
+    HideArrow();
+    Dispatch(GamePlayEvent::StopTimer);
+    Complete();
+  }
+
+  void OnInteractionTrigger(const std::string& id) override {
+    for (InteractionData& point : _infoPoints) {
+      if (point.Id == id) point.IsCompleted = true;
+    }
+    if (const std::size_t next = FirstOpenInfoPoint(); next < _infoPoints.size()) {
+      ShowArrowByTargetIndex(next);
+    } else {
+      Finish();
+    }
+  }
+
+  void OnTimeStart(float time) override {
+    if (IsTimed()) StartCountdown(time);
+  }
+
+  void OnTimeout() override {
+    if (IsTimed() && !Data.Vo->IsCompleted) Fail();
+  }
+
+  bool IsTimed() const { return MetaKey() == "GotoExtractionPointTimed"; }
+
+  /// The number of points when all are done.
+  std::size_t FirstOpenInfoPoint() const {
+    std::size_t index = 0;
+    while (index < _infoPoints.size() && _infoPoints[index].IsCompleted) ++index;
+    return index;
+  }
+
+  std::vector<InteractionData> _infoPoints;
+};
+
+class KillAllProcessor final : public AbstractQuestProcessor {
+  /// The campaign's last level keeps the count on screen.
+  static constexpr int kPersistentCounterLevel = 33;
+
+  void Activate() override { ShowOpenText(); }
+
+  void OnEnemyBorn(int count) override {
+    _enemyCount = count;
+    if (PersistentCounter() || IsAllDead()) ShowProgress();
+  }
+
+  void OnEnemyDead(const std::string&) override {
+    ++_enemyDeadCount;
+    ShowProgress();
+  }
+
+  void ShowProgress() {
+    const std::string count = Count(_enemyDeadCount, _enemyCount.value_or(0));
+    if (IsAllDead()) {
+      ShowMessage(count, true);
+      Complete();
+    } else if (PersistentCounter()) {
+      ShowMessage(count, false, 0, true);
+    } else {
+      ShowMessage(count, false);
+    }
+  }
+
+  bool IsAllDead() const { return _enemyCount && _enemyDeadCount >= *_enemyCount; }
+  bool PersistentCounter() const { return Data.Vo->LevelId == kPersistentCounterLevel; }
+
+  /// Announced a few seconds after the landing.
+  std::optional<int> _enemyCount;
+  int _enemyDeadCount = 0;
+};
+
+class RepairProcessor final : public AbstractQuestProcessor {
+  void Activate() override {
+    ShowOpenText();
+    if (!Targets().empty()) ShowArrowByTargetIndex(0);
+    Dispatch(GamePlayEvent::EnebleInteractionTrigger, "Repair");
+  }
+
+  void OnInteractionTrigger(const std::string& id) override {
+    if (id == "Repair") Finish();
+  }
+};
+
+class RescueProcessor final : public AbstractQuestProcessor {
+  void Activate() override {
+    ShowOpenText();
+    ShowArrowByTargetIndex(0);
+    EnableArrivals({"DialogRescue", "DialogWithWarlord", "DialogCaptive", "Rescue"});
+  }
+
+  void OnArrivedAtLocation(const std::string& id) override {
+    if (id == "DialogWithWarlord") {
+      PlaySequence(1);
+      const auto& sequences = Data.Objetcs.Dialogs;
+      if (sequences.size() > 1 && sequences[1].Dialog.size() > 1) Log::Info("{}", sequences[1].Dialog[1].DialogKey);
+      DisableArrival(id);
+      ShowArrowByTargetIndex(0);
+    } else if (id == "DialogRescue") {
+      PlaySequence(0);
+      DisableArrival(id);
+    }
+  }
+
+  void OnInteractionTrigger(const std::string& id) override {
+    if (id != "IntroRescue") return;
+    PlaySequence(2);
+    Dispatch(GamePlayEvent::DisableInteractionTrigger, id);
+  }
+
+  void OnHostageRescued(const std::string&) override {
+    ShowDoneText();
+    Complete();
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<IQuestProcessor> MakeQuestProcessor(QuestType type) {
+  // clang-format off
+  switch (type) {
+    case QuestType::Collect:      return std::make_unique<CollectProcessor>();
+    case QuestType::Destroy:      return std::make_unique<DestroyProcessor>();
+    case QuestType::KillAll:      return std::make_unique<KillAllProcessor>();
+    case QuestType::GoTo:         return std::make_unique<GoToProcessor>();
+    case QuestType::Rescue:       return std::make_unique<RescueProcessor>();
+    case QuestType::Defend:       return std::make_unique<DefendProcessor>();
+    case QuestType::Clear:        return std::make_unique<ClearProcessor>();
+    case QuestType::CheckCaptive: return std::make_unique<CheckCaptiveProcessor>();
+    case QuestType::Repair:       return std::make_unique<RepairProcessor>();
+    default:                      return nullptr;
+  }
+  // clang-format on
+}
+
+}  // namespace game
