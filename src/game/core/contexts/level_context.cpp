@@ -1,5 +1,19 @@
 #include "game/core/contexts/contexts.h"
 #include "game/core/events/events.h"
+#include "game/level/cameras/focus_camera.h"
+#include "game/level/cameras/level_camera.h"
+#include "game/level/cameras/map_camera.h"
+#include "game/level/collectibles/collectible.h"
+#include "game/level/collectibles/collectible_manager.h"
+#include "game/level/fixtures/extraction_point.h"
+#include "game/level/fixtures/intro_vehicle.h"
+#include "game/level/fixtures/sliced_house.h"
+#include "game/level/flow/failure_commands.h"
+#include "game/level/flow/start_commands.h"
+#include "game/level/flow/success_commands.h"
+#include "game/level/quests/quest_manager.h"
+#include "game/level/quests/score_manager.h"
+#include "game/level/quests/triggers.h"
 #include "game/squad/input/input_manager.h"
 #include "game/squad/trooper/npc_trooper.h"
 #include "game/squad/trooper/trooper.h"
@@ -13,6 +27,18 @@ REGISTER_COMPONENT(LevelBootstrap);
 
 void LevelContext::MapBindings() {
   // Cameras, quests and the level's own objects.
+  Mediate<LevelCamera, LevelCameraMediator>();
+  Mediate<FocusCamera, FocusCameraMediator>();
+  Mediate<Collectible, CollectibleMediator>();
+  Mediate<ExtractionPoint, ExtractionPointMediator>();
+  Mediate<SlicedHouse, SlicedHouseMediator>();
+  Mediate<QuestManager, QuestManagerMediator>();
+  Mediate<ScoreManager, ScoreManagerMediator>();
+  Mediate<InteractionTriggerView, InteractionTriggerMediator>();
+  Mediate<CollectibleManager, CollectibleManagerMediator>();
+  Mediate<MapCamera, MapCameraMediator>();
+  Mediate<IntroVehicleView, IntroVehicleMediator>();
+  Mediate<ArrivedAtLocationTriggerView, ArrivedAtLocationTriggerMediator>();
 
   // The squad.
   Mediate<MobileInputManager, InputManagerMediator>();
@@ -25,6 +51,11 @@ void LevelContext::MapBindings() {
   // Enemies, civilians, hostages and props.
 
   // Commands.
+  On<LevelLoadedCommand>(ContextEvent::Start);
+  On<LevelFailedCommand>(GamePlayEvent::Failed);
+  On<LevelSuccessCommand>(GamePlayEvent::LevelCompleted);
+  On<ReviveTrooperCommand>(GamePlayEvent::Revive);
+  On<TryAgainCommand>(GamePlayEvent::TryAgain);
 }
 
 }  // namespace game

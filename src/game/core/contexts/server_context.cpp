@@ -22,6 +22,10 @@
 #include "game/core/swipe/swipe_manager.h"
 #include "game/services/connection/net_connection_service.h"
 #include "game/ui/level/confirm/confirm_panel.h"
+#include "game/level/flow/leave_commands.h"
+#include "game/level/flow/play_commands.h"
+#include "game/level/flow/start_commands.h"
+#include "game/level/flow/success_commands.h"
 
 namespace game {
 
@@ -88,6 +92,19 @@ void ServerContext::BindCommands() {
   On<LoadUserPictureLocalCommand>(AuthenticationEvent::Linked);
 
   // Levels.
+  On<LoadEnvSetCommand, LoadCharSetCommand, LoadTerrainCommand, LoadLevelCommand>(GamePlayEvent::LoadLevel)
+      .InSequence();
+  On<ClearLevelCommand>(GamePlayEvent::ClearLevel);
+  On<PauseCommand>(GamePlayEvent::Pause);
+  On<MapCommand>(GamePlayEvent::Map);
+  On<AmmunitionCommand>(GamePlayEvent::Ammunition);
+  On<ResumeCommand>(GamePlayEvent::Resume);
+  On<AbortMissionCommand>(GamePlayEvent::AbortMission);
+  On<ResultSuccessCommand>(BackendEvent::ResultSuccess);
+  On<QuitLevelCommand>(BackendEvent::QuitLevel);
+  On<StartLevelCommand>(BackendEvent::StartLevel);
+  On<CalculateThrowablesCommand>(GamePlayEvent::CalculateThrowables);
+  On<SetTimescaleCommand>(GamePlayEvent::SetTimescale);
 
   // Progress and purchases.
 
