@@ -53,11 +53,12 @@ std::string FurthestStep() {
   return furthest;
 }
 
-std::map<std::string, std::int64_t> Snapshot() {
-  std::map<std::string, std::int64_t> snapshot{{"launches", Preferences().GetInt(kLaunchesKey)},
-                                               {"blockedLaunches", Preferences().GetInt(kBlockedKey)},
-                                               {"lastLaunchAt", StoredTime(kLastLaunchKey)}};
-  for (const char* step : kFunnel) snapshot[step] = StoredTime(StepKey(step));
+std::vector<std::pair<std::string, std::int64_t>> Snapshot() {
+  std::vector<std::pair<std::string, std::int64_t>> snapshot;
+  for (const char* step : kFunnel) snapshot.emplace_back(step, StoredTime(StepKey(step)));
+  snapshot.emplace_back("launches", Preferences().GetInt(kLaunchesKey));
+  snapshot.emplace_back("blockedLaunches", Preferences().GetInt(kBlockedKey));
+  snapshot.emplace_back("lastLaunchAt", StoredTime(kLastLaunchKey));
   std::erase_if(snapshot, [](const auto& entry) { return entry.second <= 0; });
   return snapshot;
 }

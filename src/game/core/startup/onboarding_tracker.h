@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 /// How far this device has come through the game's first steps, and how often it was launched. Kept in the preferences.
 namespace game::OnboardingTracker {
@@ -22,7 +23,8 @@ void Step(std::string_view step);
 void CountLaunch(bool connectionAvailable);
 /// By the funnel's order, not by time; empty when no step was reached.
 std::string FurthestStep();
-/// Each reached step with its Unix seconds, and "launches", "blockedLaunches" and "lastLaunchAt" when above 0.
-std::map<std::string, std::int64_t> Snapshot();
+/// Each reached step in order, with its Unix seconds, then "launches", "blockedLaunches" and "lastLaunchAt" when above
+/// 0.
+std::vector<std::pair<std::string, std::int64_t>> Snapshot();
 
 }  // namespace game::OnboardingTracker

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "game/core/prelude.h"
@@ -10,6 +11,7 @@
 namespace game {
 
 class IPlayerModel;
+struct CloudSession;
 
 /// Keeps the player's cloud document up to date under an anonymous identity. The only value it reads back is the avatar
 /// badge id. Every operation returns at once.
@@ -52,7 +54,9 @@ class FirebaseSyncService : public Service, public IFirebaseSyncService {
   bool HasIdentity() const;
   Routine EnsureAuth();
   Routine AuthenticateInner();
-  void StoreSession(const struct CloudSession& session);
+  void TakeSession(std::string_view exchange, const platform::HttpResponse& answer,
+                   const std::optional<CloudSession>& session);
+  void StoreSession(const CloudSession& session);
 
   Routine FetchPublicIp();
   Routine InitAndFetchInner();
@@ -61,9 +65,8 @@ class FirebaseSyncService : public Service, public IFirebaseSyncService {
   Routine SubmitAvatarIdInner(std::int64_t avatarId, SubmitCallback done);
   Routine RefreshAvatarIdInner(RefreshCallback done);
 
-  platform::HttpRequest DocumentRequest(float timeoutSeconds) const;
   Routine ReadDocument(float timeoutSeconds);
-  Routine Patch(Data fields, SubmitCallback done);
+  Routine Patch(Data::Map fields, SubmitCallback done);
   bool BadgeUnlocked() const;
 
   Inject<IPlayerModel> playerModel;
@@ -72,7 +75,7 @@ class FirebaseSyncService : public Service, public IFirebaseSyncService {
   std::int64_t _tokenExpiry = 0;  ///< Unix seconds.
   double _lastSyncTime = -1000;   ///< Real time at which the last upload started.
   bool _syncQueued = false;
-  bool _authInFlight = false;
+  RoutineHandle _exchange;  ///< The one identity exchange in flight, which every operation waits for.
   std::string _publicIp;
 };
 

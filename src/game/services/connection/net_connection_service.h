@@ -37,6 +37,7 @@ class NetConnectionService : public Service, public INetConnectionService {
  private:
   void Restart();
   Routine Monitor();
+  Routine ProbeOnce();
   Routine Probe();
   void OnNoNetwork();
   void SetStatus(NetConnectionStatus status);

@@ -1,0 +1,25 @@
+#include "game/services/ads/ad_service.h"
+
+#include "engine/assets/fields.h"
+
+namespace game {
+
+void AdServiceVo::Describe(Fields& fields) {
+  fields.Require("AdServiceType", AdServiceType);
+  fields("Duration", Duration);
+  fields("RewardAmount", RewardAmount);
+  fields("SkipButtonDuration", SkipButtonDuration);
+  fields("ImpressionLink", ImpressionLink);
+  fields("ClickLink", ClickLink);
+  fields("VideoId", VideoId);
+  fields("IosZoneId", IosZoneId);
+  fields("AndroidZoneId", AndroidZoneId);
+  fields("AndroidGameId", AndroidGameId);
+  fields("IosGameId", IosGameId);
+  fields("ZoneId", ZoneId);
+  fields.Require("Zone", Zone);
+}
+
+void AdServiceData::Describe(Fields& fields) { fields.Require("AdServiceList", AdServiceList); }
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/services/notifications/notification_service.h"
+
+#include "platform/host.h"
+#include "platform/notifications.h"
+
+namespace game {
+namespace {
+
+constexpr auto kChannelId = "default";
+
+}  // namespace
+
+void LocalNotificationService::PostConstruct() {
+  Host().notifications->RegisterChannel({kChannelId, "General", "General notifications"});
+  Host().notifications->RequestPermission();
+}
+
+void LocalNotificationService::Cancel(int id) { Host().notifications->Cancel(id); }
+
+void LocalNotificationService::Schedule(int id, int afterSeconds, const std::string& message) {
+  Host().notifications->Schedule({
+      .id = id,
+      .title = Host().application->Facts().productName,
+      .text = message,
+      .fireAt = Host().clock->UnixSeconds() + std::max(1, afterSeconds),
+      .channelId = kChannelId,
+  });
+}
+
+}  // namespace game
