@@ -20,12 +20,12 @@
 #include "game/core/startup/launch_commands.h"
 #include "game/core/startup/user_data_commands.h"
 #include "game/core/swipe/swipe_manager.h"
-#include "game/services/connection/net_connection_service.h"
-#include "game/ui/level/confirm/confirm_panel.h"
 #include "game/level/flow/leave_commands.h"
 #include "game/level/flow/play_commands.h"
 #include "game/level/flow/start_commands.h"
 #include "game/level/flow/success_commands.h"
+#include "game/services/connection/net_connection_service.h"
+#include "game/ui/level/confirm/confirm_panel.h"
 
 namespace game {
 
