@@ -24,7 +24,13 @@
 #include "game/level/flow/play_commands.h"
 #include "game/level/flow/start_commands.h"
 #include "game/level/flow/success_commands.h"
+#include "game/services/achievements/google_play_achievements_service.h"
+#include "game/services/ads/super_ad_service.h"
+#include "game/services/cloud/firebase_sync_service.h"
 #include "game/services/connection/net_connection_service.h"
+#include "game/services/notifications/notification_service.h"
+#include "game/services/store/vendra_purchase_service.h"
+#include "game/services/tracking/tracking_service.h"
 #include "game/ui/level/confirm/confirm_panel.h"
 
 namespace game {
@@ -33,7 +39,8 @@ REGISTER_COMPONENT(ServerBootstrap);
 
 void ServerContext::MapBindings() {
   Bridge<GamePlayEvent, ScreenEvent, BaseGameEvent, LobbyCameraEvent, TrooperEvent, AudioEvent, PlayerEvent,
-         TrooperRotateEvent, BundleEvent, LocalizationEvent, BackendEvent, SystemEvent, ServerResponseEvent>();
+         TrooperRotateEvent, AdEvent, BundleEvent, LocalizationEvent, BackendEvent, SystemEvent, ServerResponseEvent,
+         PurchaseEvent, NetConnectionEvent>();
   Bridge<AuthenticationProviderEvent, AuthenticationServiceEvent, AuthenticationEvent>();
   BindServices();
   BindMediators();
@@ -50,6 +57,13 @@ void ServerContext::BindServices() {
   Bind<LexicorService, ILocalizationService>();
 
   // The world outside.
+  Bind<LocalNotificationService, INotificationService>();
+  Bind<NetConnectionService, INetConnectionService>();
+  Bind<SuperAdService, IAdService>();
+  Bind<VendraPurchaseService, IPurchaseService>();
+  Bind<TrackingService, ITrackingService>();
+  Bind<FirebaseSyncService, IFirebaseSyncService>();
+  Bind<GooglePlayAchievementsService, IAchievementsService>();
 
   // Sign-in.
   Bind<DummyBackendService, IBackendService>();
