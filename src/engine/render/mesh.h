@@ -25,6 +25,8 @@ struct Paint {
   std::string slot;  ///< The name under which a Material can replace the colour; empty for a fixed one.
   Color color;
   bool glows = false;  ///< Shown at full brightness, whatever the light.
+
+  bool operator==(const Paint&) const = default;
 };
 
 /// Flat, in model space. Cross(b - a, c - a) points outwards.

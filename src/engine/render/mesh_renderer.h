@@ -24,8 +24,6 @@ class MeshRenderer : public Component {
   virtual bool IsVisible() const;
   /// For each joint of the mesh, from model space at rest to model space now. Left empty by what has no moving parts.
   virtual void GetJointMatrices(std::vector<Mat4>& matrices) const { matrices.clear(); }
-  /// The game time at which it was last found moved, or with another mesh.
-  double LastChanged() const;
 
   void Describe(Fields& fields) override;
   void OnEnable() override;
@@ -39,7 +37,6 @@ class MeshRenderer : public Component {
   mutable Bounds _worldBounds;
   mutable Mesh _boundsMesh;
   mutable std::uint32_t _boundsPose = 0;
-  mutable double _lastChanged = 0;
 };
 
 /// A jointed figure, posed by the Animator on its object or above it. The components of its object hear
@@ -50,7 +47,6 @@ class SkinnedMeshRenderer : public MeshRenderer {
   void GetJointMatrices(std::vector<Mat4>& matrices) const override;
 
   void OnEnable() override;
-  void OnStart() override;
   void OnDisable() override;
 
  protected:
