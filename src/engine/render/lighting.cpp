@@ -21,7 +21,7 @@ void Lighting::Describe(Fields& fields) {
   fields("Ground", light.ground);
   fields("Fog", light.fog);
   fields("FogRange", light.fogRange);
-  fields("ShadowDistance", shadowDistance);
+  fields("ShadowDistance", light.shadowDistance);
   if (light.fogRange.y <= light.fogRange.x) fields.Source()["FogRange"].Expected("a nearer and a farther distance");
 }
 

@@ -12,6 +12,8 @@ struct Light {
   Color ground{0.52f, 0.49f, 0.46f};
   Color fog{0.75f, 0.84f, 0.9f};
   Vec2 fogRange{120, 500};  ///< The distances at which fog begins and hides everything.
+  /// How far from the camera shadows are drawn. The shorter, the sharper.
+  float shadowDistance = 110;
 
   Vec3 TowardsSun() const { return -(FromEuler({sunAngles, 0}) * kForward); }
   /// For models shown among the panels: from the upper left of a viewer who looks along that yaw.
@@ -22,8 +24,6 @@ struct Light {
 class Lighting : public Component {
  public:
   Light light;
-  /// How far from the camera shadows are drawn. The shorter, the sharper.
-  float shadowDistance = 110;
 
   void Describe(Fields& fields) override;
   void OnEnable() override;

@@ -17,7 +17,7 @@ struct Texture {
   /// RGBA, 8 bits each, alpha not premultiplied, top row first. Empty for a texture that a camera renders into.
   std::vector<std::uint8_t> pixels;
   std::uint32_t version = 0;
-  /// The renderer's copy, which goes with the texture.
+  /// The renderer's copy is kept for as long as this token lives.
   mutable std::shared_ptr<void> uploaded;
 };
 

@@ -1,0 +1,196 @@
+#include "engine/render/gpu/scene_painter.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/effect_canvas.h"
+#include "engine/render/stage.h"
+
+namespace engine {
+namespace {
+
+/// By quality level: the side of the shadow map, and the pixels to a metre below which a model goes coarse.
+constexpr int kShadowMapSize[] = {0, 1024, 1536};
+constexpr float kCoarseBelow[] = {60, 45, 32};
+
+// Faces are flat, so all lighting is done for each vertex. A pixel only chooses between sun and shade.
+constexpr std::string_view kVertexShader = R"(
+uniform mat4 toClip;
+uniform mat4 toShadow;
+uniform vec3 towardsSun, sun, sky, ground;
+uniform vec4 fogPlane;
+uniform float unlit, shadowOffset;
+flat out vec4 vSunlit;
+flat out vec3 vShaded;
+out vec4 vShadowAndFog;
+
+void main() {
+  vec4 world = vec4(vec4(position, 1.0) * toWorld, 1.0);
+  gl_Position = toClip * world;
+
+  vec3 x = toWorld[0].xyz, y = toWorld[1].xyz, z = toWorld[2].xyz;
+  vec3 n = normalize(normal * mat3(cross(y, z), cross(z, x), cross(x, y)) * dot(x, cross(y, z)));
+  vec3 ambient = mix(ground, sky, n.y * 0.5 + 0.5);
+  vec3 color = paint.rgb * tint.rgb * tint.a;
+  float glow = max(paint.a, unlit);
+  vSunlit = vec4(color * mix(sqrt(ambient + sun * max(dot(n, towardsSun), 0.0)), vec3(1.0), glow), tint.a);
+  vShadowAndFog.w = dot(fogPlane, world);
+#if SHADOW_TAPS > 0
+  vShaded = color * mix(sqrt(ambient), vec3(1.0), glow);
+  vShadowAndFog.xyz = (toShadow * vec4(world.xyz + (n + towardsSun) * shadowOffset, 1.0)).xyz;
+#endif
+})";
+
+constexpr std::string_view kFragmentShader = R"(
+uniform highp sampler2DShadow shadowMap;
+uniform float texel;
+uniform vec3 fog;
+flat in vec4 vSunlit;
+flat in vec3 vShaded;
+in vec4 vShadowAndFog;
+out vec4 result;
+
+float Sunlight(float x, float y) { return texture(shadowMap, vShadowAndFog.xyz + vec3(x, y, 0.0) * texel); }
+
+void main() {
+  vec3 color = vSunlit.rgb;
+#if SHADOW_TAPS == 1
+  color = mix(vShaded, color, Sunlight(0.0, 0.0));
+#elif SHADOW_TAPS == 3
+  color = mix(vShaded, color, (Sunlight(0.85, 0.25) + Sunlight(-0.65, 0.6) + Sunlight(-0.2, -0.85)) / 3.0);
+#endif
+  result = vec4(mix(color, fog * vSunlit.a, clamp(vShadowAndFog.w, 0.0, 1.0)), vSunlit.a);
+})";
+
+gl::Program ModelProgram(int shadowTaps) {
+  return {std::string(kModelAttributes).append(kVertexShader), kFragmentShader,
+          "#define SHADOW_TAPS " + std::to_string(shadowTaps)};
+}
+
+Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
+
+Vec3 Linear(Color color) { return Rgb(color) * Rgb(color); }
+
+Light LightFor(const Camera& camera) {
+  if (camera.overlay) return Light::Studio(camera.object->Euler().y);
+  const auto& lightings = Stage::Get().lightings.All();
+  return lightings.empty() ? Light() : lightings.back()->light;
+}
+
+Mat4 ToClip(const Camera& camera) {
+  const Mat4 toClip = camera.ProjectionMatrix() * camera.ViewMatrix();
+  return camera.target ? glm::scale(Mat4(1), {1, -1, 1}) * toClip : toClip;
+}
+
+}  // namespace
+
+/// One camera's view in one frame.
+struct ScenePainter::Shot {
+  explicit Shot(const Camera& camera) : camera(camera) {
+    for (const MeshRenderer* model : Stage::Get().meshes.All()) {
+      if (model->color.a <= 0 || !camera.cullingMask.Has(model->object->Layer())) continue;
+      if (frustum.Touches(model->WorldBounds())) (model->color.a < 1 ? seeThrough : solids).push_back(model);
+    }
+    std::ranges::stable_sort(seeThrough, std::greater(), [&](auto* model) { return DistanceTo(*model); });
+  }
+
+  float DistanceTo(const MeshRenderer& model) const { return Distance(model.WorldBounds().Center(), eye); }
+
+  bool IsCoarse(const MeshRenderer& model) const {
+    const float viewHeight =
+        2 * (camera.orthographic ? camera.orthographicSize
+                                 : DistanceTo(model) * std::tan(camera.fieldOfView * kDegToRad / 2));
+    return camera.PixelSize().y * model.object->Scale().y < viewHeight * kCoarseBelow[Quality::Level()];
+  }
+
+  const Camera& camera;
+  const Vec3 eye = camera.object->Position();
+  const Mat4 toClip = ToClip(camera);
+  const Frustum frustum{toClip};
+  const Light light = LightFor(camera);
+  std::vector<const MeshRenderer*> solids;
+  std::vector<const MeshRenderer*> seeThrough;
+};
+
+ScenePainter::ScenePainter(ListPainter& lists)
+    : _lists(lists), _unshadowed(ModelProgram(0)), _shadowed(ModelProgram(1)), _softShadowed(ModelProgram(3)) {}
+
+Mat4 ScenePainter::Draw(const Camera& camera, const gl::Surface& surface, FrameStatistics& statistics) {
+  const Shot shot(camera);
+  statistics.models += static_cast<int>(shot.solids.size() + shot.seeThrough.size());
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  const ShadowMap* shadows = CastShadows(shot);
+
+  surface.Bind();
+  const Vec4 background = Vec4(Rgb(camera.background), 1) * (camera.target ? camera.background.a : 1);
+  glClearColor(background.r, background.g, background.b, background.a);
+  glClear(GL_DEPTH_BUFFER_BIT | (camera.overlay ? 0 : GL_COLOR_BUFFER_BIT));
+  DrawSolids(shot, shadows, statistics);
+
+  EffectCanvas effects(shot.eye, camera.object->Rotation(), camera.orthographic, shot.frustum);
+  for (const Visual* visual : Stage::Get().visuals.All()) {
+    if (camera.cullingMask.Has(visual->object->Layer())) visual->Draw(effects);
+  }
+  _lists.Draw(effects.marks, shot.toClip, ListPainter::Alpha::Premultiplied);
+  DrawSeeThrough(shot, statistics);
+  _lists.Draw(effects.sprites, shot.toClip, ListPainter::Alpha::Premultiplied);
+  return shot.toClip;
+}
+
+const ShadowMap* ScenePainter::CastShadows(const Shot& shot) {
+  const int size = kShadowMapSize[Quality::Level()];
+  if (size == 0 || shot.camera.overlay || shot.camera.target || shot.solids.empty()) return nullptr;
+  if (!_shadows || _shadows->size != size) _shadows.emplace(size);
+
+  float floor = shot.eye.y;
+  for (const MeshRenderer* model : shot.solids) floor = std::min(floor, model->WorldBounds().min.y);
+  _shadows->Update(shot.camera, floor, shot.light, _queue);
+  return &*_shadows;
+}
+
+void ScenePainter::UseProgram(const Shot& shot, const ShadowMap* shadows, bool lit) const {
+  const gl::Program& program = !shadows                               ? _unshadowed
+                               : Quality::Level() < Quality::kHighest ? _shadowed
+                                                                      : _softShadowed;
+  const Light& light = shot.light;
+  program.Use();
+  program.Set("toClip", shot.toClip);
+  program.Set("towardsSun", light.TowardsSun());
+  program.Set("sun", Linear(light.sun));
+  program.Set("sky", Linear(light.sky));
+  program.Set("ground", Linear(light.ground));
+  program.Set("unlit", lit ? 0 : 1);
+  program.Set("fog", Rgb(light.fog));
+  const Vec3 forward = shot.camera.object->Forward();
+  const Vec4 fogPlane =
+      Vec4(forward, -Dot(forward, shot.eye) - light.fogRange.x) / (light.fogRange.y - light.fogRange.x);
+  program.Set("fogPlane", lit && !shot.camera.orthographic ? fogPlane : Vec4(0));
+  if (!shadows) return;
+  shadows->BindTexture();
+  program.Set("toShadow", shadows->ToTexture());
+  program.Set("texel", 1 / static_cast<float>(shadows->size));
+  program.Set("shadowOffset", shadows->TexelSize() * 1.4f);
+}
+
+void ScenePainter::DrawSolids(const Shot& shot, const ShadowMap* shadows, FrameStatistics& statistics) {
+  for (const bool lit : {false, true}) {
+    for (const MeshRenderer* model : shot.solids) {
+      if (model->unlit != lit) _queue.Add(*model, shot.IsCoarse(*model), shot.frustum);
+    }
+    UseProgram(shot, lit ? shadows : nullptr, lit);
+    _queue.Draw(shot.camera.target != nullptr, statistics);
+  }
+}
+
+void ScenePainter::DrawSeeThrough(const Shot& shot, FrameStatistics& statistics) {
+  glEnable(GL_BLEND);
+  glDepthMask(false);
+  for (const MeshRenderer* model : shot.seeThrough) {
+    _queue.Add(*model, shot.IsCoarse(*model), shot.frustum);
+    UseProgram(shot, nullptr, !model->unlit);
+    _queue.Draw(shot.camera.target != nullptr, statistics);
+  }
+  glDepthMask(true);
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/gpu/list_painter.h"
+#include "engine/render/gpu/shadow_map.h"
+
+namespace engine {
+
+/// Draws what a camera sees: solid models, marks on the ground, see-through models, then particles and trails.
+class ScenePainter {
+ public:
+  explicit ScenePainter(ListPainter& lists);
+
+  /// Clears the surface first, or for an overlay only its depth. Gives the matrix from world to clip space.
+  Mat4 Draw(const Camera& camera, const gl::Surface& surface, FrameStatistics& statistics);
+  void Tidy() { _store.Tidy(); }
+
+ private:
+  struct Shot;
+
+  const ShadowMap* CastShadows(const Shot& shot);
+  void UseProgram(const Shot& shot, const ShadowMap* shadows, bool lit) const;
+  void DrawSolids(const Shot& shot, const ShadowMap* shadows, FrameStatistics& statistics);
+  void DrawSeeThrough(const Shot& shot, FrameStatistics& statistics);
+
+  ListPainter& _lists;
+  MeshStore _store;
+  ModelQueue _queue{_store};
+  gl::Program _unshadowed;
+  gl::Program _shadowed;
+  gl::Program _softShadowed;
+  std::optional<ShadowMap> _shadows;
+};
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include "engine/render/gpu/shadow_map.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/stage.h"
+
+namespace engine {
+namespace {
+
+/// The height above the floor up to which things receive shadows.
+constexpr float kReceiverHeight = 6;
+/// How far towards the sun, beyond what is in view, things cast them.
+constexpr float kCasterReach = 70;
+/// Room for the camera to move in before the area must be drawn anew.
+constexpr float kSlack = 1.12f;
+/// The area's side is a power of this, so that shadows keep their grain while the camera moves.
+constexpr float kSizeStep = 1.2f;
+/// For how many frames what has moved is not taken for scenery.
+constexpr int kFramesToSettle = 90;
+
+constexpr std::string_view kVertexShader = R"(
+uniform mat4 toClip;
+void main() { gl_Position = toClip * vec4(vec4(position, 1.0) * toWorld, 1.0); })";
+
+std::uint64_t Mix(std::uint64_t digest, std::uint64_t value) {
+  return (digest ^ value ^ digest >> 29) * 0x9e3779b97f4a7c15u;
+}
+
+/// The ground in view and the air just above it, in the sun's axes.
+Bounds Receivers(const Camera& camera, float floor, Quat toSun, float distance) {
+  Bounds bounds;
+  for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    const Ray ray = camera.ViewportToRay(corner);
+    for (const float height : {floor, floor + kReceiverHeight}) {
+      const float down = ray.direction.y < 0 ? (height - ray.origin.y) / ray.direction.y : distance;
+      bounds.Include(toSun * ray.At(std::clamp(down, 0.f, distance)));
+    }
+  }
+  return bounds;
+}
+
+}  // namespace
+
+ShadowMap::Layer::Layer(int size) {
+  gl::BindClamped(depth);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+  constexpr GLenum kNoColor = GL_NONE;
+  glDrawBuffers(1, &kNoColor);
+  glReadBuffer(kNoColor);
+}
+
+ShadowMap::ShadowMap(int size)
+    : size(size),
+      _program(std::string(kModelAttributes).append(kVertexShader), "void main() {}"),
+      _scenery(size),
+      _whole(size) {}
+
+Mat4 ShadowMap::ToTexture() const { return glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * _toClip; }
+
+void ShadowMap::Cover(const Camera& camera, float floor, Vec2 sunAngles, float distance) {
+  const Quat toSun = glm::conjugate(FromEuler({sunAngles, 0}));
+  const Bounds needed = Receivers(camera, floor, toSun, distance);
+  const float wanted = std::max({needed.Size().x, needed.Size().y, 1.f}) * kSlack;
+  const bool covered = glm::all(glm::lessThanEqual(_area.min, needed.min) && glm::lessThanEqual(needed.max, _area.max));
+  if (covered && sunAngles == _sunAngles && _area.Size().x < wanted * kSizeStep * kSizeStep) return;
+
+  const float side = std::pow(kSizeStep, std::ceil(std::log(wanted) / std::log(kSizeStep)));
+  const float texel = side / static_cast<float>(size);
+  const Vec2 corner = glm::round((Vec2(needed.Center()) - side / 2) / texel) * texel;
+  _area = {{corner, needed.min.z - kCasterReach}, {corner + side, needed.max.z + side / 4}};
+  _sunAngles = sunAngles;
+  _toClip = glm::orthoLH_NO(_area.min.x, _area.max.x, _area.min.y, _area.max.y, _area.min.z, _area.max.z) *
+            glm::mat4_cast(toSun);
+  _sceneryDigest = 0;
+}
+
+bool ShadowMap::IsStill(const MeshRenderer& model, std::uint64_t state) {
+  // What is there from the first frame is most likely scenery; what turns up later is most likely a bullet.
+  const std::int64_t settled = _frame == 1 ? 0 : _frame + kFramesToSettle;
+  Sighting& sighting = _sightings.try_emplace(&model, Sighting{state, settled, 0}).first->second;
+  if (std::exchange(sighting.state, state) != state) sighting.stillFrom = _frame + kFramesToSettle;
+  sighting.seen = _frame;
+  return _frame >= sighting.stillFrom && !dynamic_cast<const SkinnedMeshRenderer*>(&model);
+}
+
+void ShadowMap::Update(const Camera& camera, float floor, const Light& light, ModelQueue& queue) {
+  ++_frame;
+  Cover(camera, floor, light.sunAngles, light.shadowDistance);
+
+  const Frustum frustum(_toClip);
+  std::vector<const MeshRenderer*> scenery, moving;
+  std::uint64_t digest = 1;
+  for (const MeshRenderer* model : Stage::Get().meshes.All()) {
+    const Object& object = *model->object;
+    if (!model->castsShadow || model->unlit || model->color.a < 1 || !camera.cullingMask.Has(object.Layer())) continue;
+    const std::uint64_t state =
+        Mix(Mix(object.Id(), object.PoseVersion()), reinterpret_cast<std::uintptr_t>(model->mesh.GetGeometry().get()));
+    const bool still = IsStill(*model, state);
+    if (!frustum.Touches(model->WorldBounds())) continue;
+    (still ? scenery : moving).push_back(model);
+    if (still) digest = Mix(digest, state);
+  }
+  std::erase_if(_sightings, [this](const auto& entry) { return entry.second.seen != _frame; });
+
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glViewport(0, 0, size, size);
+  if (std::exchange(_sceneryDigest, digest) != digest) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _scenery.framebuffer);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawCasters(scenery, queue);
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _scenery.framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _whole.framebuffer);
+  glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  DrawCasters(moving, queue);
+}
+
+void ShadowMap::DrawCasters(const std::vector<const MeshRenderer*>& casters, ModelQueue& queue) const {
+  const Frustum frustum(_toClip);
+  for (const MeshRenderer* model : casters) queue.AddCaster(*model, frustum);
+  _program.Use();
+  _program.Set("toClip", _toClip);
+  // The rim stays clear, so that all beyond the map lies in the sun.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(1, 1, size - 2, size - 2);
+  FrameStatistics uncounted;
+  queue.Draw(false, uncounted);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/gpu/model_queue.h"
+#include "engine/render/lighting.h"
+
+namespace engine {
+
+/// The scene's depth as the sun sees it, over the ground that a camera shows.
+///
+/// Scenery is drawn into a layer that is kept until the camera leaves its area or some of it changes. A frame then
+/// costs a copy of that layer and the few things that move.
+class ShadowMap {
+ public:
+  explicit ShadowMap(int size);
+
+  /// `floor` is the height of the lowest thing in view. Leaves its own framebuffer bound.
+  void Update(const Camera& camera, float floor, const Light& light, ModelQueue& queue);
+  void BindTexture() const { glBindTexture(GL_TEXTURE_2D, _whole.depth); }
+
+  /// From world space to the texture's coordinates and depth.
+  Mat4 ToTexture() const;
+  /// In metres.
+  float TexelSize() const { return _area.Size().x / static_cast<float>(size); }
+
+  const int size;
+
+ private:
+  struct Layer {
+    explicit Layer(int size);
+
+    gl::Texture depth;
+    gl::Framebuffer framebuffer;
+  };
+
+  /// How a caster was when last seen.
+  struct Sighting {
+    std::uint64_t state;
+    std::int64_t stillFrom;
+    std::int64_t seen;
+  };
+
+  void Cover(const Camera& camera, float floor, Vec2 sunAngles, float distance);
+  bool IsStill(const MeshRenderer& model, std::uint64_t state);
+  void DrawCasters(const std::vector<const MeshRenderer*>& casters, ModelQueue& queue) const;
+
+  gl::Program _program;
+  Layer _scenery;
+  Layer _whole;
+  Vec2 _sunAngles{0};
+  Bounds _area;  ///< In the sun's axes.
+  Mat4 _toClip{1};
+  std::uint64_t _sceneryDigest = 0;
+  std::int64_t _frame = 0;
+  std::unordered_map<const MeshRenderer*, Sighting> _sightings;
+};
+
+}  // namespace engine
