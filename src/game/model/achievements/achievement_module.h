@@ -70,6 +70,7 @@ class AchievementModule : public Service, public IAchievementModule {
   void CheckItems();
   void CheckTroopers();
   void Reach(int count, std::initializer_list<Milestone> milestones);
+  void CompleteIf(bool isEarned, Achievement achievement);
   void Complete(Achievement achievement);
 
   Inject<IStatisticModel> statisticsModel;

@@ -11,7 +11,7 @@ class IAchievementsService;
 class IPlayerModel;
 class IWalletModel;
 
-/// The achievements by number. The comments on AchievementModule say when each is looked at.
+/// The achievements, by the number in their ids. AchievementModule holds their rules.
 enum class Achievement {
   FirstKill = 2,
   NoCivilianLost,

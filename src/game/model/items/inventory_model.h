@@ -7,6 +7,9 @@ namespace game {
 class IItemModel;
 class IPlayerModel;
 
+/// An id for a new copy of an item: at least `min`, and never 0.
+int DrawInventoryId(int min = 1, int end = std::numeric_limits<int>::max());
+
 /// The items that the player owns, oldest first. Saving is up to the caller.
 class IInventoryModel {
  public:

@@ -45,7 +45,7 @@ class IMissionModel {
   virtual bool HasSurvivalQuest() const = 0;
   virtual void Reset() = 0;
 
-  // The formulas that take a level's id throw for an unknown one.
+  // The formulas. Those for the score and the stars throw for an unknown level.
 
   /// Each civilian left alive earns `civilDeadScore`.
   virtual int calculateScore(int levelId, int deadCivil, int deadEnemy, int completedQuest, int civilDeadScore,

@@ -50,7 +50,7 @@ class IGameModel : public IBaseGameModel, public LevelState {
  public:
   /// Why the level was lost; nothing when no reason was given in it. It outlasts Reset, for the fail screen.
   virtual std::optional<FailType> GetFailType() const = 0;
-  /// The first reason given holds, until Reset or until the failure is called off.
+  /// The first reason given holds, until Reset or a revive.
   virtual void SetFailType(FailType reason) = 0;
 
   bool IsPaused = false;

@@ -17,7 +17,7 @@ inline constexpr double kReInitInterval = 3;
 inline constexpr double kPollInterval = 0.25;
 
 /// Runs `onReady` at once when the store is ready. Otherwise it restarts the store behind the loader, and then runs
-/// `onReady` or shows an alert. A request made during that wait is dropped. The services must last for the run.
+/// `onReady` or shows an alert. A request during that wait is dropped. The context and the services must outlast it.
 void EnsureAvailable(Ref<Context> dispatcher, IPurchaseService& purchaseService,
                      ILocalizationService& localizationService, std::function<void()> onReady);
 

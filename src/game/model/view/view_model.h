@@ -1,10 +1,9 @@
 #pragma once
 
-#include "game/core/prelude.h"
+#include "game/core/localization/localization_service.h"
 
 namespace game {
 
-class ILocalizationService;
 class IPurchaseService;
 class LobbyCameraView;
 
@@ -20,10 +19,16 @@ class IViewModel {
   /// Opens the panel of that record once the store is ready.
   virtual void OpenCoinShopPanel(Payload panelVo) = 0;
   /// Empty when there is no such text.
-  virtual std::string GetText(std::string_view key, const std::vector<std::string>& args = {}) const = 0;
+  template <class... Args>
+  std::string GetText(std::string_view key, const Args&... arguments) const {
+    return Localization().GetText(key, arguments...);
+  }
 
   /// Empty while no lobby is loaded.
   Ref<LobbyCameraView> LobbyCamera;
+
+ private:
+  virtual const ILocalizationService& Localization() const = 0;
 };
 
 class ViewModel : public Service, public IViewModel {
@@ -33,9 +38,10 @@ class ViewModel : public Service, public IViewModel {
   void ChangeScreen(std::string_view name) override;
   void OpenSettingsPanel() override;
   void OpenCoinShopPanel(Payload panelVo) override;
-  std::string GetText(std::string_view key, const std::vector<std::string>& args) const override;
 
  private:
+  const ILocalizationService& Localization() const override { return *localizationService; }
+
   Inject<ILocalizationService> localizationService;
   Inject<IPurchaseService> purchaseService;
 };

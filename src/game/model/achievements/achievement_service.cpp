@@ -1,0 +1,72 @@
+#include "game/model/achievements/achievement_service.h"
+
+#include "game/core/events/events.h"
+#include "game/model/player/player_model.h"
+#include "game/model/table.h"
+#include "game/model/wallet/wallet_model.h"
+#include "game/services/achievements/achievements_service.h"
+
+namespace game {
+
+namespace {
+constexpr auto kTable = "AchievementData";
+}
+
+std::string AchievementId(Achievement achievement) {
+  return fmt::format("achievement{}", static_cast<int>(achievement));
+}
+
+void AchievementVo::Describe(Fields& fields) {
+  fields.Require("Id", Id);
+  fields.Require("Reward", Reward);
+}
+
+void AchievementService::PostConstruct() {
+  for (const auto& row : RequireTable<RowTable<AchievementVo>>(kTable).List) {
+    if (!Rewards.emplace(row->Id, row->Reward).second) FailListedTwice(kTable, row->Id);
+  }
+}
+
+void AchievementService::Init() {
+  if (AddMissing()) Dispatch(BaseGameEvent::SaveGame);
+}
+
+void AchievementService::Reset() {
+  playerModel->EnsurePlayer().Achievements.reset();
+  AddMissing();
+}
+
+bool AchievementService::AddMissing() {
+  const auto& states = playerModel->EnsurePlayer().Achievements;
+  const std::size_t known = states ? states->size() : 0;
+  for (const Achievement achievement : EnumValues<Achievement>()) State(AchievementId(achievement));
+  return states->size() > known;
+}
+
+AchievementState& AchievementService::State(const std::string& id) {
+  auto& states = playerModel->EnsurePlayer().Achievements;
+  if (!states) states.emplace();
+  return (*states)[id];
+}
+
+void AchievementService::Completed(const std::string& id) {
+  Log::Info("Completed------> {}", EnumName(State(id)));
+  if (State(id) != AchievementState::UnCompleted) return;
+  achService->Unlock(id);
+  Log::Info("Completed------> {}", id);
+  State(id) = AchievementState::Completed;
+  Dispatch(BaseGameEvent::SaveGame);
+}
+
+void AchievementService::Collect(const std::string& id) {
+  if (std::exchange(State(id), AchievementState::Collected) == AchievementState::Collected) return;
+  walletModel->Add(CurrencyType::Medal, GetReward(id));
+  Dispatch(BaseGameEvent::SaveGame);
+}
+
+int AchievementService::GetReward(const std::string& id) const {
+  const auto found = Rewards.find(id);
+  return found == Rewards.end() ? 0 : found->second;
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#include "game/model/shop/store_gate.h"
+
+#include "engine/ioc/context.h"
+#include "game/core/events/lobby_events.h"
+#include "game/core/localization/localization_service.h"
+#include "game/core/screen/confirm_panel_vo.h"
+#include "game/model/session/game_model.h"
+#include "game/services/store/purchase_service.h"
+
+namespace game {
+
+namespace StoreGate {
+
+namespace {
+
+/// Hosts the wait, which outlives whoever asked for it.
+class StoreGateRunner : public Component {
+ public:
+  Routine WaitForStore(Ref<Context> dispatcher, IPurchaseService& store, ILocalizationService& texts,
+                       std::function<void()> onReady) {
+    const double deadline = Time::RealNow() + kRetryWindowSeconds;
+    double nextRestart = 0;
+    while (!store.IsInitialized() && Time::RealNow() < deadline) {
+      if (Time::RealNow() >= nextRestart) {
+        Guarded("StoreGate", [&] { store.Init(); });
+        nextRestart = Time::RealNow() + kReInitInterval;
+      }
+      co_await RealSeconds(kPollInterval);
+    }
+
+    busy = false;
+    dispatcher->Dispatch(ScreenEvent::HideLoader);
+    if (!store.IsInitialized()) {
+      dispatcher->Dispatch(ScreenEvent::OpenPanel, ConfirmPanelVo::Alert(texts.GetText("StoreUnavailable"), [] {}));
+    } else if (onReady) {
+      onReady();
+    }
+  }
+
+  bool busy = false;
+};
+
+StoreGateRunner& Runner() {
+  auto& runner = PerRun<Ref<StoreGateRunner>>();
+  if (!runner) runner = Object::Create("StoreGateRunner", Context::Root()->contextView)->Add<StoreGateRunner>();
+  return *runner;
+}
+
+}  // namespace
+
+void EnsureAvailable(Ref<Context> dispatcher, IPurchaseService& purchaseService,
+                     ILocalizationService& localizationService, std::function<void()> onReady) {
+  if (purchaseService.IsInitialized()) {
+    if (onReady) onReady();
+    return;
+  }
+  StoreGateRunner& runner = Runner();
+  if (std::exchange(runner.busy, true)) return;
+  dispatcher->Dispatch(ScreenEvent::ShowLoader);
+  runner.Start(runner.WaitForStore(dispatcher, purchaseService, localizationService, std::move(onReady)));
+}
+
+void OpenCoinShop(Ref<Context> dispatcher, IPurchaseService& purchaseService, ILocalizationService& localizationService,
+                  Payload panelVo) {
+  if (!panelVo.HasValue()) panelVo = std::make_shared<PanelVo>(GameElement::CoinShopScreen, kPopupLayer, false);
+  EnsureAvailable(dispatcher, purchaseService, localizationService,
+                  [dispatcher, panelVo] { dispatcher->Dispatch(ScreenEvent::OpenPanel, panelVo); });
+}
+
+}  // namespace StoreGate
+
+void OpenPurchaseCommand::Execute() {
+  Dispatch(TrooperRotateEvent::DisableTrooper);
+  const auto lacking = event.As<PurchaseType>();
+  gameModel->RecomendedCurrencyType = lacking;
+  if (lacking == PurchaseType::Coin) StoreGate::OpenCoinShop(context, *purchaseService, *localizationService);
+}
+
+}  // namespace game
