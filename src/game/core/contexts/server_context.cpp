@@ -24,11 +24,33 @@
 #include "game/level/flow/play_commands.h"
 #include "game/level/flow/start_commands.h"
 #include "game/level/flow/success_commands.h"
+#include "game/model/achievements/achievement_module.h"
+#include "game/model/config/config_model.h"
+#include "game/model/daily_reward/daily_reward_command.h"
+#include "game/model/daily_reward/daily_reward_model.h"
+#include "game/model/items/inventory_model.h"
+#include "game/model/items/item_model.h"
+#include "game/model/missions/mission_model.h"
+#include "game/model/missions/result_model.h"
+#include "game/model/player/player_model.h"
+#include "game/model/save/save_service.h"
+#include "game/model/session/game_model.h"
+#include "game/model/shop/buy_commands.h"
+#include "game/model/shop/purchase_model.h"
+#include "game/model/shop/shop_model.h"
+#include "game/model/shop/store_commands.h"
+#include "game/model/shop/store_gate.h"
+#include "game/model/statistics/statistic_model.h"
+#include "game/model/team/team_model.h"
+#include "game/model/team/trooper_model.h"
+#include "game/model/view/view_model.h"
+#include "game/model/wallet/wallet_model.h"
 #include "game/services/achievements/google_play_achievements_service.h"
 #include "game/services/ads/super_ad_service.h"
 #include "game/services/cloud/firebase_sync_service.h"
 #include "game/services/connection/net_connection_service.h"
 #include "game/services/notifications/notification_service.h"
+#include "game/services/store/purchase_service.h"
 #include "game/services/store/vendra_purchase_service.h"
 #include "game/services/tracking/tracking_service.h"
 #include "game/ui/level/confirm/confirm_panel.h"
@@ -49,6 +71,24 @@ void ServerContext::MapBindings() {
 
 void ServerContext::BindServices() {
   // The player's data and the catalogues.
+  Bind<PlayerModel, IPlayerModel, IBasePlayerModel>();
+  Bind<GameModel, IGameModel, IBaseGameModel>();
+  Bind<MissionModel, IMissionModel>();
+  Bind<TrooperModel, ITrooperModel>();
+  Bind<ItemModel, IItemModel>();
+  Bind<WalletModel, IWalletModel>();
+  Bind<TeamModel, ITeamModel>();
+  Bind<InventoryModel, IInventoryModel>();
+  Bind<PurchaseModel, IPurchaseModel>();
+  Bind<ShopModel, IShopModel>();
+  Bind<ResultModel, IResultModel>();
+  Bind<ViewModel, IViewModel>();
+  Bind<StatisticModel, IStatisticModel>();
+  Bind<DailyRewardModel, IDailyRewardModel>();
+  Bind<ConfigModel, IConfigModel>();
+  Bind<AchievementModule, IAchievementModule>();
+  Bind<AchievementService, IAchievementService>();
+  Bind<LocalSaveService, ISaveService>();
 
   // Screens, loading and texts.
   Bind<ScreenModel, IScreenModel>();
@@ -121,6 +161,16 @@ void ServerContext::BindCommands() {
   On<SetTimescaleCommand>(GamePlayEvent::SetTimescale);
 
   // Progress and purchases.
+  On<LoadStoreDataCommand>(PurchaseEvent::DataReady);
+  On<LoadFakeStoreDataCommand>(PurchaseEvent::Failed);
+  On<DailyRewardCommand>(BackendEvent::DailyReward);
+  On<BuyGrenadeCommand>(BackendEvent::BuyGrenade);
+  On<BuyMissileCommand>(BackendEvent::BuyMissile);
+  On<EquipItemCommand>(BackendEvent::EquipItem);
+  On<BuyItemCommand>(BackendEvent::BuyItem);
+  On<PurchaseCommand>(PurchaseEvent::Completed);
+  On<PlayerLevelUpCommand>(GamePlayEvent::LevelUp);
+  On<OpenPurchaseCommand>(WalletEvent::NotEnough);
 
   // The application.
   On<CheckVersionCommand>(SystemEvent::CheckVersion).Once();
