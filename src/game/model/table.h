@@ -5,6 +5,13 @@
 
 namespace game {
 
+/// Reads a list of records in which a null is a mistake.
+template <class Row>
+void ReadRows(Fields& fields, std::string_view name, SharedList<Row>& rows) {
+  fields(name, rows);
+  if (std::find(rows.begin(), rows.end(), nullptr) != rows.end()) fields.Source()[name].Expected("a list without null");
+}
+
 /// A table that is one list of rows.
 template <class Row>
 struct RowTable {
@@ -12,13 +19,6 @@ struct RowTable {
 
   void Describe(Fields& fields) { ReadRows(fields, "List", List); }
 };
-
-/// Reads a list of records in which a null is a mistake.
-template <class Row>
-void ReadRows(Fields& fields, std::string_view name, SharedList<Row>& rows) {
-  fields(name, rows);
-  if (std::find(rows.begin(), rows.end(), nullptr) != rows.end()) fields.Source()[name].Expected("a list without null");
-}
 
 /// The table, read once and shared for the run. Throws ContentError when it is missing or holds a mistake.
 template <class Table>
