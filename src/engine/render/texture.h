@@ -17,6 +17,9 @@ struct Texture {
   /// RGBA, 8 bits each, alpha not premultiplied, top row first. Empty for a texture that a camera renders into.
   std::vector<std::uint8_t> pixels;
   std::uint32_t version = 0;
+  /// For a texture that is filled piece by piece: the area (left, top, width, height) that each step of `version`
+  /// added. Only those are uploaded, and it gets no smaller copies for drawing at a distance.
+  std::vector<glm::ivec4> patches;
   /// The renderer's copy is kept for as long as this token lives.
   mutable std::shared_ptr<void> uploaded;
 };

@@ -11,6 +11,8 @@ namespace {
 constexpr int kPageSize = 1024;
 constexpr int kLargestPacked = 320;
 constexpr float kLargestPicture = 1536;
+/// Beyond this height and twice its own, a picture is magnified: drawing it larger would stall a frame.
+constexpr float kLargePicture = 512;
 constexpr std::size_t kBudgetBytes = 96 << 20;
 /// Glyph sizes and outlines are told apart to this fraction of a pixel.
 constexpr float kSteps = 4;
@@ -39,7 +41,7 @@ const Region& Atlas::Glyph(GlyphId glyph, float pixelSize, float outline) {
 
 Region Atlas::Picture(const Sprite& sprite, float pixelHeight) {
   if (!sprite.IsScalable()) return {sprite.Render(0)};
-  const int height = RoundHeight(pixelHeight);
+  const int height = RoundHeight(std::min(pixelHeight, std::max(kLargePicture, 2 * sprite.NativeSize().y)));
   const auto [entry, isNew] = _pictures.try_emplace({sprite.Name(), height});
   if (const auto picture = isNew ? sprite.Render(height) : nullptr) {
     const bool small = std::max(picture->width, picture->height) <= kLargestPacked;
@@ -74,6 +76,7 @@ Region Atlas::Pack(const Texture& picture) {
     std::memcpy(to + 4, from, size.x * 4);
     std::memcpy(to + (size.x + 1) * 4, from + (size.x - 1) * 4, 4);
   }
+  _page->patches.emplace_back(_cursor, padded);
   ++_page->version;
 
   const Vec2 topLeft = _cursor + 1;

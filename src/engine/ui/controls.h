@@ -119,7 +119,7 @@ class TextField : public Control {
   TextField() : Control(1) {}
 
   void Describe(Fields& fields) override;
-  void OnAwake() override { Show(); }
+  void OnEnable() override { Show(); }
   void OnUpdate() override;
   void OnPointerClick(const Pointer&) override { Focus(); }
 
@@ -146,7 +146,7 @@ class Dropdown : public Control {
   Dropdown() : Control(1) {}
 
   void Describe(Fields& fields) override;
-  void OnAwake() override { Show(); }
+  void OnEnable() override { Show(); }
   void OnPointerClick(const Pointer&) override;
 
   const std::vector<std::string>& Options() const { return _options; }

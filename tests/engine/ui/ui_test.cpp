@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/drawing.h"
 #include "engine/ui/inspect.h"
 #include "support/engine_test.h"
@@ -221,6 +222,20 @@ TEST_F(UiTest, TheThemeFitsItsTextsAndDrawsInFewBatchesWithoutChangingTheWorld) 
 
   Named("Play")->GetInChildren<Text>()->text = std::string(200, 'W');
   EXPECT_EQ(overflowing(), 1);
+}
+
+TEST_F(UiTest, ALetterFirstUsedInALaterFrameReachesTheScreen) {
+  Screen::Resize({64, 64});
+  Window window({.size = Screen::Size(), .offscreen = true});
+  Renderer renderer(window);
+  Show(R"({"Image": {"Color": "black"}}, {"name": "Letter", "Text": {"Size": 800, "Color": "#ff0000"}})");
+  const auto redAtTheCenter = [&](std::string letter) {
+    Named("Letter")->Get<Text>()->text = std::move(letter);
+    renderer.Draw(DrawInterface());
+    return renderer.ReadFrame().pixels.at((32 * 64 + 32) * 4);
+  };
+  EXPECT_EQ(redAtTheCenter("O"), 0);
+  EXPECT_EQ(redAtTheCenter("I"), 255);
 }
 
 TEST_F(UiTest, EverySpriteDecodes) {

@@ -54,6 +54,21 @@ void Upload(const Texture& texture) {
   glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+/// Adds the patches that are newer than the bound copy, which is empty when it has no version.
+void UploadPatches(const Texture& texture, std::optional<std::uint32_t> copyVersion) {
+  if (!copyVersion) glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture.width, texture.height);
+  for (std::size_t i = copyVersion.value_or(0); i < texture.patches.size(); ++i) {
+    const glm::ivec4 area = texture.patches[i];
+    std::vector<std::uint8_t> pixels;
+    for (int y = area[1]; y < area[1] + area[3]; ++y) {
+      const auto row = texture.pixels.begin() + (y * texture.width + area[0]) * 4;
+      pixels.insert(pixels.end(), row, row + area[2] * 4);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area[0], area[1], area[2], area[3], GL_RGBA, GL_UNSIGNED_BYTE,
+                    Premultiplied(std::move(pixels)).data());
+  }
+}
+
 void Clip(const std::optional<Rect>& clip) {
   gl::Enable(GL_SCISSOR_TEST, clip.has_value());
   if (!clip) return;
@@ -113,7 +128,9 @@ ListPainter::Copy& ListPainter::Bind(const Texture& texture) {
     gl::BindClamped(copy->name);
   }
   glBindTexture(GL_TEXTURE_2D, copy->name);
-  if (std::exchange(copy->version, texture.version) != texture.version) Upload(texture);
+  if (const auto had = std::exchange(copy->version, texture.version); had != texture.version) {
+    texture.patches.empty() ? Upload(texture) : UploadPatches(texture, had);
+  }
   return *copy;
 }
 
