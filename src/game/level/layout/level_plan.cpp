@@ -12,9 +12,9 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view kLevelFields[] = {"mission", "seed",   "light",  "time",         "facing",
-                                             "map",     "legend", "place",  "quests",       "grounds",
-                                             "scatter", "joins",  "lights", "surroundings", "set"};
+constexpr std::string_view kLevelFields[] = {"mission", "seed",         "light",    "time",    "facing",  "map",
+                                             "legend",  "place",        "quests",   "grounds", "scatter", "joins",
+                                             "lights",  "surroundings", "material", "set"};
 constexpr std::string_view kQuestFields[] = {"targets", "dialogs", "reveal"};
 constexpr std::string_view kLineFields[] = {"who", "at", "say", "seconds", "cut", "freeze"};
 constexpr char kLandingMark = '@';

@@ -33,7 +33,6 @@ REGISTER_COMPONENT(Terrain);
 
 void ScatterSet::Item::Describe(Fields& fields) {
   fields.Require("model", model);
-  fields("material", material);
   fields("weight", weight);
   fields("scale", scale);
 }
@@ -50,11 +49,14 @@ void ScatterSet::Describe(Fields& fields) {
 void Terrain::Describe(Fields& fields) {
   Data plan;
   fields.Require("Plan", plan);
+  fields("Dressed", _dressed);
   _map.emplace(plan);
+  _material = plan["material"].Or(Material());
   _scatter = plan["scatter"].As<decltype(_scatter)>();
 }
 
 void Terrain::OnAwake() {
+  Dress();
   const GroundMesh ground(*_map);
   object->Get<MeshRenderer>()->mesh = Mesh(ground.BuildHorizon());
   for (GroundMesh::Chunk& chunk : ground.BuildChunks()) {
@@ -67,6 +69,14 @@ void Terrain::OnAwake() {
   for (int y = -LevelMap::kMargin; y < _map->Size().y + LevelMap::kMargin; ++y) {
     for (int x = -LevelMap::kMargin; x < _map->Size().x + LevelMap::kMargin; ++x) {
       for (const std::string& set : _map->SymbolAt({x, y}).scatter) Scatter(_scatter.at(set), {x, y}, ground, random);
+    }
+  }
+}
+
+void Terrain::Dress() const {
+  for (const Ref<Object>& group : _dressed) {
+    for (const Ref<MeshRenderer>& renderer : group->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+      if (!renderer->material) renderer->material = _material;
     }
   }
 }
@@ -99,7 +109,7 @@ void Terrain::Scatter(const ScatterSet& set, Cell cell, const GroundMesh& ground
     const Ref<MeshRenderer> renderer = copy->Add<MeshRenderer>();
     const float shade = 1 - kShadeRange * random.Value();
     renderer->mesh = item.model;
-    renderer->material = item.material;
+    renderer->material = _material;
     renderer->color = {shade, shade, shade};
     renderer->castsShadow = set.shadow;
   }

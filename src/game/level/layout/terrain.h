@@ -16,7 +16,6 @@ class GroundMesh;
 struct ScatterSet {
   struct Item {
     Mesh model;
-    Material material;
     /// Its share of the picks.
     float weight = 1;
     /// The least and the most.
@@ -40,18 +39,22 @@ struct ScatterSet {
 /// Makes a level's ground and scenery, as its children, when it wakes. Its own MeshRenderer gets the far ground.
 class Terrain : public Component {
  public:
-  /// Content: "Plan", a level laid over its environment.
+  /// Content: "Plan", a level laid over its environment, and "Dressed", the objects below which every model without
+  /// a material takes the environment's.
   void Describe(Fields& fields) override;
   void OnAwake() override;
 
   const LevelMap& Map() const { return *_map; }
 
  private:
+  void Dress() const;
   void AddGround(Geometry geometry, bool castsShadow) const;
   void Scatter(const ScatterSet& set, Cell cell, const GroundMesh& ground, RandomGenerator& random) const;
 
   std::optional<LevelMap> _map;
   std::map<std::string, ScatterSet> _scatter;
+  Material _material;
+  std::vector<Ref<Object>> _dressed;
 };
 
 }  // namespace game
