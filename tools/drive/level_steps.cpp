@@ -81,7 +81,7 @@ void Overview(Driver& driver, const Arguments& words) {
   const Ref<Lighting> clearAir = eye->Add<Lighting>();
   clearAir->light = light;
   clearAir->light.fogRange = {10 * kDistance, 20 * kDistance};
-  clearAir->shadowDistance = camera->farClip;
+  clearAir->light.shadowDistance = camera->farClip;
 
   std::vector<Ref<Canvas>> hidden = FindComponents<Canvas>();
   std::erase_if(hidden, [](const Ref<Canvas>& canvas) { return !canvas->IsOnScreen() || !canvas->IsEnabled(); });
