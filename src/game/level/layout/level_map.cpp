@@ -7,8 +7,10 @@ namespace game {
 namespace {
 
 constexpr Cell kSides[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
-/// The drawing's edge repeats this many cells outward before the surroundings take over.
-constexpr int kEdgeDepth = 2;
+/// The drawing's edge repeats outward for between so many cells before the surroundings take over.
+constexpr Vec2 kEdgeDepth{1, 8};
+/// How far it bends aside meanwhile, in cells for each cell outward, so that rivers and roads do not run dead straight.
+constexpr float kMeander = 0.55f;
 /// Cells across one stretch of the surroundings.
 constexpr float kSurroundingsScale = 7;
 constexpr int kSurroundingsChannel = 1000;
@@ -90,19 +92,24 @@ void LevelMap::InheritGrounds() {
       for (int x = 0; x < _size.x; ++x) {
         const Cell cell{x, y};
         if (GroundAt(cell) >= 0) continue;
-        std::vector<int> votes(_grounds.size());
-        for (const Cell side : kSides) {
-          const int ground = before[Index(cell + side)].ground;
-          if (ground >= 0 && SymbolAt(cell + side).block.empty()) ++votes[ground];
-        }
-        const auto winner = std::max_element(votes.rbegin(), votes.rend());
-        if (*winner == 0) continue;
-        _cells[Index(cell)].ground = static_cast<int>(votes.rend() - winner) - 1;
-        spreading = true;
+        _cells[Index(cell)].ground = CommonestGround(cell, before);
+        spreading |= GroundAt(cell) >= 0;
       }
     }
   }
   for (Entry& entry : _cells) entry.ground = std::max(entry.ground, 0);
+}
+
+/// In a tie a mark takes the ground that is painted later, and a fence the earlier: it borders a yard, not lies in it.
+int LevelMap::CommonestGround(Cell cell, const std::vector<Entry>& cells) const {
+  std::vector<int> votes(_grounds.size());
+  for (const Cell side : kSides) {
+    const int ground = cells[Index(cell + side)].ground;
+    if (ground >= 0 && SymbolAt(cell + side).block.empty()) ++votes[ground];
+  }
+  const auto winner = SymbolAt(cell).join.empty() ? std::max_element(votes.rbegin(), votes.rend()).base() - 1
+                                                  : std::max_element(votes.begin(), votes.end());
+  return *winner > 0 ? static_cast<int>(winner - votes.begin()) : -1;
 }
 
 void LevelMap::FillSurroundings(const Data& surroundings) {
@@ -114,11 +121,16 @@ void LevelMap::FillSurroundings(const Data& surroundings) {
     for (int x = -kMargin; x < _size.x + kMargin; ++x) {
       const Cell cell{x, y};
       if (IsDrawn(cell)) continue;
-      const Entry& edge = _cells[Index(glm::clamp(cell, Cell(0), _size - 1))];
-      const float noise = InverseLerp(0.2f, 0.8f, Noise(Vec2(cell) / kSurroundingsScale, kSurroundingsChannel));
-      Entry entry = EntryFor(choices[std::min(static_cast<std::size_t>(noise * choices.size()), choices.size() - 1)]);
-      entry.ground = std::max(entry.ground, 0);
-      _cells[Index(cell)] = _grounds[edge.ground].runsOn || DistanceOutside(cell) <= kEdgeDepth ? edge : entry;
+      const auto noise = [&](int channel) {
+        return InverseLerp(0.2f, 0.8f, Noise(Vec2(cell) / kSurroundingsScale, kSurroundingsChannel + channel));
+      };
+      const int distance = DistanceOutside(cell);
+      const int bend = RoundToInt(kMeander * distance * (Noise({distance / kSurroundingsScale, 0}, 0) - 0.5f));
+      const Entry& edge = _cells[Index(glm::clamp(cell + bend, Cell(0), _size - 1))];
+      Entry wild = EntryFor(choices[std::min<std::size_t>(noise(0) * choices.size(), choices.size() - 1)]);
+      wild.ground = std::max(wild.ground, 0);
+      const bool repeats = _grounds[edge.ground].runsOn || distance <= Lerp(kEdgeDepth.x, kEdgeDepth.y, noise(1));
+      _cells[Index(cell)] = repeats ? edge : wild;
     }
   }
 }

@@ -107,6 +107,8 @@ class LevelMap {
   void ReadLegend(const Data& plan);
   void ReadRows(const Data& rows);
   void InheritGrounds();
+  /// -1 when no walkable neighbour has one yet.
+  int CommonestGround(Cell cell, const std::vector<Entry>& cells) const;
   void FillSurroundings(const Data& surroundings);
   Entry EntryFor(char character) const;
   int GroundIndex(std::string_view name) const;

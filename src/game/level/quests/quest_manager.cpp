@@ -5,7 +5,9 @@
 #include "engine/ioc/context.h"
 #include "game/core/events/events.h"
 #include "game/level/collectibles/collect_data.h"
+#include "game/level/flow/level_outcome.h"
 #include "game/model/missions/mission_model.h"
+#include "game/model/session/game_model.h"
 
 namespace game {
 
@@ -42,7 +44,6 @@ void QuestManagerMediator::OnRegister() {
   Route(TrooperEvent::EnemyDied, &IQuestProcessor::OnEnemyDead);
   Route(GamePlayEvent::EnemyCount, &IQuestProcessor::OnEnemyBorn);
   Route(GamePlayEvent::DestroyedObject, &IQuestProcessor::OnObjectDestroyed);
-  Route(GamePlayEvent::TimeOut, &IQuestProcessor::OnTimeout);
   Route(GamePlayEvent::DestroyObjectBorn, &IQuestProcessor::OnDestroyObjectBorn);
   Route(GamePlayEvent::RoadClear, &IQuestProcessor::OnRoadClear);
   Route(GamePlayEvent::InteractionCompleted, &IQuestProcessor::OnInteractionTrigger);
@@ -52,6 +53,7 @@ void QuestManagerMediator::OnRegister() {
   Listen(view, QuestManagerEvent::StartTimer, [this] {
     if (IQuestProcessor* quest = Active()) quest->OnTimeStart(view->Time);
   });
+  Listen(GamePlayEvent::TimeOut, &QuestManagerMediator::OnTimeOut);
   Listen(TrooperEvent::CreateTeam, &QuestManagerMediator::OnCreateTeam);
   Listen(QuestEvent::Completed, &QuestManagerMediator::OnQuestCompleted);
   BuildProcessors();
@@ -86,6 +88,13 @@ IQuestProcessor* QuestManagerMediator::Active() {
 void QuestManagerMediator::OnCreateTeam() {
   Unlisten(TrooperEvent::CreateTeam);
   if (_activeIndex < 0) NextQuest();
+}
+
+/// The HUD gives the time as the reason for a failure before it knows whether there is one.
+void QuestManagerMediator::OnTimeOut() {
+  if (IQuestProcessor* quest = Active()) quest->OnTimeout();
+  const bool isLost = LevelOutcome::Of(*context).Current() == LevelOutcome::State::Lost;
+  if (!isLost && gameModel->GetFailType() == FailType::TimeOut) gameModel->ForgetFailure();
 }
 
 /// A quest may complete more than once, as when two hostages are freed together; the list moves on once.

@@ -7,6 +7,7 @@
 
 namespace game {
 
+class IGameModel;
 class IMissionModel;
 
 enum class QuestManagerEvent { StartTimer };
@@ -40,9 +41,11 @@ class QuestManagerMediator : public Mediator<QuestManager> {
   /// Activates the first quest when none is active yet. Null when the level has no quests.
   IQuestProcessor* Active();
   void OnCreateTeam();
+  void OnTimeOut();
   void OnQuestCompleted();
   void NextQuest();
 
+  Inject<IGameModel> gameModel;
   Inject<IMissionModel> missionModel;
 
   std::vector<std::unique_ptr<IQuestProcessor>> _processors;

@@ -52,6 +52,8 @@ class IGameModel : public IBaseGameModel, public LevelState {
   virtual std::optional<FailType> GetFailType() const = 0;
   /// The first reason given holds, until Reset or a revive.
   virtual void SetFailType(FailType reason) = 0;
+  /// Takes back a reason that led to no failure.
+  virtual void ForgetFailure() = 0;
 
   bool IsPaused = false;
   bool AdActive = false;     ///< An ad for a revive is showing.
@@ -69,10 +71,9 @@ class GameModel : public Service, public IGameModel {
   void Reset() override;
   std::optional<FailType> GetFailType() const override { return _failType; }
   void SetFailType(FailType reason) override;
+  void ForgetFailure() override;
 
  private:
-  void ForgetFailure();
-
   bool _isFail = false;
   std::optional<FailType> _failType;
 };
