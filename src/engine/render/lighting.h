@@ -6,10 +6,10 @@ namespace engine {
 
 /// One sun, and light from all round that shades from the sky's colour above to the ground's below.
 struct Light {
-  Vec2 sunAngles{52, 55};  ///< The pitch and yaw along which the sun shines.
-  Color sun{0.87f, 0.81f, 0.7f};
-  Color sky{0.62f, 0.68f, 0.8f};
-  Color ground{0.52f, 0.49f, 0.46f};
+  Vec2 sunAngles{50, 42};  ///< The pitch and yaw along which the sun shines.
+  Color sun{0.86f, 0.79f, 0.66f};
+  Color sky{0.65f, 0.71f, 0.84f};
+  Color ground{0.66f, 0.62f, 0.58f};
   Color fog{0.75f, 0.84f, 0.9f};
   Vec2 fogRange{120, 500};  ///< The distances at which fog begins and hides everything.
   /// How far from the camera shadows are drawn. The shorter, the sharper.

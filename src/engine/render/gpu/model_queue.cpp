@@ -1,6 +1,13 @@
 #include "engine/render/gpu/model_queue.h"
 
 namespace engine {
+namespace {
+
+/// A software renderer fills pixels only once it is flushed. Doing so this often lets it fill one lot of triangles on
+/// its other threads while it sets up the next.
+constexpr int kTrianglesPerFlush = 8000;
+
+}  // namespace
 
 void ModelQueue::Add(const MeshRenderer& model, bool coarse, const Frustum& frustum) {
   Add(model, _store.SectionsOf(model.mesh, model.material, coarse), frustum, false);
@@ -35,6 +42,7 @@ void ModelQueue::Draw(bool upsideDown, FrameStatistics& statistics) {
   glEnable(GL_CULL_FACE);
 
   constexpr GLuint kFirstInstanceAttribute = 3;
+  int flushedAt = statistics.triangles;
   for (std::size_t first = 0, end = 0; first < _entries.size(); first = end) {
     const Entry& entry = _entries[first];
     while (end < _entries.size() && _entries[end].Order() == entry.Order()) ++end;
@@ -49,6 +57,9 @@ void ModelQueue::Draw(bool upsideDown, FrameStatistics& statistics) {
     glDrawElementsInstanced(GL_TRIANGLES, entry.section->indexCount, GL_UNSIGNED_INT, nullptr, copies);
     statistics.triangles += entry.section->indexCount / 3 * copies;
     ++statistics.drawCalls;
+    if (statistics.triangles - flushedAt < kTrianglesPerFlush) continue;
+    glFlush();
+    flushedAt = statistics.triangles;
   }
   _entries.clear();
   _instances.clear();

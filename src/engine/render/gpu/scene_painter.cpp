@@ -10,7 +10,7 @@ namespace {
 
 /// By quality level: the side of the shadow map, and the pixels to a metre below which a model goes coarse.
 constexpr int kShadowMapSize[] = {0, 1024, 1536};
-constexpr float kCoarseBelow[] = {60, 45, 32};
+constexpr float kCoarseBelow[] = {45, 24, 15};
 
 // Faces are flat, so all lighting is done for each vertex. A pixel only chooses between sun and shade.
 constexpr std::string_view kVertexShader = R"(
@@ -55,8 +55,8 @@ void main() {
   vec3 color = vSunlit.rgb;
 #if SHADOW_TAPS == 1
   color = mix(vShaded, color, Sunlight(0.0, 0.0));
-#elif SHADOW_TAPS == 3
-  color = mix(vShaded, color, (Sunlight(0.85, 0.25) + Sunlight(-0.65, 0.6) + Sunlight(-0.2, -0.85)) / 3.0);
+#elif SHADOW_TAPS == 2
+  color = mix(vShaded, color, (Sunlight(0.5, 0.5) + Sunlight(-0.5, -0.5)) * 0.5);
 #endif
   result = vec4(mix(color, fog * vSunlit.a, clamp(vShadowAndFog.w, 0.0, 1.0)), vSunlit.a);
 })";
@@ -112,7 +112,7 @@ struct ScenePainter::Shot {
 };
 
 ScenePainter::ScenePainter(ListPainter& lists)
-    : _lists(lists), _unshadowed(ModelProgram(0)), _shadowed(ModelProgram(1)), _softShadowed(ModelProgram(3)) {}
+    : _lists(lists), _unshadowed(ModelProgram(0)), _shadowed(ModelProgram(1)), _softShadowed(ModelProgram(2)) {}
 
 Mat4 ScenePainter::Draw(const Camera& camera, const gl::Surface& surface, FrameStatistics& statistics) {
   const Shot shot(camera);
@@ -169,7 +169,7 @@ void ScenePainter::UseProgram(const Shot& shot, const ShadowMap* shadows, bool l
   shadows->BindTexture();
   program.Set("toShadow", shadows->ToTexture());
   program.Set("texel", 1 / static_cast<float>(shadows->size));
-  program.Set("shadowOffset", shadows->TexelSize() * 1.4f);
+  program.Set("shadowOffset", shadows->TexelSize());
 }
 
 void ScenePainter::DrawSolids(const Shot& shot, const ShadowMap* shadows, FrameStatistics& statistics) {

@@ -126,8 +126,12 @@ void ShadowMap::DrawCasters(const std::vector<const MeshRenderer*>& casters, Mod
   // The rim stays clear, so that all beyond the map lies in the sun.
   glEnable(GL_SCISSOR_TEST);
   glScissor(1, 1, size - 2, size - 2);
+  // Faces that the sun grazes are pushed back, or they would shade themselves in stripes.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 1);
   FrameStatistics uncounted;
   queue.Draw(false, uncounted);
+  glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_SCISSOR_TEST);
 }
 

@@ -1,0 +1,158 @@
+#include "engine/render/renderer.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/render/camera.h"
+#include "engine/render/effects.h"
+#include "engine/render/lighting.h"
+#include "engine/render/mesh_renderer.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using namespace engine;
+using Rgb = glm::ivec3;
+
+constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+
+/// Looks straight down on 20 by 20 metres of white ground, in a sun that throws shadows to the right.
+class Drawing : public EngineTest {
+ protected:
+  Drawing() {
+    Screen::Resize({200, 200});
+    camera = Spawn(R"({"position": [0, 30, 0], "rotation": [90, 0, 0], "Lighting": {"SunAngles": [45, 90]},
+                       "Camera": {"Orthographic": true, "OrthographicSize": 10}})")
+                 ->Get<Camera>();
+    Spawn(R"({"MeshRenderer": {"Mesh": {"parts": [{"ground": 60, "color": "#cccccc"}]}}})");
+  }
+
+  static Ref<Object> Block(Vec3 position, Color color) {
+    const Ref<Object> block = Spawn(R"({"MeshRenderer": {"Mesh": {"parts": [{"box": 2, "glow": true}]}}})");
+    block->SetPosition(position);
+    block->Get<MeshRenderer>()->color = color;
+    return block;
+  }
+
+  /// Adds a picture, or with none a green patch, to the lower left quarter of the screen.
+  static void AddQuad(DrawList& list, std::shared_ptr<const Texture> texture, std::optional<Rect> clip = {}) {
+    const std::uint8_t rest = texture ? 255 : 0;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+      list.vertices.push_back({{corner * 100.f, 0}, {corner.x, 1 - corner.y}, {rest, 255, rest, 255}});
+    }
+    list.indices = {0, 1, 2, 2, 1, 3};
+    list.batches = {{.texture = std::move(texture), .clip = clip, .indexCount = 6}};
+  }
+
+  void Draw() {
+    Frames();
+    renderer.Draw(interface);
+    frame = renderer.ReadFrame();
+  }
+
+  /// At a point of the ground.
+  Rgb At(int x, int z) const {
+    const std::uint8_t* pixel = &frame.pixels.at(((100 - z * 10) * 200 + 100 + x * 10) * 4);
+    return {pixel[0], pixel[1], pixel[2]};
+  }
+  bool IsShaded(int x, int z) const { return At(x, z).r < At(-9, 9).r - 30; }
+
+  Window window{{.offscreen = true}};
+  Renderer renderer{window};
+  Ref<Camera> camera;
+  InterfaceDrawing interface;
+  Texture frame;
+};
+
+TEST_F(Drawing, ModelsShowWhereTheyStandAndCastShadowsAboveTheLowestQuality) {
+  Block({-4, 5, 5}, {1, 0, 0});
+  Block({-4, 2, 5}, {0, 1, 0});
+  Block({5, 1, -5}, {0, 0, 1})->SetLocalScale({-1, 1, 1});
+  Block({500, 1, 0}, {0, 0, 1});
+  for (const int quality : {0, 1, 2}) {
+    Quality::SetLevel(quality);
+    Draw();
+    EXPECT_EQ(At(-4, 5), kRed);
+    EXPECT_EQ(At(5, -5), kBlue);
+    EXPECT_EQ(IsShaded(1, 5), quality > 0);
+    EXPECT_FALSE(IsShaded(-8, 5));
+    EXPECT_EQ(renderer.Statistics().models, 4);
+  }
+}
+
+TEST_F(Drawing, SceneryThatMovesOrGoesTakesItsShadowAlong) {
+  const Ref<Object> moving = Block({-4, 5, 5}, kWhite), going = Block({-4, 5, -5}, kWhite);
+  Draw();
+  ASSERT_TRUE(IsShaded(1, 5) && IsShaded(1, -5));
+  moving->SetPosition({-4, 5, 0});
+  Draw();
+  EXPECT_TRUE(!IsShaded(1, 5) && IsShaded(1, 0) && IsShaded(1, -5));
+  going->Destroy();
+  Draw();
+  EXPECT_FALSE(IsShaded(1, -5));
+}
+
+TEST_F(Drawing, AnOverlayModelLiesBetweenThePanelsBehindAndBeforeIt) {
+  camera->cullingMask = ~LayerMask::Of({"Preview"});
+  Spawn(R"({"position": [0, 0, 0], "rotation": [90, 0, 0],
+    "Camera": {"Orthographic": true, "OrthographicSize": 10, "Overlay": true, "CullingMask": ["Preview"]}})");
+  for (const float x : {-8.f, -2.f}) Block({x, -20, -5}, {1, 0, 0})->SetLayer(LayerIndex("Preview"));
+  AddQuad(interface.behindModels, nullptr);
+  const auto patch = std::make_shared<Texture>(Texture{1, 1, {0, 0, 255, 255}});
+  AddQuad(interface.onScreen, patch, Rect{{0, 0}, {40, 100}});
+  Draw();
+  EXPECT_EQ(At(-8, -5), kBlue);
+  EXPECT_EQ(At(-5, -5), kGreen);
+  EXPECT_EQ(At(-2, -5), kRed);
+
+  patch->pixels = {255, 0, 0, 255};
+  ++patch->version;
+  Draw();
+  EXPECT_EQ(At(-8, -2), kRed);
+}
+
+TEST_F(Drawing, ACamerasTextureShowsItsViewTheRightWayUp) {
+  Block({6, 1, 6}, {1, 0, 0});
+  camera->target = MakeRenderTexture(100, 100);
+  AddQuad(interface.onScreen, camera->target);
+  Draw();
+  EXPECT_EQ(At(-2, -2), kRed);
+  EXPECT_NE(At(-2, -8), kRed);
+  EXPECT_EQ(At(6, 6), Rgb(0));
+}
+
+TEST_F(Drawing, ParticlesStayWhereTheyWereBornAndTrailsAndDecalsShow) {
+  Spawn(R"({"position": [-5, 0, -5], "Decal": {"Shape": "Disc", "Color": "#0000ff"}})");
+  const Ref<Object> rocket = Spawn(R"({"position": [-5, 2, 5],
+    "TrailRenderer": {"Time": 1, "Width": 3, "Gradient": "#00ff00"},
+    "ParticleSystem": {"PlayOnAwake": true, "Effect": {"emitters": [{"shape": "Disc", "burst": 1, "size": 2, "colors": "#ff0000"}]}}})");
+  Frames(3);
+  rocket->SetPosition({5, 2, 5});
+  Draw();
+  EXPECT_EQ(At(-5, -5), kBlue);
+  EXPECT_EQ(At(-5, 5), kRed);
+  EXPECT_GT(At(2, 5).g, At(2, 5).r + 150);
+  Pass(1.2);
+  Draw();
+  EXPECT_EQ(At(-5, 5), At(-9, 9));
+  EXPECT_EQ(At(2, 5), At(-9, 9));
+}
+
+TEST(Pictures, APngComesBackAsItWasSavedAndRubbishAsNothing) {
+  const TempFolder folder;
+  const Texture picture{2, 1, {1, 2, 3, 255, 250, 128, 0, 64}};
+  SavePng(picture, folder.Path() / "a.png");
+  EXPECT_THROW(SavePng(picture, folder.Path() / "no" / "a.png"), std::runtime_error);
+  std::ostringstream file;
+  file << std::ifstream(folder.Path() / "a.png").rdbuf();
+  const std::string png = file.str();
+  EXPECT_EQ(DecodeTexture(png)->pixels, picture.pixels);
+  EXPECT_EQ(DecodeTexture(R"(<svg width="4" height="2"><rect width="4" height="2"/></svg>)", 8)->width, 16);
+
+  for (const std::string& bytes : {std::string(), std::string("hello"), png.substr(0, 40), std::string("\xff\xd8\xff"),
+                                   std::string(png).replace(16, 1, "\x7f"), std::string("<svg")}) {
+    EXPECT_EQ(DecodeTexture(bytes), nullptr);
+  }
+}
+
+}  // namespace
