@@ -1,0 +1,100 @@
+#include "drive/bot/hands.h"
+
+#include "engine/input/input.h"
+#include "engine/nav/nav.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/pointer.h"
+#include "game/core/names/names.h"
+#include "game/level/cameras/level_camera.h"
+#include "game/squad/input/input_manager.h"
+
+namespace drive::bot {
+
+namespace {
+
+/// A share of the screen's size. The camera moves a little between aiming and touching.
+constexpr float kScreenMargin = 0.02f;
+constexpr float kGroundTolerance = 1;
+
+/// Nothing when the point is out of view or under a widget.
+std::optional<Vec2> OnScreen(Vec3 point) {
+  const Ref<Camera> camera = LevelCamera::main();
+  const Vec3 seen = camera->WorldToViewport(point);
+  const bool inView =
+      seen.z > 0 && std::min(seen.x, seen.y) > kScreenMargin && std::max(seen.x, seen.y) < 1 - kScreenMargin;
+  const Vec2 pixel = Vec2(seen) * camera->PixelSize();
+  return inView && !IsOverInterface(pixel) ? std::optional(pixel) : std::nullopt;
+}
+
+std::optional<RaycastHit> Under(Vec2 pixel, std::string_view layer) {
+  return Physics::Raycast(LevelCamera::main()->ScreenToRay(pixel), AbstractInputManager::kRayLength,
+                          LayerMask::Of({layer}));
+}
+
+std::optional<Vec2> GroundOnScreen(Vec3 point) {
+  const auto pixel = OnScreen(point);
+  const auto ground = pixel ? Under(*pixel, GameLayer::Ground) : std::nullopt;
+  return ground && FlatDistance(ground->point, point) < kGroundTolerance ? pixel : std::nullopt;
+}
+
+}  // namespace
+
+bool Hands::TapGround(Vec3 point, Vec3 captain) {
+  const auto pixel = GroundOnScreen(point);
+  if (!pixel || Under(*pixel, GameLayer::Trooper)) return false;
+  if (const auto enemy = Under(*pixel, GameLayer::EnemyCollider); enemy && !IsDeadUnit(*enemy->collider->object))
+    return false;
+  const NavPath path = Nav::FindPath(captain, Under(*pixel, GameLayer::Ground)->point);
+  if (path.status != PathStatus::Complete || path.Length() > AbstractInputManager::kLongestPath) return false;
+  _driver.Tap(*pixel);
+  return true;
+}
+
+std::optional<Vec2> Hands::AimAt(const Target& target) {
+  constexpr std::array<Vec3, 7> kOffsets{
+      {{0, 0, 0}, {0, 1, 0}, {0, -1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}}};
+  if (!target.handle || !target.handle->IsLive()) return std::nullopt;
+  const Vec3 centre = target.handle->object->ToWorld(target.handle->Center());
+  for (const Vec3 offset : kOffsets) {
+    const auto pixel = OnScreen(centre + offset);
+    if (!pixel || Under(*pixel, GameLayer::Trooper)) continue;
+    const auto hit = Under(*pixel, GameLayer::EnemyCollider);
+    if (hit && hit->collider == target.handle) return pixel;
+  }
+  return std::nullopt;
+}
+
+bool Hands::Tap(const Target& target) {
+  const auto pixel = AimAt(target);
+  if (pixel) _driver.Tap(*pixel);
+  return pixel.has_value();
+}
+
+bool Hands::CanThrow(Throwable) { return false; }
+bool Hands::Throw(Throwable, Vec3) { return false; }
+bool Hands::UseSkill() { return false; }
+
+bool Hands::DismissOverlay() {
+  const std::vector<std::string> panels = Driver::PanelNames();
+  if (panels.empty() || panels.back() == GameElement::HudScreen || panels.back() == BaseGameElement::LoadingScreen) {
+    return false;
+  }
+
+  const Ref<Object> panel = Driver::Named(panels.back()).back();
+  for (const std::string_view way : {"Close", "Resume", "Next"}) {
+    for (const WidgetInfo& widget : VisibleWidgets()) {
+      if (!widget.pressable || !widget.object->IsBelow(*panel)) continue;
+      if (widget.object->name.find(way) == std::string::npos) continue;
+      if (const auto point = PressPoint(*widget.object)) {
+        _driver.Tap(*point);
+        return true;
+      }
+    }
+  }
+  _driver.Back();
+  return true;
+}
+
+}  // namespace drive::bot

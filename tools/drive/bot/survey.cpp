@@ -1,0 +1,144 @@
+#include "drive/bot/survey.h"
+
+#include "engine/nav/nav.h"
+#include "engine/physics/physics.h"
+#include "game/core/names/names.h"
+#include "game/level/quests/triggers.h"
+#include "game/model/team/team_model.h"
+#include "game/squad/input/input_manager.h"
+#include "game/squad/pool.h"
+#include "game/squad/units/opponents.h"
+#include "game/squad/weapons/explosives.h"
+#include "game/squad/weapons/fire_behaviour.h"
+
+namespace drive::bot {
+
+namespace {
+
+constexpr float kFarAway = 1e6f;
+
+bool IsParked(const Object& object) { return object.Position().y > ObjectPool::kSleepPosition.y / 2; }
+
+Target Describe(Object& object) {
+  Target target{.object = &object, .id = object.name};
+  for (const Ref<Collider>& collider : object.GetAllInChildren<Collider>()) {
+    if (collider->object->Layer() != LayerIndex(GameLayer::EnemyCollider)) continue;
+    // A tower holds its sniper's volume as well as its own.
+    if (collider->object->GetInParent<DamageTaker>() == object.GetInParent<DamageTaker>()) target.handle = collider;
+  }
+  if (const auto health = object.Get<DamageTaker>()) target.health = health->Health();
+  if (const auto agent = object.Get<NavAgent>()) target.velocity = agent->Velocity();
+  if (const auto gun = object.Get<FireBehaviour>()) target.isFiring = gun->State == FireBehaviourState::Firing;
+  return target;
+}
+
+void NoteEnemy(Survey& survey, Object& object, const DamageTaker& health) {
+  Target enemy = Describe(object);
+  enemy.carriesItem = health.IsBoss;
+  if (health.IsDead) {
+    if (enemy.carriesItem) survey.dropsToCome.push_back(enemy.Position());
+  } else if (!health.GodMod) {
+    survey.enemies.push_back(std::move(enemy));
+  }
+}
+
+void NoteProp(Survey& survey, Object& object) {
+  const Ref<Collider> body = object.Get<Collider>();
+  if (!body || !body->IsEnabled()) return;
+  Target prop = Describe(object);
+  prop.explodes = true;
+  if (const auto detonable = object.Get<IDetonable>()) {
+    prop.isDetonable = true;
+    prop.bulletproof = detonable->IsBulletproof();
+  }
+  survey.props.push_back(std::move(prop));
+}
+
+void NoteUnit(Survey& survey, Object& object, const DamageTaker& health) {
+  if (object.Get<IHostile>()) return NoteEnemy(survey, object, health);
+  if (health.IsDead) return;
+  if (const auto trooper = object.Get<Trooper>()) {
+    survey.squad.push_back(trooper);
+  } else if (object.tag == GameTag::Destroyable) {
+    NoteProp(survey, object);
+  } else {
+    survey.bystanders.push_back(object.Position());
+    if (object.tag == GameTag::Civil) survey.civilians.push_back(object.Position());
+  }
+}
+
+void NoteZone(std::vector<Zone>& zones, const Object& object, const std::string& id) {
+  const Ref<SphereCollider> sphere = object.Get<SphereCollider>();
+  if (sphere && sphere->IsEnabled()) zones.push_back({id, object.Position(), sphere->Radius() * object.Scale().x});
+}
+
+Vec3 LandingPoint(const Object& grenade, float groundHeight) {
+  const Vec3 velocity = grenade.Get<Rigidbody>()->Velocity;
+  const float gravity = Length(Physics::kGravity);
+  const float height = std::max(0.f, grenade.Position().y - groundHeight);
+  const float seconds = (velocity.y + std::sqrt(velocity.y * velocity.y + 2 * gravity * height)) / gravity;
+  return WithY(grenade.Position() + velocity * seconds, groundHeight);
+}
+
+void Note(Survey& survey, Object& object, std::vector<Ref<Object>>& litGrenades) {
+  if (const auto health = object.Get<DamageTaker>()) {
+    NoteUnit(survey, object, *health);
+  } else if (object.Get<IDetonable>()) {
+    NoteProp(survey, object);
+  } else if (const auto pickup = object.Get<Collectible>()) {
+    survey.pickups.push_back(pickup);
+  } else if (const auto mine = object.Get<Mine>()) {
+    if (mine->IsArmed()) survey.mines.push_back(object.Position());
+  } else if (const auto grenade = object.Get<Grenade>()) {
+    if (grenade->IsLit()) litGrenades.push_back(&object);
+  } else if (const auto arrival = object.Get<ArrivedAtLocationTriggerView>()) {
+    NoteZone(survey.arrivals, object, arrival->Id);
+  } else if (const auto interaction = object.Get<InteractionTriggerView>()) {
+    NoteZone(survey.interactions, object, interaction->Id);
+  } else if (const auto quests = object.Get<QuestManager>()) {
+    survey.quests = quests;
+  } else if (const auto input = object.Get<MobileInputManager>()) {
+    survey.takesOrders = input->IsTakingOrders();
+  }
+}
+
+}  // namespace
+
+Survey Survey::Take() {
+  Survey survey;
+  std::vector<Ref<Object>> litGrenades;
+  for (const Ref<Object>& root : RootObjects()) {
+    if (!root->IsActive()) continue;
+    root->Walk(Inactive::Skip, [&](Object& object) {
+      if (!IsParked(object)) Note(survey, object, litGrenades);
+    });
+  }
+
+  // The model picks a new captain when it is asked for a dead one; by now the troopers have asked.
+  if (survey.squad.empty()) return survey;
+  survey.captain = Inject<ITeamModel>()->Captain()->Get<Trooper>();
+  for (const Ref<Object>& grenade : litGrenades) survey.blastsToCome.push_back(LandingPoint(*grenade, survey.Here().y));
+  return survey;
+}
+
+float DistanceToNearest(const std::vector<Vec3>& points, Vec3 point) {
+  float least = kFarAway;
+  for (const Vec3 other : points) least = std::min(least, FlatDistance(other, point));
+  return least;
+}
+
+float Survey::DistanceToSquad(Vec3 point) const {
+  float least = kFarAway;
+  for (const Ref<Trooper>& trooper : squad) least = std::min(least, FlatDistance(trooper->object->Position(), point));
+  return least;
+}
+
+float Survey::DistanceToBystanders(Vec3 point) const { return DistanceToNearest(bystanders, point); }
+
+float Survey::WorstHealth() const {
+  float worst = 1;
+  for (const Ref<Trooper>& trooper : squad) worst = std::min(worst, trooper->damageTaker->GetNormalizedHealth());
+  return worst;
+}
+
+}  // namespace drive::bot

@@ -1,0 +1,451 @@
+#include "drive/bot/tactics.h"
+
+#include "drive/bot/route.h"
+#include "engine/physics/physics.h"
+#include "game/core/names/names.h"
+#include "game/model/session/game_model.h"
+#include "game/squad/units/move_behaviour.h"
+#include "game/squad/weapons/fire_behaviour.h"
+
+namespace drive::bot {
+
+namespace {
+
+// Metres.
+constexpr float kBlastRadius = 14;
+constexpr float kLethalRadius = 7;
+constexpr float kSafeFromGrenade = 15;
+constexpr float kSafeFromAirStrike = 22;
+constexpr float kSafeFromProp = 9;
+constexpr float kLongestThrow = 34;
+constexpr float kLongestShot = 40;
+constexpr float kDangerDistance = 20;
+constexpr float kNearbyPickup = 30;
+constexpr float kAnyDistance = 1e6f;
+constexpr Vec3 kChestHeight{0, 2.2f, 0};
+
+// Seconds.
+constexpr double kPauseBetweenQuests = 3.3;
+constexpr double kPatience = 4;
+
+/// After trying this many places it shoots at an explosive even with the squad in reach of the blast.
+constexpr std::size_t kMostBadVantages = 4;
+
+bool IsPlayed(QuestType type) { return MakeQuestProcessor(type) != nullptr; }
+
+/// Whether a bullet gets from the one point to the target, past scenery, explosives and civilians.
+bool IsLaneClear(Vec3 from, const Target& target) {
+  const Vec3 line = target.Position() - from;
+  const auto hit = Physics::Raycast({from + kChestHeight, Normalized(line)}, Length(line),
+                                    LayerMask::Of({"Other", GameLayer::Ground, "Destroyable", "Civil"}));
+  return !hit || hit->collider->object->IsBelow(*target.object);
+}
+
+/// Whether stray bullets could reach a civilian, in front of the target or behind it.
+bool EndangersCivilian(const Survey& survey, Vec3 target, float range) {
+  constexpr float kLaneWidth = 2.5f;
+  const Vec3 from = survey.Here();
+  const NavPath lane{.corners = {from, from + Normalized(target - from) * range}};
+  return Clearance(lane, survey.civilians) < kLaneWidth;
+}
+
+}  // namespace
+
+void Tactics::Act(Survey survey) {
+  _survey = std::move(survey);
+  _onGuard = false;
+  const QuestVo* quest = CurrentQuest();
+  const Goal goal = quest ? GoalFor(*quest, _survey, _post) : Goal{.text = "wait for the next quest"};
+
+  if (_arms != Arms::None && (Dodge() || UseSkill(goal) || Bombard() || Fight())) return;
+  if (Time::Now() < _holdUntil) return Halt();
+  if (_arms != Arms::None && Gather(quest, goal)) return;
+  Pursue(goal);
+}
+
+/// Null during the pause after a quest, when whatever reports only once must be left alone.
+const QuestVo* Tactics::CurrentQuest() {
+  const QuestVo* first = nullptr;
+  for (const auto& quest : _level->QuestList) {
+    if (quest->IsCompleted || !IsPlayed(quest->QuestType)) continue;
+    if (!first || quest->MetaOrder < first->MetaOrder) first = quest.get();
+  }
+  if (first != _quest) {
+    _questBegins = Time::Now() + (_quest ? kPauseBetweenQuests : 0);
+    _quest = first;
+    _post = _survey.Here();
+  }
+  return Time::Now() < _questBegins ? nullptr : _quest;
+}
+
+bool Tactics::IsLastQuest(const QuestVo& quest) const {
+  return std::ranges::none_of(_level->QuestList, [&](const auto& other) {
+    return other->MetaOrder > quest.MetaOrder && IsPlayed(other->QuestType);
+  });
+}
+
+void Tactics::Intend(std::string_view text, Vec3 place) {
+  _intention = fmt::format("{} at ({:.0f}, {:.0f})", text, place.x, place.z);
+}
+
+bool Tactics::Dodge() {
+  constexpr float kGrazing = 12;
+  if (DistanceToNearest(_survey.blastsToCome, _survey.Here()) > kGrazing) return false;
+  Intend("get away from a grenade", _survey.Here());
+  return RunFrom(_survey.blastsToCome);
+}
+
+bool Tactics::UseSkill(const Goal& goal) {
+  constexpr float kHurt = 0.5f;
+  constexpr float kLongWalk = 50;
+  const auto near = std::ranges::count_if(_survey.enemies, [this](const Target& enemy) {
+    return FlatDistance(enemy.Position(), _survey.Here()) < kDangerDistance;
+  });
+  switch (_survey.captain->GetSkillType()) {
+    case SkillType::Blue:
+      return (near > 1 || (near > 0 && _survey.WorstHealth() < kHurt)) && _hands.UseSkill();
+    case SkillType::Green:
+      return _survey.WorstHealth() < kHurt && _hands.UseSkill();
+    case SkillType::Red:
+      return near == 0 && goal.kind != Goal::Kind::Wait && FlatDistance(goal.place, _survey.Here()) > kLongWalk &&
+             DistanceToNearest(_survey.mines, _survey.Here()) > kLongWalk && _hands.UseSkill();
+  }
+  return false;
+}
+
+/// Throws at the place where a blast would catch most enemies, if that is worth it.
+bool Tactics::Bombard() {
+  constexpr int kWorthAGrenade = 2;
+  constexpr int kWorthAnAirStrike = 3;
+  constexpr float kFlightSeconds = 2;
+  if (Time::Now() < _holdUntil) return false;
+
+  std::vector<Vec3> places;
+  for (const Target& enemy : _survey.enemies) {
+    // One who is coming for the squad stops short of it, where no grenade can be thrown.
+    const Vec3 place = enemy.Position() + enemy.velocity * kFlightSeconds;
+    if (!enemy.carriesItem || _arms == Arms::Grenades) places.push_back(place);
+  }
+  const auto catches = [&](Vec3 centre) {
+    return std::ranges::count_if(places, [&](Vec3 place) { return FlatDistance(place, centre) < kLethalRadius; });
+  };
+  std::vector<Vec3> best = places;
+  std::ranges::stable_sort(best, std::greater(), catches);
+
+  for (const Vec3 centre : best) {
+    if (_arms == Arms::All && catches(centre) >= kWorthAnAirStrike && Lob(Throwable::AirStrike, centre)) return true;
+    const bool worthIt = _arms == Arms::Grenades || (catches(centre) >= kWorthAGrenade && SpareGrenades() > 0);
+    if (worthIt && Lob(Throwable::Grenade, centre)) return true;
+  }
+  return false;
+}
+
+int Tactics::SpareGrenades() const {
+  constexpr int kKeptForQuests = 3;
+  const bool needed = std::ranges::any_of(_level->QuestList, [](const auto& quest) {
+    return !quest->IsCompleted && (quest->QuestType == QuestType::Destroy || quest->QuestType == QuestType::Clear);
+  });
+  return Inject<IGameModel>()->GrenadeCount - (needed ? kKeptForQuests : 0);
+}
+
+bool Tactics::Lob(Throwable what, Vec3 point) {
+  constexpr double kGrenadeSeconds = 3.2;
+  constexpr double kAirStrikeSeconds = 4;
+  const bool isGrenade = what == Throwable::Grenade;
+  const float safe = isGrenade ? kSafeFromGrenade : kSafeFromAirStrike;
+  point = WithY(point, _survey.Here().y);
+  if (!Hands::CanThrow(what) || FlatDistance(point, _survey.Here()) > kLongestThrow) return false;
+  if (_survey.DistanceToSquad(point) < safe || _survey.DistanceToBystanders(point) < safe) return false;
+
+  Halt();
+  if (!_hands.Throw(what, point)) return false;
+  Intend(isGrenade ? "throw a grenade" : "call the air strike", point);
+  _holdUntil = Time::Now() + (isGrenade ? kGrenadeSeconds : kAirStrikeSeconds);
+  return true;
+}
+
+bool Tactics::Fight() {
+  std::vector<Target> enemies = _survey.enemies;
+  const auto distance = [this](const Target& enemy) { return FlatDistance(enemy.Position(), _survey.Here()); };
+  std::ranges::stable_sort(enemies, {}, distance);
+
+  if (_arms == Arms::Grenades) {
+    if (enemies.empty() || distance(enemies.front()) > kSafeFromGrenade || !Hands::CanThrow(Throwable::Grenade))
+      return false;
+    return Feint(enemies.front());
+  }
+
+  // A boss who is caught, or drops his item, before the quest asks for it could leave the level unwinnable.
+  std::erase_if(enemies, [this](const Target& enemy) {
+    return (enemy.carriesItem && !enemy.isFiring) || _ignoredUntil[enemy.object->Id()] > Time::Now();
+  });
+  for (const Target& enemy : enemies) {
+    if (!CanShoot(enemy)) continue;
+    Intend("fight " + enemy.object->name, enemy.Position());
+    Shoot(enemy);
+    return true;
+  }
+
+  // Whoever shoots from beyond the captain's reach is gone after.
+  const auto sniper = std::ranges::find_if(enemies, [&](const Target& enemy) {
+    return enemy.isFiring && distance(enemy) > Range() && distance(enemy) < kLongestShot;
+  });
+  if (sniper == enemies.end() || Time::Now() < _holdUntil) return false;
+  Intend("close in on " + sniper->object->name, sniper->Position());
+  TakePosition(*sniper, false);
+  return true;
+}
+
+/// With grenades alone: drops one just ahead of an enemy who has come close, then runs on and lets him follow.
+bool Tactics::Feint(const Target& enemy) {
+  constexpr float kBait = 7;
+  Intend("lure " + enemy.object->name, enemy.Position());
+  if (!_survey.blastsToCome.empty()) return false;
+  const Vec3 bait = MoveTowards(_survey.Here(), enemy.Position(), kBait);
+  if (_survey.DistanceToBystanders(bait) < kSafeFromGrenade) return RunFrom({enemy.Position()});
+  return _hands.Throw(Throwable::Grenade, bait) || RunFrom({enemy.Position()});
+}
+
+float Tactics::Range() const {
+  constexpr float kSureShare = 0.9f;
+  return std::min(kLongestShot, _survey.captain->fireBehaviour->AttackRange * FireBehaviour::kBulletSpeed * kSureShare);
+}
+
+bool Tactics::CanShoot(const Target& target) const {
+  constexpr float kSelfDefence = 12;
+  const float distance = Distance(target.Position(), _survey.Here());
+  if (distance > Range() || !IsLaneClear(_survey.Here(), target) || !Hands::CanTap(target)) return false;
+  if (!_survey.captain->fireBehaviour->HasLineOfSight(*target.handle->object)) return false;
+  const bool desperate = target.isFiring && distance < kSelfDefence && _survey.WorstHealth() < 0.5f;
+  return desperate || !EndangersCivilian(_survey, target.Position(), Range());
+}
+
+void Tactics::Shoot(const Target& target) {
+  const bool afterPause = Time::Now() - _shotAt > 1;
+  if (target.object != _victim || target.health != _victimHealth || afterPause) {
+    _victim = target.object;
+    _victimHealth = target.health;
+    _victimHurtAt = Time::Now();
+  }
+  _shotAt = Time::Now();
+  if (Time::Now() - _victimHurtAt > kPatience) {
+    _ignoredUntil[target.object->Id()] = Time::Now() + kPatience;
+    _badVantages.push_back(_survey.Here());
+  }
+
+  if (_survey.captain->fireBehaviour->State == FireBehaviourState::Normal) {
+    _hands.Tap(target);
+  } else {
+    Halt();
+  }
+}
+
+bool Tactics::Gather(const QuestVo* quest, const Goal& goal) {
+  constexpr float kTouching = 1.2f;
+  constexpr int kMostEffort = 600;
+  Ref<Collectible> nearest;
+  float least = kAnyDistance;
+  for (const Ref<Collectible>& pickup : _survey.pickups) {
+    const Vec3 place = pickup->object->Position();
+    if (IsQuestItem(*pickup, *_level) || _fetchEffort[pickup->object->Id()] > kMostEffort) continue;
+    if (DistanceToNearest(_survey.mines, place) < kTouching * 3) continue;
+    const auto walk = WalkingDistance(_survey.Here(), WithY(place, _survey.Here().y), kTouching);
+    if (!walk || *walk >= least || *walk > DetourAllowed(*pickup, quest, goal)) continue;
+    nearest = pickup;
+    least = *walk;
+  }
+  if (!nearest) return false;
+
+  ++_fetchEffort[nearest->object->Id()];
+  Intend(fmt::format("pick up {}", EnumName(nearest->Type)), nearest->object->Position());
+  WalkTo(nearest->object->Position(), 0);
+  return true;
+}
+
+/// How far it will walk for a pickup.
+float Tactics::DetourAllowed(const Collectible& pickup, const QuestVo* quest, const Goal& goal) const {
+  constexpr float kScratched = 0.75f;
+  /// A walk takes this many times longer than running it would, for the fights on the way.
+  constexpr float kDelays = 3;
+  const Vec3 place = pickup.object->Position();
+  if (pickup.Type == CollectibleType::Health && _survey.WorstHealth() > kScratched) return 0;
+  if (goal.kind == Goal::Kind::Guard) return FlatDistance(place, goal.place) < kNearbyPickup ? 2 * kNearbyPickup : 0;
+  if (!quest) return kNearbyPickup;
+
+  const bool outOfGrenades = pickup.Type == CollectibleType::Grenade && SpareGrenades() <= 0 &&
+                             (_arms == Arms::Grenades || (goal.target && goal.target->bulletproof));
+  if (outOfGrenades) return kAnyDistance;
+  const float wanted = pickup.Type == CollectibleType::Medal && IsLastQuest(*quest) ? kAnyDistance : kNearbyPickup;
+  if (_survey.quests->Time <= 0 || quest->MetaOrder > 1) return wanted;
+
+  const auto secondsLeft = static_cast<float>(_survey.quests->Time - (Time::Now() - _began));
+  const float metresLeft = secondsLeft * _survey.captain->moveBehaviour->AgentSpeed() / kDelays;
+  return std::min(wanted, metresLeft - FindWay(place, goal.place).Length());
+}
+
+void Tactics::Pursue(const Goal& goal) {
+  Intend(goal.text, goal.place);
+  if (goal.kind == Goal::Kind::Wait) {
+    _intention = goal.text;
+    return;
+  }
+
+  const NavPath way = FindWay(_survey.Here(), goal.place);
+  if (way.status == PathStatus::Partial && _arms != Arms::None) {
+    if (const auto gate = FindGate(goal)) {
+      Intend(fmt::format("clear the way to {}: {}", goal.text, AttackGoal(*gate).text), gate->Position());
+      return Attack(*gate);
+    }
+  }
+  if (way.status != PathStatus::Complete && !goal.target) _intention += ", to which no path leads";
+
+  _onGuard = goal.kind == Goal::Kind::Guard;
+  if (goal.target && _arms != Arms::None) return Attack(*goal.target);
+  WalkTo(goal.place, goal.radius);
+}
+
+/// The nearest prop that blocks the way while it stands, such as a weak stretch of fence.
+std::optional<Target> Tactics::FindGate(const Goal& goal) const {
+  std::optional<Target> gate;
+  for (const Target& prop : _survey.props) {
+    if (!prop.object->GetInChildren<NavObstacle>() || !prop.isDetonable) continue;
+    if (!gate || FlatDistance(prop.Position(), goal.place) < FlatDistance(gate->Position(), goal.place)) gate = prop;
+  }
+  return gate;
+}
+
+void Tactics::Attack(const Target& target) {
+  const bool mustThrow = target.bulletproof || !target.handle || _arms == Arms::Grenades;
+  if (mustThrow) {
+    if (!Hands::CanThrow(Throwable::Grenade)) _intention += ", without a grenade";
+    if (!Lob(Throwable::Grenade, ThrowPoint(target))) TakePosition(target, true);
+    return;
+  }
+
+  const bool squadIsClear = !target.explodes || _survey.DistanceToSquad(target.Position()) > kSafeFromProp ||
+                            _badVantages.size() > kMostBadVantages;
+  if (squadIsClear && _ignoredUntil[target.object->Id()] <= Time::Now() && CanShoot(target)) return Shoot(target);
+  TakePosition(target, false);
+}
+
+/// A little short of it, so that the grenade lands on the ground and not on the target.
+Vec3 Tactics::ThrowPoint(const Target& target) const {
+  constexpr float kShortfall = 2.5f;
+  return MoveTowards(target.Position(), _survey.Here(), kShortfall);
+}
+
+/// Walks to where the target can be attacked from. A place that turns out to be no good is not tried again.
+void Tactics::TakePosition(const Target& target, bool toThrow) {
+  constexpr float kArrived = 2;
+  constexpr float kTargetMoved = 4;
+  if (_vantage.target != target.object) _badVantages.clear();
+  const bool arrived = FlatDistance(_vantage.place, _survey.Here()) < kArrived;
+  if (!arrived) _vantage.leftAt = Time::Now();
+  const bool noGood = arrived && Time::Now() - _vantage.leftAt > kPatience / 2;
+  if (noGood) _badVantages.push_back(_vantage.place);
+
+  if (noGood || _vantage.target != target.object ||
+      FlatDistance(_vantage.targetWas, target.Position()) > kTargetMoved) {
+    const auto place = FindVantage(target, toThrow);
+    if (!place) _badVantages.clear();
+    _vantage = {target.object, target.Position(), place.value_or(target.Position()), Time::Now()};
+  }
+  WalkTo(_vantage.place, kArrived / 2);
+}
+
+std::optional<Vec3> Tactics::FindVantage(const Target& target, bool toThrow) const {
+  constexpr int kBearings = 18;
+  constexpr float kSamePlace = 3;
+  const float best = toThrow ? kSafeFromGrenade + kSquadClearance : std::min(Range() - 1, kDangerDistance - 2);
+  const float least = toThrow ? kSafeFromGrenade : target.explodes ? kSafeFromProp : kSamePlace;
+
+  for (float radius = best; radius >= std::min(least, best); radius -= kSamePlace) {
+    std::optional<Vec3> nearest;
+    float shortest = kAnyDistance;
+    for (int i = 0; i < kBearings; ++i) {
+      const auto place =
+          Nav::NearestPoint(WithY(target.Position(), _survey.Here().y) + RingDirection(i, kBearings) * radius, 2);
+      if (!place || DistanceToNearest(_badVantages, *place) < kSamePlace) continue;
+      if (DistanceToNearest(_survey.mines, *place) < kSquadClearance || (!toThrow && !IsLaneClear(*place, target)))
+        continue;
+      const auto walk = WalkingDistance(_survey.Here(), *place, 1);
+      if (!walk || *walk >= shortest) continue;
+      nearest = place;
+      shortest = *walk;
+    }
+    if (nearest) return nearest;
+  }
+  return std::nullopt;
+}
+
+void Tactics::WalkTo(Vec3 place, float radius) {
+  constexpr float kSameHeading = 3;
+  constexpr float kNearlyThere = 5;
+  place = WithY(place, _survey.Here().y);
+  if (FlatDistance(place, _survey.Here()) < radius) return;
+
+  // An order that still holds is left alone: each touch also restarts a task that the squad is standing in.
+  const auto destination = _survey.captain->object->Get<NavAgent>()->Destination();
+  if (destination && FlatDistance(place, _heading) < kSameHeading && Time::Now() - _orderedAt < kPatience / 2) {
+    const bool isLastLeg = FlatDistance(*destination, place) < kSameHeading;
+    if (isLastLeg || FlatDistance(*destination, _survey.Here()) > kNearlyThere) return;
+  }
+
+  const NavPath way = FindSafeWay(_survey.Here(), place, _survey.mines);
+  if (way.corners.empty() || !StepAlong(way)) return;
+  _heading = place;
+  _orderedAt = Time::Now();
+}
+
+/// Taps the farthest point of the way that can be tapped, and that is reached no nearer to a mine than the way goes.
+bool Tactics::StepAlong(const NavPath& way) {
+  constexpr float kSlack = 0.75f;
+  const float clearance = std::min(kSquadClearance, Clearance(way, _survey.mines)) - kSlack;
+  for (const float stride : {22.f, 18.f, 14.f, 11.f, 8.f, 6.f, 4.f, 2.5f}) {
+    if (TapNear(PointAlong(way, stride), clearance)) return true;
+  }
+  return false;
+}
+
+/// A trooper or an enemy may hide the very point.
+bool Tactics::TapNear(Vec3 point, float mineClearance) {
+  constexpr int kBearings = 6;
+  const auto tap = [&](Vec3 place) {
+    return Clearance(Nav::FindPath(_survey.Here(), place), _survey.mines) >= mineClearance &&
+           _hands.TapGround(place, _survey.Here());
+  };
+  if (tap(point)) return true;
+  for (const float miss : {1.2f, 2.4f}) {
+    for (int i = 0; i < kBearings; ++i) {
+      if (tap(point + RingDirection(i, kBearings) * miss)) return true;
+    }
+  }
+  return false;
+}
+
+bool Tactics::RunFrom(const std::vector<Vec3>& dangers) {
+  constexpr int kBearings = 12;
+  const auto destination = _survey.captain->object->Get<NavAgent>()->Destination();
+  if (destination && DistanceToNearest(dangers, *destination) > kBlastRadius) return true;
+
+  std::vector<std::pair<float, Vec3>> refuges;
+  for (int i = 0; i < kBearings; ++i) {
+    const Vec3 place = _survey.Here() + RingDirection(i, kBearings) * kBlastRadius;
+    const NavPath way = Nav::FindPath(_survey.Here(), place);
+    if (way.status != PathStatus::Complete || Clearance(way, _survey.mines) < kSquadClearance / 2) continue;
+    const Vec3 reached = PointAlong(way, kBlastRadius);
+    refuges.emplace_back(DistanceToNearest(dangers, reached), reached);
+  }
+  std::ranges::stable_sort(refuges, std::greater(), &std::pair<float, Vec3>::first);
+  return std::ranges::any_of(refuges,
+                             [this](const auto& refuge) { return _hands.TapGround(refuge.second, _survey.Here()); });
+}
+
+void Tactics::Halt() {
+  constexpr float kStoppingDistance = 3.5f;
+  const auto destination = _survey.captain->object->Get<NavAgent>()->Destination();
+  if (!destination || FlatDistance(*destination, _survey.Here()) < kStoppingDistance) return;
+  TapNear(_survey.Here(), 0);
+}
+
+}  // namespace drive::bot
