@@ -1,0 +1,98 @@
+#include "engine/input/input.h"
+#include "game/model/session/game_model.h"
+#include "game/squad/unbound/pc_input_manager.h"
+#include "game/squad/weapons/fire_behaviour.h"
+#include "tests/game/squad/arena_test.h"
+
+namespace game {
+namespace {
+
+class TouchTest : public ArenaTest {
+ protected:
+  void SetUp() override {
+    ArenaTest::SetUp();
+    LandSquad(1);
+    moves = &Watch(TrooperEvent::Move);
+  }
+
+  /// Whether tapping there gives a move order.
+  bool Walks(Vec3 point) {
+    const std::size_t before = moves->size();
+    Driver().Tap(OnScreen(point));
+    return moves->size() > before;
+  }
+
+  const std::vector<Event>* moves = nullptr;
+};
+
+TEST_F(TouchTest, ATapOnTheGroundWalksThereUnlessTheWayIsTooLong) {
+  EXPECT_FALSE(FindComponent<PcInputManager>());
+  const Vec3 goal{15, 0, -8};
+  ASSERT_TRUE(Walks(goal));
+  EXPECT_THAT(FindObject("Cursor")->Position(), IsNear(goal, 0.3f));
+  Pass(4);
+  EXPECT_THAT(Captain()->object->Position(), IsNear(goal, 0.5f));
+
+  Spawn(R"({"position": [15, 0, 0], "NavObstacle": {"Size": [90, 4, 1]}})");
+  Pass(0.2);
+  EXPECT_FALSE(Walks({12, 0, 4})) << "the way round is over 60 m";
+  EXPECT_TRUE(Walks({10, 0, -5}));
+}
+
+TEST_F(TouchTest, ATrooperComesBeforeAnEnemyAndADeadEnemyIsGround) {
+  const auto& fires = Watch(TrooperEvent::Fire);
+  const auto& healthShown = Watch(GamePlayEvent::ShowHealth);
+  const Vec3 here = Captain()->object->Position();
+  Dummy(here + kForward * 2.f);
+  Driver().Tap(OnScreen(here + kUp * 2.f));
+  EXPECT_EQ(healthShown.size(), 1);
+  EXPECT_TRUE(fires.empty());
+
+  const auto enemy = Dummy({-12, 0, 0});
+  EXPECT_FALSE(Walks({-12, 1.5f, 0}));
+  EXPECT_EQ(fires.size(), 1);
+  EXPECT_TRUE(FindObject("EnemyCircle")->IsBelow(*enemy->object));
+  Pass(1);
+  EXPECT_LT(enemy->Health(), 1000);
+  EXPECT_FALSE(FindObject("EnemyCircle"));
+
+  enemy->Damage(1000, true, false);
+  EXPECT_TRUE(Walks({-12, 1.5f, 0}));
+}
+
+TEST_F(TouchTest, AHeldFingerSteers) {
+  InputFeed::MouseMove(OnScreen({-10, 0, 0}));
+  InputFeed::MousePress(MouseButton::Left, true);
+  Frames();
+  const std::size_t atPress = moves->size();
+  Pass(0.4);
+  EXPECT_EQ(moves->size(), atPress);
+
+  InputFeed::MouseMove(OnScreen({8, 0, 8}));
+  Pass(1);
+  EXPECT_NEAR(static_cast<double>(moves->size() - atPress), 20, 2);
+  EXPECT_GT(moves->back().As<Vec3>().x, 0);
+}
+
+TEST_F(TouchTest, InputFollowsTheStateOfTheLevel) {
+  const Vec3 point{-8, 0, 6};
+  Dispatch(GamePlayEvent::DeactivateInput);
+  EXPECT_FALSE(Walks(point));
+  Dispatch(GamePlayEvent::ActivateInput);
+  Get<IGameModel>().DraggerRunning = true;
+  EXPECT_FALSE(Walks(point));
+  Get<IGameModel>().DraggerRunning = false;
+
+  const Ref<Object> cover =
+      Spawn(R"({"Widget": {}, "Canvas": {}, "children": [{"Widget": {"Anchor": "Fill"}, "Image": {}}]})");
+  Frames();
+  EXPECT_FALSE(Walks(point));
+  cover->Destroy();
+  Frames();
+  EXPECT_TRUE(Walks(point));
+  Dispatch(GamePlayEvent::Failed);
+  EXPECT_FALSE(Walks({8, 0, 6}));
+}
+
+}  // namespace
+}  // namespace game
