@@ -167,8 +167,7 @@ TEST_F(SquadTest, AWipeOutOffersOneReviveUnlessSomebodyIsBackInTime) {
   EXPECT_EQ(Get<IGameModel>().GetFailType(), FailType::TrooperDead);
   Pass(1.9);
   EXPECT_EQ(Requests(opened, "CountDownScreen"), 0);
-  Pass(0.2);
-  EXPECT_EQ(Requests(opened, "CountDownScreen"), 1);
+  EXPECT_TRUE(PassUntil([&] { return Requests(opened, "CountDownScreen") == 1; }, 0.2));
 }
 
 TEST_F(SquadTest, AWipeOutAddsNothingToALevelAlreadyLost) {

@@ -41,7 +41,7 @@ class Scorekeeper : public Actor {
   void Observe(const Survey& survey) {
     constexpr float kSquare = 5;
     const Inject<IGameModel> game;
-    result.medals = std::max(result.medals, game->MedalCount);
+    result.medals = std::max(result.medals, static_cast<int>(game->MedalIndexList.size()));
     result.civiliansLost = std::max(result.civiliansLost, game->DeadCivilCount);
     result.stars = std::max(result.stars, game->StarCount);
     if (!isDecided) result.seconds = Time::Now() - _began;
