@@ -29,6 +29,8 @@ class ISceneModel {
   virtual void Clear(SceneLayer layer, OnCompleted onCompleted = {}) = 0;
   /// Answers after the last layer; never for an empty list.
   virtual void ClearLayers(std::vector<SceneLayer> layers, OnAllCompleted onCompleted = {}) = 0;
+  /// False from the moment that its scene begins to unload.
+  virtual bool IsOccupied(SceneLayer layer) const = 0;
 };
 
 class SceneModel : public Service, public ISceneModel {
@@ -37,6 +39,7 @@ class SceneModel : public Service, public ISceneModel {
   void Reload(SceneLayer layer, OnCompleted onCompleted) override;
   void Clear(SceneLayer layer, OnCompleted onCompleted) override;
   void ClearLayers(std::vector<SceneLayer> layers, OnAllCompleted onCompleted) override;
+  bool IsOccupied(SceneLayer layer) const override { return _scenes.contains(layer); }
 
  private:
   struct Request {

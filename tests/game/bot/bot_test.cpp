@@ -1,0 +1,93 @@
+#include "drive/bot/bot.h"
+
+#include "tests/game/level/level_test.h"
+
+namespace drive::bot {
+namespace {
+
+using Outcome = Result::Outcome;
+using testing::HasSubstr;
+
+class BotTest : public LevelTest {
+ protected:
+  /// `quests` is a list of "Type" or "Type:MetaKey".
+  Result Play(std::string_view level, std::initializer_list<std::string_view> quests, int squadSize = 3,
+              Options how = {}) {
+    Data::List list;
+    for (const std::string_view quest : quests) {
+      const std::size_t colon = quest.find(':');
+      list.push_back(Data::Map{{"QuestType", quest.substr(0, colon)},
+                               {"MetaKey", colon == quest.npos ? "GoToInfo" : quest.substr(colon + 1)}});
+    }
+    const Data plan = Data::Parse(level, "the test's level");
+    Load(plan.With("mission", plan["mission"].With("QuestList", list)).Dump(), squadSize);
+    how.trace = std::getenv("TRACE");
+    const Result result = bot::Play(Driver(), how);
+    if (how.trace) std::cout << dynamic_cast<std::ostringstream&>(Driver().out).str() << result.Line() << "\n";
+    return result;
+  }
+};
+
+MATCHER_P(Ended, outcome, "") {
+  *result_listener << arg.Line();
+  return arg.outcome == outcome;
+}
+
+constexpr auto kExtraction = "GoTo:GotoExtractionPoint";
+
+TEST_F(BotTest, DoesTasksInOrderAndFetchesMedalsThroughAMaze) {
+  const Result result = Play(R"({
+    "map": ["$...#.........#....X",
+            "....#....1....#.....",
+            "....#.........#.....",
+            "....#####..####.....",
+            "....................",
+            "#############..#####",
+            "..b......#.......2..",
+            ".........#..........",
+            "..r..@...#.....$....",
+            "...................$"],
+    "legend": {"1": {"put": {"template": "Interaction", "id": "Info1"}},
+               "2": {"put": {"template": "Interaction", "id": "Info2"}},
+               "r": {"put": "RepairPoint"},
+               "b": {"put": {"template": "Pickup", "type": "Battery", "id": "Battery"}}},
+    "quests": [{"targets": ["1", "2"]}]
+  })",
+                             {"GoTo", "Collect", "Repair", kExtraction});
+  EXPECT_THAT(result, Ended(Outcome::Won));
+  EXPECT_EQ(result.medals, 3);
+}
+
+TEST_F(BotTest, LeadsTheSquadRoundMines) {
+  const Result result = Play(R"({
+    "map": [".......X.......",
+            "...............",
+            "...............",
+            ".....!.!.!.!.!.",
+            "...............",
+            "...............",
+            "...............",
+            "...............",
+            "...............",
+            "!.!.!.!!!......",
+            "...............",
+            "...............",
+            "...............",
+            ".......@......."]
+  })",
+                             {kExtraction}, 4, {.arms = Arms::None});
+  EXPECT_THAT(result, Ended(Outcome::Won));
+  EXPECT_EQ(result.troopersLost, 0);
+}
+
+TEST_F(BotTest, SaysWhatItWasTryingToDoWhenItGetsNowhere) {
+  const Result result = Play(R"({"map": ["...X...", ".......", "#######", ".......", "...@..."]})", {kExtraction});
+  EXPECT_THAT(result, Ended(Outcome::Stuck));
+  EXPECT_THAT(result.Line(), HasSubstr("reach ExtractionPoint at (0, 8), to which no path leads"));
+  EXPECT_THAT(Drive("play 2 unarmed"), testing::StartsWith("unfinished time="));
+  EXPECT_THROW(Drive("play 2 gently"), StepError);
+  EXPECT_THROW(Drive("play"), StepError);
+}
+
+}  // namespace
+}  // namespace drive::bot
