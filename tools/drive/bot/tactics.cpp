@@ -12,7 +12,6 @@ namespace drive::bot {
 namespace {
 
 // Metres.
-constexpr float kBlastRadius = 14;
 constexpr float kLethalRadius = 7;
 constexpr float kSafeFromGrenade = 15;
 constexpr float kSafeFromAirStrike = 22;
@@ -58,7 +57,7 @@ void Tactics::Act(Survey survey) {
   const Goal goal = quest ? GoalFor(*quest, _survey, _post) : Goal{.text = "wait for the next quest"};
 
   if (_arms != Arms::None && (Dodge() || UseSkill(goal) || Bombard() || Fight())) return;
-  if (Time::Now() < _holdUntil) return Halt();
+  if (Time::Now() < _holdUntil) return _legs.Halt();
   if (_arms != Arms::None && Gather(quest, goal)) return;
   Pursue(goal);
 }
@@ -92,7 +91,7 @@ bool Tactics::Dodge() {
   constexpr float kGrazing = 12;
   if (DistanceToNearest(_survey.blastsToCome, _survey.Here()) > kGrazing) return false;
   Intend("get away from a grenade", _survey.Here());
-  return RunFrom(_survey.blastsToCome);
+  return _legs.RunFrom(_survey.blastsToCome);
 }
 
 bool Tactics::UseSkill(const Goal& goal) {
@@ -157,7 +156,7 @@ bool Tactics::Lob(Throwable what, Vec3 point) {
   if (!Hands::CanThrow(what) || FlatDistance(point, _survey.Here()) > kLongestThrow) return false;
   if (_survey.DistanceToSquad(point) < safe || _survey.DistanceToBystanders(point) < safe) return false;
 
-  Halt();
+  _legs.Halt();
   if (!_hands.Throw(what, point)) return false;
   Intend(isGrenade ? "throw a grenade" : "call the air strike", point);
   _holdUntil = Time::Now() + (isGrenade ? kGrenadeSeconds : kAirStrikeSeconds);
@@ -202,8 +201,8 @@ bool Tactics::Feint(const Target& enemy) {
   Intend("lure " + enemy.object->name, enemy.Position());
   if (!_survey.blastsToCome.empty()) return false;
   const Vec3 bait = MoveTowards(_survey.Here(), enemy.Position(), kBait);
-  if (_survey.DistanceToBystanders(bait) < kSafeFromGrenade) return RunFrom({enemy.Position()});
-  return _hands.Throw(Throwable::Grenade, bait) || RunFrom({enemy.Position()});
+  if (_survey.DistanceToBystanders(bait) < kSafeFromGrenade) return _legs.RunFrom({enemy.Position()});
+  return _hands.Throw(Throwable::Grenade, bait) || _legs.RunFrom({enemy.Position()});
 }
 
 float Tactics::Range() const {
@@ -236,7 +235,7 @@ void Tactics::Shoot(const Target& target) {
   if (_survey.captain->fireBehaviour->State == FireBehaviourState::Normal) {
     _hands.Tap(target);
   } else {
-    Halt();
+    _legs.Halt();
   }
 }
 
@@ -258,7 +257,7 @@ bool Tactics::Gather(const QuestVo* quest, const Goal& goal) {
 
   ++_fetchEffort[nearest->object->Id()];
   Intend(fmt::format("pick up {}", EnumName(nearest->Type)), nearest->object->Position());
-  WalkTo(nearest->object->Position(), 0);
+  _legs.WalkTo(nearest->object->Position(), 0);
   return true;
 }
 
@@ -301,7 +300,7 @@ void Tactics::Pursue(const Goal& goal) {
 
   _onGuard = goal.kind == Goal::Kind::Guard;
   if (goal.target && _arms != Arms::None) return Attack(*goal.target);
-  WalkTo(goal.place, goal.radius);
+  _legs.WalkTo(goal.place, goal.radius);
 }
 
 /// The nearest prop that blocks the way while it stands, such as a weak stretch of fence.
@@ -350,7 +349,7 @@ void Tactics::TakePosition(const Target& target, bool toThrow) {
     if (!place) _badVantages.clear();
     _vantage = {target.object, target.Position(), place.value_or(target.Position()), Time::Now()};
   }
-  WalkTo(_vantage.place, kArrived / 2);
+  _legs.WalkTo(_vantage.place, kArrived / 2);
 }
 
 std::optional<Vec3> Tactics::FindVantage(const Target& target, bool toThrow) const {
@@ -376,76 +375,6 @@ std::optional<Vec3> Tactics::FindVantage(const Target& target, bool toThrow) con
     if (nearest) return nearest;
   }
   return std::nullopt;
-}
-
-void Tactics::WalkTo(Vec3 place, float radius) {
-  constexpr float kSameHeading = 3;
-  constexpr float kNearlyThere = 5;
-  place = WithY(place, _survey.Here().y);
-  if (FlatDistance(place, _survey.Here()) < radius) return;
-
-  // An order that still holds is left alone: each touch also restarts a task that the squad is standing in.
-  const auto destination = _survey.captain->object->Get<NavAgent>()->Destination();
-  if (destination && FlatDistance(place, _heading) < kSameHeading && Time::Now() - _orderedAt < kPatience / 2) {
-    const bool isLastLeg = FlatDistance(*destination, place) < kSameHeading;
-    if (isLastLeg || FlatDistance(*destination, _survey.Here()) > kNearlyThere) return;
-  }
-
-  const NavPath way = FindSafeWay(_survey.Here(), place, _survey.mines);
-  if (way.corners.empty() || !StepAlong(way)) return;
-  _heading = place;
-  _orderedAt = Time::Now();
-}
-
-/// Taps the farthest point of the way that can be tapped, and that is reached no nearer to a mine than the way goes.
-bool Tactics::StepAlong(const NavPath& way) {
-  constexpr float kSlack = 0.75f;
-  const float clearance = std::min(kSquadClearance, Clearance(way, _survey.mines)) - kSlack;
-  for (const float stride : {22.f, 18.f, 14.f, 11.f, 8.f, 6.f, 4.f, 2.5f}) {
-    if (TapNear(PointAlong(way, stride), clearance)) return true;
-  }
-  return false;
-}
-
-/// A trooper or an enemy may hide the very point.
-bool Tactics::TapNear(Vec3 point, float mineClearance) {
-  constexpr int kBearings = 6;
-  const auto tap = [&](Vec3 place) {
-    return Clearance(Nav::FindPath(_survey.Here(), place), _survey.mines) >= mineClearance &&
-           _hands.TapGround(place, _survey.Here());
-  };
-  if (tap(point)) return true;
-  for (const float miss : {1.2f, 2.4f}) {
-    for (int i = 0; i < kBearings; ++i) {
-      if (tap(point + RingDirection(i, kBearings) * miss)) return true;
-    }
-  }
-  return false;
-}
-
-bool Tactics::RunFrom(const std::vector<Vec3>& dangers) {
-  constexpr int kBearings = 12;
-  const auto destination = _survey.captain->object->Get<NavAgent>()->Destination();
-  if (destination && DistanceToNearest(dangers, *destination) > kBlastRadius) return true;
-
-  std::vector<std::pair<float, Vec3>> refuges;
-  for (int i = 0; i < kBearings; ++i) {
-    const Vec3 place = _survey.Here() + RingDirection(i, kBearings) * kBlastRadius;
-    const NavPath way = Nav::FindPath(_survey.Here(), place);
-    if (way.status != PathStatus::Complete || Clearance(way, _survey.mines) < kSquadClearance / 2) continue;
-    const Vec3 reached = PointAlong(way, kBlastRadius);
-    refuges.emplace_back(DistanceToNearest(dangers, reached), reached);
-  }
-  std::ranges::stable_sort(refuges, std::greater(), &std::pair<float, Vec3>::first);
-  return std::ranges::any_of(refuges,
-                             [this](const auto& refuge) { return _hands.TapGround(refuge.second, _survey.Here()); });
-}
-
-void Tactics::Halt() {
-  constexpr float kStoppingDistance = 3.5f;
-  const auto destination = _survey.captain->object->Get<NavAgent>()->Destination();
-  if (!destination || FlatDistance(*destination, _survey.Here()) < kStoppingDistance) return;
-  TapNear(_survey.Here(), 0);
 }
 
 }  // namespace drive::bot

@@ -5,8 +5,7 @@
 
 #include "drive/bot/bot.h"
 #include "drive/bot/goal.h"
-#include "drive/bot/hands.h"
-#include "drive/bot/route.h"
+#include "drive/bot/legs.h"
 
 namespace drive::bot {
 
@@ -51,17 +50,12 @@ class Tactics {
   std::optional<Vec3> FindVantage(const Target& target, bool toThrow) const;
   float Range() const;
 
-  void WalkTo(Vec3 place, float radius);
-  bool StepAlong(const NavPath& way);
-  bool TapNear(Vec3 point, float mineClearance);
-  bool RunFrom(const std::vector<Vec3>& dangers);
-  void Halt();
-
   Hands& _hands;
   const Arms _arms;
   const std::shared_ptr<const LevelVo> _level;
 
   Survey _survey;
+  Legs _legs{_hands, _survey};
   std::string _intention;
   bool _onGuard = false;
 
@@ -72,9 +66,6 @@ class Tactics {
   Vec3 _post = kZero;
   const double _began = Time::Now();
 
-  /// The last move order: what it was for, and when.
-  Vec3 _heading = kZero;
-  double _orderedAt = 0;
   /// It keeps its distance until its own grenade or air strike is over.
   double _holdUntil = 0;
 
