@@ -1,5 +1,6 @@
 #include "app/session.h"
 
+#include "app/stand_ins/stand_in_screens.h"
 #include "engine/assets/template.h"
 
 namespace app {
@@ -22,7 +23,9 @@ fs::path ResourceFolder() {
 }
 
 Session::Session(const SessionOptions& options) : host(options.host), engine(host, EngineOptionsFor(options)) {
-  if (!options.firstScene.empty()) engine::LoadScene(options.firstScene);
+  if (options.firstScene.empty()) return;
+  engine::LoadScene(options.firstScene);
+  AddStandInScreens(host);
 }
 
 Session::~Session() {

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/inspect.h"
+#include "platform/desktop/stand_ins/ad_stand_in.h"
 
 namespace drive {
 namespace {
@@ -71,6 +72,12 @@ const Step kSteps[] = {
     {"net on|off", "connects or cuts the network",
      [](Driver& driver, const Arguments& words) {
        driver.session.host.SetNetwork(words.Choice(0, {"off", "on"}) == 1);
+     }},
+    {"ad reward|skip|fail", "ends the ad on screen that way, or else the next one",
+     [](Driver& driver, const Arguments& words) {
+       using enum platform::AdStandIn::Outcome;
+       constexpr std::array kOutcomes{Watched, Skipped, Failed};
+       driver.session.host.Ads().End(kOutcomes[words.Choice(0, {"reward", "skip", "fail"})]);
      }},
     {"clock +S", "moves the calendar by S seconds, forward or back",
      [](Driver& driver, const Arguments& words) { driver.session.host.virtualClock->Advance(words.Number(0)); }},
