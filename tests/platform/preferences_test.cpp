@@ -119,8 +119,8 @@ TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndLosesNothing) {
 TEST_F(PreferencesTest, AReadOnlyFolderCanBeReadAndReportsWrites) {
   Store("save", "old");
   using enum fs::perms;
-  fs::permissions(file, owner_read | others_read);
-  fs::permissions(folder.Path(), owner_read | owner_exec | others_read | others_exec);
+  fs::permissions(file, owner_read | group_read | others_read);
+  fs::permissions(folder.Path(), all & ~(owner_write | group_write | others_write));
   const uid_t user = geteuid();
   constexpr uid_t kNobody = 65534;
   if (user == 0 && seteuid(kNobody) != 0) GTEST_SKIP() << "root can write anywhere";

@@ -21,7 +21,9 @@ constexpr int kAboveEverything = 1000;
 /// Shows one stand-in's state and passes the player's answer to it. The back key is its Close button.
 class StandInPanel : public Component, public IBackKeyHandler {
  public:
-  void Describe(Fields& fields) override { fields.Operation("OnClose", &StandInPanel::OnBackKey); }
+  void Describe(Fields& fields) override {
+    fields.Operation("OnClose", [this] { OnBackKey(); });
+  }
 
   /// Set before its start; outlives the engine.
   DesktopHost* host = nullptr;
