@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ class LoopbackServer {
     std::string target;  ///< The path and the query, as they were sent.
     std::map<std::string, std::string> headers;
     std::string body;
+
+    friend void PrintTo(const Request& request, std::ostream* out) { *out << request.method << ' ' << request.target; }
   };
 
   struct Answer {

@@ -68,6 +68,7 @@ class CloudTest : public ServicesTest {
   ~CloudTest() override { EXPECT_THAT(logged, Each(Not(HasSubstr("SECRET")))); }
 
   void StartGame() {
+    http.reset();
     StartContext();
     Desktop().http = http = std::make_shared<WatchedHttp>(Desktop().http);
     auto& model = Bind<PlayerModel, IPlayerModel>();
@@ -78,10 +79,11 @@ class CloudTest : public ServicesTest {
 
   /// Runs frames that take no game time until every request has been answered.
   void Settle() {
-    do {
+    constexpr int kFramesBetweenRequests = 4;
+    for (int quiet = 0; quiet<kFramesBetweenRequests; quiet = http->out> 0 ? 0 : quiet + 1) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       Driver().session.Frame(0);
-    } while (http->out > 0);
+    }
   }
 
   /// Settles, and gives the requests since the last call.
@@ -190,7 +192,6 @@ TEST_F(CloudTest, ALaterLaunchRefreshesOnceForAllCallersAndAgainShortlyBeforeThe
   StartGame();
   cloud->SyncProfileNow();
   cloud->SyncProfileNow();
-  Settle();
   const auto write = FieldsAre("PATCH", _, Contains(Pair("Authorization", "Bearer SECRET-ID2")), _);
   EXPECT_THAT(Sent(), ElementsAre(FieldsAre("POST", kRefresh,
                                             Contains(Pair("Content-Type", "application/x-www-form-urlencoded")),

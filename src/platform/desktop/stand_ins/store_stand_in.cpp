@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 /// In dollars, by a product's place in the catalogue.
-constexpr std::array kPrices{0.99, 1.99, 4.99, 9.99, 19.99};
+constexpr std::array kPrices{0.99, 1.99, 5.99, 19.99, 29.99};
 constexpr const char* kStoreName = "TestStore";
 constexpr const char* kNoNetwork = "no network";
 
