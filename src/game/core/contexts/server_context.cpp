@@ -14,6 +14,7 @@
 #include "game/core/loading/loading_screen.h"
 #include "game/core/loading/scene_model.h"
 #include "game/core/localization/translate.h"
+#include "game/core/rate_us/rate_us_panel.h"
 #include "game/core/screen/screen_manager.h"
 #include "game/core/settings/settings_widgets.h"
 #include "game/core/startup/game_start_commands.h"
@@ -125,6 +126,7 @@ void ServerContext::BindMediators() {
   Mediate<InfoManager, InfoManagerMediator>();
   Mediate<LoadingScreenView, LoadingScreenMediator>();
   Mediate<SwipeManager, SwipeManagerMediator>();
+  Mediate<RateUsPanelView, RateUsPanelMediator>();
   Mediate<GooglePlayToggleView, GooglePlayToggleMediator>();
   Mediate<GameCenterToggleView, GameCenterToggleMediator>();
 

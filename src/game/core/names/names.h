@@ -133,7 +133,7 @@ struct GameConstant {
   static constexpr float CameraMinFov = 35;
   static constexpr float GunRange = 45;
 
-  // CameraSizer rewrites these, in PerRun<GameConstant>().
+  // ResizeCamera rewrites these, in PerRun<GameConstant>().
   float SceneWidth = 22.5f;
   float AspectRatio = 1;
 };

@@ -1,0 +1,260 @@
+#include "engine/render/lighting.h"
+#include "engine/render/texture.h"
+#include "game/account/sign_in/authentication.h"
+#include "game/core/errors/error_reporter.h"
+#include "game/core/loading/scene_model.h"
+#include "game/core/localization/localization_service.h"
+#include "game/core/screen/panel.h"
+#include "game/core/startup/onboarding_tracker.h"
+#include "game/core/startup/server_info.h"
+#include "game/model/player/player_model.h"
+#include "game/model/save/save_service.h"
+#include "game/model/team/team_model.h"
+#include "game/model/team/trooper_model.h"
+#include "game/model/wallet/wallet_model.h"
+#include "tests/game/game_test.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Key;
+using testing::Not;
+using testing::Pair;
+
+constexpr auto kSaveKey = "org.pointman.game";
+
+class StartupTest : public GameTest {
+ protected:
+  static IPlayerModel& Model() { return Get<IPlayerModel>(); }
+  static platform::IPreferences& Preferences() { return *Host().preferences; }
+  static int Coins() { return Get<IWalletModel>().GetBalance(CurrencyType::Coin); }
+
+  /// Boots, and once more after `edit` has changed what is saved.
+  void BootWithSave(const std::function<void(SavedPlayer&)>& edit) {
+    Boot();
+    SavedPlayer saved = Get<ISaveService>().GetData();
+    edit(saved);
+    Launch();
+    Get<ISaveService>().SaveGame(saved);
+    PassUntil([] { return IsOpen("LobbyScreen") || IsOpen("AlertPanel"); });
+  }
+
+  static void ExpectStartingProfile() {
+    const PlayerVo& player = *Model().Player;
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_EQ(player.Level, 1);
+    ASSERT_EQ(player.UserTroopers.size(), 1u);
+    ASSERT_EQ(player.Inventory.size(), 1u);
+    EXPECT_EQ(player.UserTroopers[0]->Trooper->MetaKey, "char01");
+    EXPECT_EQ(player.UserTroopers[0]->WeaponInventoryId, player.Inventory[0]->Id);
+    EXPECT_EQ(player.Inventory[0]->Item->MetaKey, "glog");
+    EXPECT_EQ(player.Results.size(), 4u);
+    EXPECT_EQ(player.Achievements->size(), 26u);
+  }
+};
+
+TEST_F(StartupTest, FirstLaunchRegistersAPlayerWhomTheSecondFinds) {
+  Launch();
+  Frames();
+  EXPECT_TRUE(IsOpen("LoadingScreen"));
+  ASSERT_TRUE(PassUntil([] { return IsOpen("LobbyScreen"); }));
+  EXPECT_THAT(Driver().PanelNames(), ElementsAre("LobbyScreen"));
+  ExpectStartingProfile();
+  EXPECT_EQ(Get<ILocalizationService>().CurrentLanguageCode(), "tr");
+  EXPECT_EQ(OnboardingTracker::FurthestStep(), "lobby");
+  EXPECT_THAT(logged, Not(Contains(HasSubstr("Bundle not found"))));
+
+  Get<IWalletModel>().Add(CurrencyType::Coin, 77);
+  Dispatch(BaseGameEvent::SaveGame);
+  Frames();
+  Boot();
+  EXPECT_EQ(Coins(), 577);
+  EXPECT_THAT(OnboardingTracker::Snapshot(), Contains(Pair("launches", 2)));
+  EXPECT_THAT(OnboardingTracker::Snapshot(), Contains(Pair("blockedLaunches", 2)));
+}
+
+TEST_F(StartupTest, WaitsBehindTheAlertUntilThereIsANetwork) {
+  Launch();
+  Drive("net off\nuntil AlertPanel\nwait 5");
+  EXPECT_FALSE(Model().Player);
+  EXPECT_EQ(OnboardingTracker::FurthestStep(), "connWait");
+
+  Drive("net on\nuntil LobbyScreen");
+  EXPECT_FALSE(IsOpen("AlertPanel"));
+  EXPECT_THAT(OnboardingTracker::Snapshot(), Contains(Key("bundles")));
+}
+
+TEST_F(StartupTest, ALostSaveIsKeptAsideAndThePlayerStartsAfresh) {
+  for (const std::string damaged : {"not Base64!", "AAEAAAD/////AQ==", ""}) {
+    SCOPED_TRACE(damaged);
+    Boot();
+    Launch();
+    damaged.empty() ? Preferences().DeleteKey(kSaveKey) : Preferences().SetString(kSaveKey, damaged);
+    Drive("until LobbyScreen");
+
+    ExpectStartingProfile();
+    if (damaged.empty()) continue;
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Data Lost")));
+    EXPECT_EQ(Preferences().GetString(std::string(kSaveKey) + ".damaged"), damaged);
+  }
+}
+
+TEST_F(StartupTest, CompletesWhatASaveLacks) {
+  BootWithSave([](SavedPlayer& saved) {
+    saved = {.Player = saved.Player};
+    saved.Player->Level = 0;
+    saved.Player->Achievements.emplace();
+  });
+  EXPECT_TRUE(Model().Stats && Model().User && Model().ExtraSettings);
+  EXPECT_EQ(*Model().Settings, (SettingsVo{.Music = 1, .Effects = 0.8f, .Quality = 2, .Language = "en"}));
+  ExpectStartingProfile();
+}
+
+TEST_F(StartupTest, GrantsTheTroopersOfThePlayersLevelAndClampsTheQuality) {
+  int level = 0;
+  BootWithSave([&](SavedPlayer& saved) {
+    level = saved.Player->Level = Get<ITrooperModel>().GetByKey("char03")->UnlockLevel;
+    saved.Settings->Quality = -4;
+  });
+  for (const auto& trooper : Get<ITrooperModel>().List()) {
+    EXPECT_EQ(Get<ITeamModel>().GetByKey(trooper->MetaKey) != nullptr, trooper->UnlockLevel <= level);
+  }
+  EXPECT_EQ(Get<ISaveService>().GetData().Player->UserTroopers.size(), Get<ITeamModel>().List().size());
+  EXPECT_EQ(Model().Settings->Quality, 0);
+  EXPECT_EQ(Quality::Level(), 0);
+}
+
+TEST_F(StartupTest, AFailedLoadAlertsHidesTheLoaderAndSavesNothing) {
+  Boot();
+  Model().Player->Inventory[0]->ItemKey = "no such item";
+  const auto& saves = Watch(BaseGameEvent::SaveGame);
+  const auto& reports = Watch(SystemEvent::ReportError);
+  Dispatch(ScreenEvent::ShowLoader);
+  Dispatch(AuthenticationEvent::LoggedIn);
+  Drive("until AlertPanel");
+
+  EXPECT_THAT(TakeErrors(), Contains("ServerErrorCommand: ResponseParsing"));
+  EXPECT_TRUE(Driver().Named("Loader").empty());
+  EXPECT_TRUE(saves.empty());
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].As<ErrorReporter>().Source, ErrorSource::Init);
+}
+
+TEST_F(StartupTest, AResetLeavesNothingOfThePlayer) {
+  Boot();
+  Pass(2);
+  const auto oldToken = Host().secrets->Get(platform::kRefreshTokenSecret);
+  ASSERT_TRUE(oldToken);
+  Get<IWalletModel>().Add(CurrencyType::Coin, 1000);
+  Dispatch(BaseGameEvent::SaveGame);
+  Preferences().SetInt("AdPunchCount", 3);
+  const Ref<Scene> oldLobby = FindScene(kLobbyScene);
+
+  Dispatch(SystemEvent::ResetUser);
+  EXPECT_NE(Host().secrets->Get(platform::kRefreshTokenSecret), oldToken);
+  ASSERT_TRUE(PassUntil([&] { return !oldLobby && IsOpen("LobbyScreen"); }));
+  ExpectStartingProfile();
+  EXPECT_FALSE(Preferences().HasKey("AdPunchCount"));
+  EXPECT_EQ(Preferences().GetInt("Resetted"), 1);
+  EXPECT_TRUE(Driver().Named("Loader").empty());
+
+  Boot();
+  EXPECT_EQ(Coins(), 500);
+}
+
+/// Keeps each request until the test answers it.
+struct HeldHttp : platform::IHttp {
+  void Send(platform::HttpRequest request, std::function<void(platform::HttpResponse)> done) override {
+    if (request.url.find("face") != std::string::npos) held.emplace_back(std::move(request), std::move(done));
+  }
+  void Poll() override {}
+
+  std::vector<std::pair<platform::HttpRequest, std::function<void(platform::HttpResponse)>>> held;
+};
+
+TEST_F(StartupTest, ThePictureComesOnlyFromTheWebAndAnyOutcomeIsAnnounced) {
+  Boot();
+  const auto http = std::make_shared<HeldHttp>();
+  const auto realHttp = std::exchange(Host().http, http);
+  const auto& announced = Watch(BackendEvent::ChangeProfileImage);
+
+  Model().Player->PhotoUrl = "file:///home/face.png";
+  Dispatch(SystemEvent::StartGame);
+  EXPECT_TRUE(http->held.empty());
+  ASSERT_EQ(announced.size(), 1u);
+  EXPECT_FALSE(announced.back().HasValue());
+
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"></svg>)";
+  const std::pair<platform::HttpResponse, int> widthByAnswer[] = {
+      {{200, svg, ""}, 8}, {{404, svg, ""}, 0}, {{200, "no picture", ""}, 0}, {{0, "", "timed out"}, 0}};
+  Model().Player->PhotoUrl = "https://example.org/face";
+  for (const auto& [answer, width] : widthByAnswer) {
+    const std::size_t before = announced.size();
+    Dispatch(SystemEvent::StartGame);
+    Frames(10);
+    ASSERT_EQ(announced.size(), before);
+    EXPECT_LE(http->held.back().first.timeoutSeconds, 10);
+    http->held.back().second(answer);
+    Frames(2);
+    ASSERT_EQ(announced.size(), before + 1);
+    const auto picture = announced.back().TryAs<std::shared_ptr<Texture>>();
+    EXPECT_EQ(picture ? (*picture)->width : 0, width);
+  }
+  Host().http = realHttp;
+}
+
+TEST_F(StartupTest, TheLobbyAloneBindsItsOwnModels) {
+  AddContent("scenes/bare_lobby.json", R"({"LobbyBootstrap": {}})");
+  options.session.firstScene = "bare_lobby";
+  Launch();
+  EXPECT_TRUE(Context::Root()->IsBound<IBasePlayerModel>());
+  EXPECT_FALSE(Context::Root()->IsBound<IWalletModel>());
+  EXPECT_EQ(Context::Root()->BindingCounts().injections, 14);
+
+  options.session.firstScene = "main";
+  Boot();
+  EXPECT_EQ(FindScene(kLobbyScene)->Roots()[0]->Get<ContextView>()->GetContext()->BindingCounts().injections, 0);
+}
+
+using OnboardingTest = EngineTest;
+
+TEST_F(OnboardingTest, KeepsFirstTimesAndGoesByTheFunnelsOrder) {
+  using namespace OnboardingTracker;
+  EXPECT_EQ(FurthestStep(), "");
+  const std::int64_t first = clock->UnixSeconds();
+  Step(LevelStart);
+  clock->Advance(60);
+  Step(LevelStart);
+  Step(AppOpen);
+  Step("");
+  host.preferences->SetString("ob_step_firstWin", "12abc");
+  CountLaunch(true);
+
+  EXPECT_EQ(FurthestStep(), "levelStart");
+  EXPECT_FALSE(host.preferences->HasKey("ob_step_"));
+  EXPECT_THAT(Snapshot(), testing::UnorderedElementsAre(Pair("appOpen", first + 60), Pair("levelStart", first),
+                                                        Pair("launches", 1), Pair("lastLaunchAt", first + 60)));
+}
+
+using ServerInfoTest = EngineTest;
+
+TEST_F(ServerInfoTest, TriesEachProductionServerOnceAndElseTakesTheFirst) {
+  const ServerVo host{.Name = "Host", .Ip = "h", .Port = 1, .IsProduction = true, .IsHost = true};
+  ServerInfo info({host,
+                   {.Ip = "a", .Port = 80, .IsProduction = true},
+                   {.Ip = "b", .Port = 443, .Ssl = true, .IsProduction = true}});
+  std::vector<std::string> tried{info.ServerUrl()};
+  while (info.Change()) tried.push_back(info.ServerUrl());
+  EXPECT_THAT(tried, testing::UnorderedElementsAre("http://a:80/", "https://b:443/"));
+  info.Local();
+  EXPECT_EQ(info.SocketUrl(), "ws://h:1/app");
+
+  EXPECT_EQ(ServerInfo({host}).Active().Name, "Host");
+  EXPECT_THAT(logged, Contains("Host server selected."));
+}
+
+}  // namespace
+}  // namespace game

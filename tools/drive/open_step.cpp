@@ -1,0 +1,54 @@
+// The step "open": a panel, with the record that the game would open it with.
+
+#include <map>
+
+#include "drive/driver.h"
+#include "game/core/localization/localization_service.h"
+#include "game/core/screen/confirm_panel_vo.h"
+#include "game/core/screen/screen_manager.h"
+
+namespace drive {
+namespace {
+
+using namespace game;
+
+std::string Wording(std::string_view key) { return Inject<ILocalizationService>()->GetText(key); }
+
+/// A panel that is not listed opens as a full screen.
+const std::map<std::string, void (*)(std::string name)> kOpeners = {
+    {"AlertPanel", [](std::string) { OpenPanel(ConfirmPanelVo::Alert(Wording("NoConnection"))); }},
+    {"ConfirmPanel", [](std::string) { OpenPanel(ConfirmPanelVo::Question(Wording("AreYouSure"), {})); }},
+    {"RateUsPanel", OpenPopup},
+};
+
+/// Until then the start-up would put its own screens over the panel.
+void FinishStarting(Driver& driver) {
+  constexpr double kStartSeconds = 30;
+  if (LoadedScenes().size() > 1) return;
+  if (!driver.PassUntil([] { return !IsPanelOpen(BaseGameElement::LoadingScreen); }, kStartSeconds)) {
+    throw StepError("the game did not finish starting");
+  }
+}
+
+void Open(Driver& driver, const Arguments& arguments) {
+  constexpr double kOpenSeconds = 10;
+  const std::string& name = arguments[0];
+  if (!Content::Has("panels", name)) throw StepError("there is no such panel");
+  FinishStarting(driver);
+
+  const std::vector<Ref<Object>> before = OpenPanels();
+  const auto hasAppeared = [&] {
+    const std::vector<Ref<Object>> now = OpenPanels();
+    return std::any_of(now.begin(), now.end(), [&](const Ref<Object>& panel) {
+      return panel->name.starts_with(name) && std::find(before.begin(), before.end(), panel) == before.end();
+    });
+  };
+  const auto opener = kOpeners.find(name);
+  (opener == kOpeners.end() ? OpenScreen : opener->second)(name);
+  if (!driver.PassUntil(hasAppeared, kOpenSeconds)) throw StepError("it did not open");
+}
+
+const Step kOpen("open PANEL", "opens a panel with the record the game would use", Open);
+
+}  // namespace
+}  // namespace drive
