@@ -3,9 +3,13 @@
 #include <map>
 
 #include "drive/driver.h"
+#include "engine/ioc/context.h"
 #include "game/core/localization/localization_service.h"
 #include "game/core/screen/confirm_panel_vo.h"
 #include "game/core/screen/screen_manager.h"
+#include "game/core/unbound/promotion_screens.h"
+#include "game/model/save/base64.h"
+#include "game/services/unbound/config_service.h"
 
 namespace drive {
 namespace {
@@ -14,11 +18,31 @@ using namespace game;
 
 std::string Wording(std::string_view key) { return Inject<ILocalizationService>()->GetText(key); }
 
+/// For a screen that no context mediates.
+template <class V, class M>
+void OpenUnbound(std::string name) {
+  Context::Root()->Mediate<V, M>();
+  OpenScreen(std::move(name));
+}
+
+void OpenOtherGames(std::string name) {
+  if (!Context::Root()->IsBound<IConfigService>()) {
+    Context::Root()->Bind<DummyConfigService, IConfigService>();
+    Inject<IConfigService>()->SetDefaults(
+        {{"OtherGamesData", EncodeBase64(nrbf::Serialize(std::vector<OtherGameData>()))}});
+  }
+  OpenUnbound<OtherGamesScreenView, OtherGamesScreenMediator>(std::move(name));
+}
+
 /// A panel that is not listed opens as a full screen.
 const std::map<std::string, void (*)(std::string name)> kOpeners = {
     {"AlertPanel", [](std::string) { OpenPanel(ConfirmPanelVo::Alert(Wording("NoConnection"))); }},
     {"ConfirmPanel", [](std::string) { OpenPanel(ConfirmPanelVo::Question(Wording("AreYouSure"), {})); }},
+    {"CoinShopScreen", OpenPopup},
+    {"CreditsScreen", OpenUnbound<CreditsScreenView, CreditsScreenMediator>},
     {"RateUsPanel", OpenPopup},
+    {"SettingsScreen", OpenPopup},
+    {"OtherGamesScreen", OpenOtherGames},
 };
 
 /// Until then the start-up would put its own screens over the panel.

@@ -33,6 +33,8 @@ class Renderer {
   std::unique_ptr<Passes> _passes;
 };
 
+/// The bytes of a PNG file. Throws std::runtime_error for a picture without pixels.
+std::string EncodePng(const Texture& picture);
 /// Throws std::runtime_error when the file cannot be written.
 void SavePng(const Texture& picture, const std::filesystem::path& file);
 

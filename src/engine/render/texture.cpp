@@ -44,6 +44,12 @@ SDL_Surface* Decode(std::string_view bytes, int svgHeight) {
   return nullptr;
 }
 
+Surface SurfaceOver(const Texture& picture) {
+  return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.pixels.data()), picture.width,
+                                             picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32),
+          SDL_FreeSurface};
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> DecodeTexture(std::string_view bytes, int svgHeight) {
@@ -62,11 +68,20 @@ std::shared_ptr<Texture> DecodeTexture(std::string_view bytes, int svgHeight) {
   return texture;
 }
 
+std::string EncodePng(const Texture& picture) {
+  // Room for a picture that does not compress at all.
+  std::string bytes(picture.pixels.size() * 2 + 1024, '\0');
+  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+      SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+  const Surface surface = SurfaceOver(picture);
+  if (!stream || !surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) {
+    throw std::runtime_error(std::string("Cannot encode a picture: ") + SDL_GetError());
+  }
+  return bytes.substr(0, static_cast<std::size_t>(SDL_RWtell(stream.get())));
+}
+
 void SavePng(const Texture& picture, const std::filesystem::path& file) {
-  const Surface surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.pixels.data()), picture.width,
-                                         picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
+  const Surface surface = SurfaceOver(picture);
   if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
     throw std::runtime_error("Cannot write " + file.string() + ": " + SDL_GetError());
   }
