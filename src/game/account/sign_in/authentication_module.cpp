@@ -1,7 +1,6 @@
 #include "game/account/sign_in/authentication_module.h"
 
 #include "engine/ioc/context.h"
-#include "platform/host.h"
 
 namespace game {
 
@@ -195,7 +194,7 @@ void AuthenticationModule::OnReset() {
   Dispatch(AuthenticationEvent::Reset);
   if (authService->IsDeviceAccount()) {
     DisconnectAllProviders();
-    authService->Register(ServiceType::Default, Host().application->Facts().deviceId, "", "", "");
+    authService->Register(ServiceType::Default, _deviceId, "", "", "");
     return;
   }
   const ServiceType identity = _defaultType;
@@ -205,12 +204,7 @@ void AuthenticationModule::OnReset() {
 }
 
 void AuthenticationModule::OnError(AuthenticationServiceEvent error) {
-  _errorVo = {error,
-              _list,
-              authService->Connected(),
-              authService->IsDeviceAccount(),
-              authService->UserId(),
-              Host().application->Facts().deviceId};
+  _errorVo = {error, _list, authService->Connected(), authService->IsDeviceAccount(), authService->UserId(), _deviceId};
   authService->Report(ToJson(*_errorVo));
 }
 
