@@ -1,0 +1,257 @@
+#include "game/core/loading/bundle_model.h"
+#include "game/level/flow/level_session_clock.h"
+#include "game/level/layout/terrain.h"
+#include "game/model/missions/result_model.h"
+#include "game/model/player/player_model.h"
+#include "game/model/session/game_model.h"
+#include "game/model/team/team_model.h"
+#include "game/model/wallet/wallet_model.h"
+#include "game/squad/units/damage_taker.h"
+#include "platform/desktop/stand_ins/ad_stand_in.h"
+#include "tests/game/level/level_test.h"
+
+using namespace game;
+using Outcome = platform::AdStandIn::Outcome;
+
+namespace {
+
+constexpr auto kPaidLevel = R"({"mission": {"RewardList": [
+  {"CurrencyType": "Coin", "Count": 100}, {"CurrencyType": "Coin", "Count": 50}
+]}})";
+
+class LevelFlowTest : public LevelTest {
+ protected:
+  static ResultVo& Result() { return *Get<IResultModel>().GetById(kLevelId); }
+  static int Balance(CurrencyType currency) { return Get<IWalletModel>().GetBalance(currency); }
+
+  /// Whether it opens within the time.
+  bool Opens(std::string_view panel, double seconds) {
+    return PassUntil([&] { return IsOpen(panel); }, seconds);
+  }
+
+  /// Sends the event and waits for a new level scene.
+  void Reload(EventKey request) {
+    const Ref<Terrain> old = FindComponent<Terrain>();
+    Dispatch(request);
+    ASSERT_TRUE(PassUntil([&] { return !old && FindComponent<Terrain>(); }));
+  }
+
+  void WipeOut() {
+    for (const auto& member : Get<ITeamModel>().AssignedList()) {
+      member->TrooperObject->Get<DamageTaker>()->Damage(1e6f, true, false);
+      Get<IGameModel>().LastDeadTrooperVo = member;
+    }
+  }
+
+  void StartAgain() {
+    Get<ITeamModel>().Assign("char01");
+    Reload(BackendEvent::StartLevel);
+  }
+};
+
+TEST_F(LevelFlowTest, TheChainLoadsThreeBundlesAndTheStartIsCounted) {
+  Land(R"({"mission": {"EnvironmentType": "SnowAreas", "SuitStyle": "SnowStealth"}})");
+  const auto& bundles = Watch(BundleEvent::Loaded);
+  Get<IGameModel>().IsPaused = Get<IGameModel>().AdActive = true;
+  Pass(10);
+  StartAgain();
+
+  std::vector<std::pair<std::string, BundleLayer>> loaded;
+  for (const Event& event : bundles) {
+    const auto bundle = event.As<BundleLoadData>();
+    EXPECT_TRUE(bundle.Bundle) << bundle.Name;
+    loaded.emplace_back(bundle.Name, bundle.Layer);
+  }
+  EXPECT_THAT(loaded, testing::ElementsAre(testing::Pair("snowareas", BundleLayer::Special1),
+                                           testing::Pair("stealth", BundleLayer::Special2),
+                                           testing::Pair("terrain", BundleLayer::Special3)));
+  EXPECT_EQ(Result().Plays, 2);
+  EXPECT_EQ(Result().TotalPlaySeconds, 12);
+  EXPECT_EQ(Result().LastPlayedAt, Host().clock->UnixSeconds());
+  EXPECT_FALSE(Get<IGameModel>().IsPaused || Get<IGameModel>().AdActive);
+}
+
+TEST_F(LevelFlowTest, TheClockCountsWholeRealSecondsAndAtLeastOne) {
+  Boot();
+  EXPECT_EQ(LevelSessionClock::Stop().seconds, 0);
+  Time::SetScale(0);
+  for (const auto& [stay, seconds] : {std::pair(0.4, 1), {1.9, 1}, {5.9, 5}}) {
+    LevelSessionClock::Start(7);
+    Pass(stay);
+    EXPECT_EQ(LevelSessionClock::Stop().seconds, seconds);
+  }
+  const auto [levelId, seconds] = LevelSessionClock::Stop();
+  EXPECT_EQ(levelId, 7);
+  EXPECT_EQ(seconds, 0);
+}
+
+TEST_F(LevelFlowTest, TheTutorialShowsOnceInTheFirstLevel) {
+  Load("{}", 1, 1);
+  const auto& shown = Watch(GamePlayEvent::ShowTutorial);
+  Dispatch(GamePlayEvent::Skip);
+  Pass(1.4);
+  EXPECT_TRUE(shown.empty());
+  Pass(0.2);
+  EXPECT_EQ(shown.size(), 1u);
+  StartAgain();
+  SkipIntro();
+  EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(LevelFlowTest, AWinPaysAfterFourSecondsAndAWorseReplayKeepsTheBest) {
+  Land(kPaidLevel);
+  const int coins = Balance(CurrencyType::Coin);
+  for (int kill = 0; kill < 6; ++kill) Dispatch(TrooperEvent::EnemyDied, "");
+  Dispatch(GamePlayEvent::LevelCompleted);
+  Dispatch(GamePlayEvent::LevelCompleted);
+  EXPECT_FALSE(Opens("SuccessScreen", 3.9));
+  EXPECT_EQ(Balance(CurrencyType::Coin), coins);
+  ASSERT_TRUE(Opens("SuccessScreen", 0.3));
+  EXPECT_EQ(Balance(CurrencyType::Coin), coins + 150);
+  EXPECT_EQ(Get<IGameModel>().GainedCoin, 50);
+  EXPECT_EQ(Get<IGameModel>().SuccessLevel, std::to_string(kLevelId));
+  const float xp = Get<IPlayerModel>().Player->Xp;
+
+  Frames(5);
+  StartAgain();
+  SkipIntro();
+  Pass(3);
+  Dispatch(TrooperEvent::EnemyDied, "");
+  Dispatch(GamePlayEvent::LevelCompleted);
+  EXPECT_EQ(Get<IGameModel>().GainedScore, 100);
+  EXPECT_EQ(Get<IGameModel>().StarCount, 1);
+  EXPECT_EQ(Result().Score, 600);
+  EXPECT_EQ(Result().Star, 3);
+  EXPECT_EQ(Result().BestTimeSeconds, 2);
+  EXPECT_EQ(Result().TotalPlaySeconds, 7);
+  EXPECT_EQ(Get<IPlayerModel>().Player->Xp, xp);
+}
+
+TEST_F(LevelFlowTest, LeavingBeforeTheSuccessScreenKeepsTheResultButNotTheRewards) {
+  Land(kPaidLevel);
+  const int coins = Balance(CurrencyType::Coin);
+  Dispatch(GamePlayEvent::LevelCompleted);
+  Get<IGameModel>().IsFinished = true;
+  EXPECT_FALSE(Opens("SuccessScreen", 5));
+  EXPECT_TRUE(Result().IsLevelCompleted);
+  EXPECT_EQ(Balance(CurrencyType::Coin), coins);
+}
+
+TEST_F(LevelFlowTest, TheFirstOutcomeHoldsUnlessItIsCalledOff) {
+  using enum GamePlayEvent;
+  const std::pair<std::vector<GamePlayEvent>, std::string> cases[] = {
+      {{Failed}, "FailScreen"},
+      {{Failed, LevelCompleted}, "FailScreen"},
+      {{LevelCompleted, Failed}, "SuccessScreen"},
+      {{Failed, CancelFail}, "HudScreen"},
+      {{Failed, CancelFail, Failed}, "FailScreen"},
+      {{Failed, CancelFail, LevelCompleted}, "SuccessScreen"},
+      {{Failed, LevelCompleted, CancelFail}, "SuccessScreen"},
+  };
+  for (const auto& [events, screen] : cases) {
+    SCOPED_TRACE(testing::PrintToString(events));
+    Land();
+    const auto& results = Watch(BackendEvent::ResultSuccess);
+    for (const GamePlayEvent event : events) {
+      Dispatch(event);
+      Pass(0.3);
+    }
+    Pass(5);
+    EXPECT_TRUE(IsOpen(screen));
+    EXPECT_EQ(results.size(), screen == "SuccessScreen" ? 1u : 0u);
+  }
+}
+
+TEST_F(LevelFlowTest, AWatchedAdRevivesTenTimesInARow) {
+  Land("{}", 2);
+  for (int round = 0; round < 10; ++round) {
+    WipeOut();
+    Dispatch(GamePlayEvent::Revive, ReviveType::Ad);
+    Pass(1);
+    ASSERT_TRUE(Get<IGameModel>().AdActive) << round;
+    EXPECT_EQ(Time::Scale(), 0);
+    Desktop().Ads().End(Outcome::Watched);
+    Pass(6);
+    ASSERT_FALSE(Get<ITeamModel>().IsAllDead());
+    EXPECT_EQ(Get<IGameModel>().TeamCount, 1);
+    EXPECT_FALSE(Get<IGameModel>().AdActive);
+    EXPECT_EQ(Time::Scale(), 1);
+  }
+}
+
+TEST_F(LevelFlowTest, ARevivalWithoutItsRewardLosesTheLevel) {
+  for (const bool adShows : {true, false}) {
+    Land();
+    Desktop().SetNetwork(adShows);
+    Desktop().Ads().End(Outcome::Skipped);
+    if (!adShows) Desktop().Ads().ExpireLoadedAds();
+    WipeOut();
+    Dispatch(GamePlayEvent::Revive, ReviveType::Ad);
+    EXPECT_EQ(Get<IGameModel>().AdActive, adShows);
+    EXPECT_TRUE(Opens("FailScreen", 1.8));
+    EXPECT_TRUE(Get<ITeamModel>().IsAllDead());
+    EXPECT_FALSE(Get<IGameModel>().AdActive);
+  }
+}
+
+TEST_F(LevelFlowTest, TenRetriesKeepTheSquadAndLeaveNothingBehind) {
+  Land("{}", 3);
+  Get<IWalletModel>().Add(CurrencyType::Grenade, 20);
+  const int grenades = Get<IGameModel>().GrenadeCount = Balance(CurrencyType::Grenade);
+  for (int round = 1; round <= 10; ++round) {
+    --Get<IGameModel>().GrenadeCount;
+    Dispatch(TrooperEvent::EnemyDied, "");
+    Dispatch(GamePlayEvent::Failed);
+    ASSERT_TRUE(Opens("FailScreen", 1.2));
+    // Long enough for an interstitial to fall due now and then.
+    Desktop().virtualClock->Advance(100);
+    Get<IGameModel>().IsFinished = true;
+    Reload(GamePlayEvent::TryAgain);
+    SkipIntro();
+
+    EXPECT_EQ(Get<IGameModel>().GrenadeCount, grenades - round);
+    EXPECT_EQ(Get<IResultModel>().EnemyDead, 0);
+    EXPECT_EQ(FindAllWithTag("Trooper").size(), 3u);
+    EXPECT_EQ(Captain(), Get<ITeamModel>().GetAssignedByKey("char03")->TrooperObject);
+    EXPECT_EQ(LoadedScenes().size(), 2u);
+    EXPECT_THAT(drive::Driver::PanelNames(), testing::ElementsAre("HudScreen"));
+  }
+  EXPECT_EQ(Result().Plays, 11);
+}
+
+TEST_F(LevelFlowTest, TenQuitsEachEndInTheLobbyWithTheTimeCredited) {
+  Land();
+  for (int round = 1; round <= 10; ++round) {
+    Dispatch(GamePlayEvent::SetTimescale, 0);
+    Dispatch(BackendEvent::QuitLevel);
+    EXPECT_FALSE(Get<ITeamModel>().AssignedList().empty());
+    ASSERT_TRUE(Opens("LobbyScreen", 10));
+    EXPECT_EQ(LoadedScenes().back()->name, "lobby");
+    EXPECT_FALSE(FindComponent<Terrain>());
+    EXPECT_TRUE(Get<ITeamModel>().AssignedList().empty());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Result().TotalPlaySeconds, 2 * round);
+    StartAgain();
+    SkipIntro();
+  }
+}
+
+TEST_F(LevelFlowTest, ThrowablesAreSettledButMissilesNotWhereThereIsNoAirStrike) {
+  for (const bool noAirStrike : {false, true}) {
+    Load(fmt::format(R"({{"mission": {{"DisableAirStrike": {}}}}})", noAirStrike));
+    Get<IWalletModel>().Add(CurrencyType::Missile, 4);
+    const int grenades = Balance(CurrencyType::Grenade), missiles = Balance(CurrencyType::Missile);
+    StartAgain();
+    IGameModel& gameModel = Get<IGameModel>();
+    EXPECT_EQ(gameModel.MissileCount, noAirStrike ? 0 : missiles);
+
+    gameModel.GrenadeCount += 2;
+    if (!noAirStrike) --gameModel.MissileCount;
+    Dispatch(GamePlayEvent::CalculateThrowables);
+    Boot();
+    EXPECT_EQ(Balance(CurrencyType::Grenade), grenades + 2);
+    EXPECT_EQ(Balance(CurrencyType::Missile), noAirStrike ? missiles : missiles - 1);
+  }
+}
+
+}  // namespace
