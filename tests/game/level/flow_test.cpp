@@ -182,7 +182,7 @@ TEST_F(LevelFlowTest, AWatchedAdRevivesTenTimesInARow) {
 TEST_F(LevelFlowTest, ARevivalWithoutItsRewardLosesTheLevel) {
   for (const bool adShows : {true, false}) {
     Land();
-    Desktop().SetNetwork(adShows);
+    Desktop().Ads().loadsFail = !adShows;
     Desktop().Ads().End(Outcome::Skipped);
     if (!adShows) Desktop().Ads().ExpireLoadedAds();
     WipeOut();

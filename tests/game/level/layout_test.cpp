@@ -57,7 +57,7 @@ TEST_F(LevelPlanTest, TheGroundCoversEverythingOnceAndIsFlatWhereUnitsWalk) {
         const auto& [a, b, c] = triangle.corners;
         area += Cross(b - a, c - a).y / 2;
         const Cell cell(glm::round(map.ToCell({a.x, a.z})));
-        if (map.IsDrawn(cell) && map.SymbolAt(cell).block.empty()) EXPECT_LT(a.y, 1.5f);
+        if (map.IsDrawn(cell) && map.SymbolAt(cell).block.empty()) ASSERT_LT(a.y, 1);
       }
     }
   }

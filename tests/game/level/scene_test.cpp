@@ -223,6 +223,7 @@ TEST_F(LevelSceneTest, PointersHangOverHeadsOrSitOnTheBorder) {
   const Ref<Object> enemy = Object::Create("Target");
   const auto pointers = RemainingEnemyPointers::Create(camera, {enemy});
   const Ref<Object> arrow = pointers->object->Child(0);
+  Frames();
 
   // The head on the canvas and its depth; then the arrow's place, give or take its bobbing, and its turn.
   for (const auto& [head, place, turn] : {std::tuple(Vec3(960, 540, 20), Vec2(960, 576), 180.f),

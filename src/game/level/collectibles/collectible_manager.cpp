@@ -52,8 +52,9 @@ void CollectibleManager::Ground() {
 }
 
 Ref<Collectible> CollectibleManager::CreateCollectible(CollectibleType type, Vec3 position) {
-  const Ref<Object> pickup = CollectiblePrefab.Instantiate(position);
-  pickup->SetParent(object);
+  // Made in place, it has its mediator before a trooper who stands there can take it.
+  const Ref<Object> pickup = CollectiblePrefab.InstantiateUnder(object);
+  pickup->SetPosition(position);
   const Ref<Collectible> collectible = pickup->Get<Collectible>();
   collectible->Type = type;
   collectible->UpdateModel();

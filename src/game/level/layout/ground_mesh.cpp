@@ -14,7 +14,7 @@ constexpr float kStray = 0.28f;
 /// Each facet is this much lighter or darker, at most.
 constexpr float kPlainShimmer = 0.008f;
 constexpr float kRaisedShimmer = 0.05f;
-/// The weights between which raised ground climbs to its height: inside its own cells, clear of where units walk.
+/// The weights between which raised ground climbs to its height.
 constexpr float kFootWeight = 0.54f;
 constexpr float kCrestWeight = 0.82f;
 /// The upward part of a face's normal, below which it is bare rock.
@@ -173,8 +173,17 @@ void GroundMesh::PlaceCorner(Cell corner) {
     weight += (2 * noise(kFraySize) - 1) * kind.rough * Clamp01(4 * weight);
     height += kind.height * InverseLerp(kFootWeight, kCrestWeight, weight);
   }
+  if (height > 0 && TouchesLowGround(cell)) height = 0;
   if (height > 0) height *= inland * Lerp(0.65f, 1.35f, _map.Noise(point / kSwellSize, kSwell));
   _positions[Index(corner)] = {point.x, height, point.y};
+}
+
+bool GroundMesh::TouchesLowGround(Vec2 cell) const {
+  constexpr float kReach = 0.15f;
+  for (const Vec2 side : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+    if (_map.Grounds()[_map.GroundAt(Cell(glm::round(cell + side * kReach)))].height == 0) return true;
+  }
+  return false;
 }
 
 void GroundMesh::Weigh(Vec2 cell, float* weights) const {

@@ -43,6 +43,8 @@ class GroundMesh {
   class Facet;
 
   void PlaceCorner(Cell corner);
+  /// Nothing rises there, or units would walk into the rock.
+  bool TouchesLowGround(Vec2 cell) const;
   void Weigh(Vec2 cell, float* weights) const;
   std::size_t Index(Cell corner) const { return static_cast<std::size_t>(corner.y * _corners.x + corner.x); }
   float Weight(std::size_t corner, std::size_t ground) const { return _weights[corner * _groundCount + ground]; }

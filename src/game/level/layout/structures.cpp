@@ -66,10 +66,12 @@ class StructureWriter {
     if (links == 1) CloseGap(parts["span"], cell, -lastStep);
   }
 
-  /// A loose end runs on into a cliff, a wood or another kind of wall that lies straight ahead.
+  /// A loose end runs on into a cliff, a wood or another kind of wall that lies ahead of it.
   void CloseGap(const Data& span, Cell end, Cell onward) {
-    const Symbol& ahead = _map.SymbolAt(end + onward);
-    if (!ahead.block.empty() || !ahead.join.empty()) AddSpan(span, end, end + onward);
+    for (const Cell step : {kEast * onward.x, kSouth * onward.y, onward}) {
+      const Symbol& ahead = _map.SymbolAt(end + step);
+      if (step != Cell(0) && (!ahead.block.empty() || !ahead.join.empty())) return AddSpan(span, end, end + step);
+    }
   }
 
   /// A span is authored one cell long, along z.
