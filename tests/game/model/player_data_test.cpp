@@ -1,0 +1,201 @@
+#include "game/core/localization/localization_service.h"
+#include "game/model/achievements/achievement_service.h"
+#include "game/model/daily_reward/daily_reward_model.h"
+#include "game/model/items/inventory_model.h"
+#include "game/model/items/item_model.h"
+#include "game/model/missions/result_model.h"
+#include "game/model/save/save_service.h"
+#include "game/model/shop/purchase_model.h"
+#include "game/model/shop/shop_model.h"
+#include "game/model/team/team_model.h"
+#include "game/model/team/trooper_model.h"
+#include "game/squad/units/damage_taker.h"
+#include "tests/game/model/model_test.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using SaveTest = ModelTest;
+
+TEST_F(SaveTest, AForeignSaveFillsEveryModel) {
+  BootWithSave(SaveFixture("veteran.b64"));
+
+  EXPECT_EQ(Player().Name, "Çağrı 7");
+  EXPECT_EQ(Coins(), 5996 + 4263);
+  EXPECT_EQ(Get<ITeamModel>().GetByKey("char03")->GetSkillLevel(SkillValueType::Range), 3);
+  EXPECT_EQ(Get<IInventoryModel>().GetUnusedByKey("glog")->Id, 1000);
+  EXPECT_EQ(Get<IResultModel>().GetTotalStarCount(), 18);
+  EXPECT_EQ(Get<IAchievementService>().GetState("achievement7"), AchievementState::Completed);
+  EXPECT_EQ(Stored().Stats->Map.Get("DeadEnemy"), 15);
+}
+
+TEST_F(SaveTest, AnUnreadableSaveIsKeptAndThePlayerStartsAfresh) {
+  for (const std::string& damaged : {std::string("not Base64!"), SaveFixture("veteran.b64").substr(0, 4000)}) {
+    BootWithSave(damaged);
+
+    EXPECT_THAT(TakeErrors(), ElementsAre("AbstractBackEndService::GetData > Data Lost. Keep backing fields!"));
+    EXPECT_EQ(Host().preferences->GetString(std::string(kSaveKey) + ".damaged"), damaged);
+    EXPECT_EQ(Stored().Player->UserTroopers.size(), 1u);
+    EXPECT_TRUE(Get<IResultModel>().GetById(1));
+  }
+}
+
+TEST_F(SaveTest, AMissingSaveOnARegisteredDeviceGivesTheStartingProfile) {
+  Boot();
+  SetCoins(7);
+  Dispatch(BaseGameEvent::SaveGame);
+  Get<ISaveService>().Clear();
+  EXPECT_EQ(Get<ISaveService>().GetData().Player->Wallet.GroupList[0]->Amount, 7);
+  RebootWithoutSaving();
+
+  EXPECT_EQ(Coins(), 500);
+  EXPECT_TRUE(Get<ITeamModel>().GetByKey("char01"));
+}
+
+using InventoryTest = ModelTest;
+
+TEST_F(InventoryTest, AnIdThatIsZeroOrTakenGivesWayToAFreeOne) {
+  Boot();
+  auto& inventory = Get<IInventoryModel>();
+  const auto rifle = Get<IItemModel>().GetByKey("m16");
+  Player().Inventory[0]->Id = 1;
+  Player().Inventory.push_back(std::make_shared<InventoryVo>(InventoryVo{70, "m16"}));
+  inventory.Reset();
+  inventory.Load();
+
+  EXPECT_EQ(inventory.Add(rifle, 0), 71);
+  EXPECT_EQ(inventory.Add(rifle, 72), 72);
+  EXPECT_EQ(inventory.Add(rifle, 70), 73);
+  EXPECT_EQ(inventory.Add(nullptr, 5), 0);
+  EXPECT_EQ(inventory.GetUnusedCountByKey("m16"), 4);
+  EXPECT_THAT(inventory.GetItemKeys(ItemType::Weapon), ElementsAre("m16"));
+
+  inventory.Add(rifle, std::numeric_limits<int>::max());
+  inventory.Reset();
+  inventory.Load();
+  EXPECT_EQ(inventory.Add(rifle, 0), 2);
+  EXPECT_EQ(DrawInventoryId(0, 2), 1);
+
+  inventory.RemoveByKey("m16");
+  EXPECT_FALSE(inventory.GetById(70));
+  EXPECT_EQ(std::ssize(Player().Inventory), 1 + inventory.GetCountByKey("m16"));
+}
+
+class TeamTest : public ModelTest {
+ protected:
+  static ITeamModel& Team() { return Get<ITeamModel>(); }
+
+  static Ref<DamageTaker> Field(const std::string& key) {
+    Team().Add(Get<ITrooperModel>().GetByKey(key));
+    Team().Assign(key);
+    const auto object = Object::Create(key);
+    object->SetActive(false);
+    Team().GetAssignedByKey(key)->TrooperObject = object;
+    return object->Add<DamageTaker>();
+  }
+};
+
+TEST_F(TeamTest, TheLastLivingMemberTakesOverFromADeadCaptain) {
+  Boot();
+  const std::array squad{Field("char02"), Field("char03"), Field("char04")};
+  Team().SetCaptain(Team().AssignedList()[1]->TrooperObject);
+  const auto& updates = Watch(GamePlayEvent::CaptainUpdated);
+  EXPECT_EQ(Team().Captain()->name, "char03");
+
+  squad[1]->IsDead = true;
+  EXPECT_EQ(Team().Captain()->name, "char04");
+  EXPECT_EQ(updates.size(), 2u);
+
+  squad[0]->IsDead = squad[2]->IsDead = true;
+  EXPECT_EQ(Team().Captain()->name, "char04");
+  EXPECT_EQ(updates.size(), 2u);
+}
+
+TEST_F(TeamTest, TheSquadHoldsEachOwnedTrooperOnce) {
+  Boot();
+  Field("char02");
+  for (const auto* key : {"char01", "char01", "char08"}) Team().Assign(key);
+  Team().Add(Get<ITrooperModel>().GetByKey("char02"));
+  EXPECT_EQ(Player().Inventory.size(), 2u);
+  ASSERT_EQ(Team().AssignedList().size(), 2u);
+  EXPECT_FALSE(Team().IsAllDead());
+
+  Team().UnAssign("char02");
+  EXPECT_FALSE(Team().GetByKey("char02")->IsAssigned);
+  EXPECT_EQ(Team().AssignedList().at(0)->PlayerTrooper->TrooperKey, "char01");
+
+  Team().Disband();
+  EXPECT_TRUE(Team().IsAllDead());
+  EXPECT_TRUE(Team().GetByKey("char01")->IsAssigned);
+}
+
+TEST(TrooperSkillTest, RangeFollowsAttackAndLevelsStopAtTheTablesEnd) {
+  PlayerTrooperVo owned{.Levels = PlayerTrooperVo::StartingLevels(), .Trooper = std::make_shared<TrooperVo>()};
+  owned.Trooper->UpgradeList = {
+      {SkillValueType::Attack,
+       {{.Value = 1, .UpgradeItemCount = 4}, {.Value = 2, .UpgradeItemCount = 9}, {.Value = 3}}},
+      {SkillValueType::Range, {{.Value = 10}, {.Value = 20}, {.Value = 30}}},
+  };
+
+  EXPECT_TRUE(owned.UpgradeSkillLevel(SkillValueType::Attack));
+  EXPECT_EQ(owned.GetSkillValue(SkillValueType::Range), 20);
+  EXPECT_EQ(owned.UpgradeAmount(SkillValueType::Attack), 9);
+  EXPECT_FALSE(owned.UpgradeSkillLevel(SkillValueType::Attack));
+  EXPECT_FALSE(owned.UpgradeSkillLevel(SkillValueType::Attack));
+  EXPECT_EQ(owned.GetTotalSkillLevel(), 7);
+
+  owned.Levels[2].Value = 99;
+  EXPECT_EQ(owned.GetSkillValue(SkillValueType::Attack), 3);
+}
+
+using TablesTest = ModelTest;
+
+TEST_F(TablesTest, WhateverARowNamesIsThere) {
+  Boot();
+  auto& texts = Get<ILocalizationService>();
+  std::set<int> unlockLevels;
+  for (const auto& trooper : Get<ITrooperModel>().List()) {
+    SCOPED_TRACE(trooper->MetaKey);
+    EXPECT_TRUE(trooper->Asset && Get<IItemModel>().GetByKey(trooper->DefaultWeaponKey));
+    EXPECT_NE(texts.GetText(trooper->MetaKey), "");
+    EXPECT_TRUE(unlockLevels.insert(trooper->UnlockLevel).second);
+    for (const auto skill : EnumValues<SkillValueType>()) EXPECT_GT(trooper->GetSkillMaxLevel(skill), 1);
+  }
+  for (const auto& item : Get<IItemModel>().List()) {
+    EXPECT_TRUE(item->Asset && Content::Has("sounds", item->Asset->AudioClip)) << item->MetaKey;
+  }
+  for (const auto style : EnumValues<SuitStyle>()) EXPECT_TRUE(Get<ITrooperModel>().GetSuitData(style));
+  for (const auto type : EnumValues<EnemySuitType>()) EXPECT_TRUE(Get<ITrooperModel>().GetEnemyData(type));
+  for (const auto type : EnumValues<CivilType>()) EXPECT_TRUE(Get<ITrooperModel>().GetCivilData(type));
+
+  EXPECT_EQ(Get<IDailyRewardModel>().GetDailyRewards().size(), 15u);
+  for (const auto& prize : Get<IDailyRewardModel>().GetDailyRewards()) {
+    const auto pictured = Get<IPurchaseModel>().GetByIdFromDataMap(prize->MetaKey);
+    EXPECT_TRUE(pictured && pictured->Reward.CurrencyType == prize->CurrencyType) << prize->MetaKey;
+  }
+  for (const auto currency : {CurrencyType::Grenade, CurrencyType::Missile}) {
+    for (const auto& offer : Get<IShopModel>().GetListByType(currency)) EXPECT_NE(texts.GetText(offer->MetaKey), "");
+  }
+  for (const auto& [id, state] : Player().Achievements.value()) {
+    EXPECT_GT(Get<IAchievementService>().GetReward(id), 0) << id;
+    EXPECT_FALSE(texts.GetText("Title_" + id).empty() || texts.GetText("Definition_" + id).empty()) << id;
+  }
+}
+
+TEST_F(TablesTest, AMistakeIsReportedWithItsPlaceAndCostsThePlayerNothing) {
+  Boot();
+  SetCoins(1234);
+  Dispatch(BaseGameEvent::SaveGame);
+  AddContent("tables/MissionData.json", R"({"MissionList": [{"Levels": [404]}]})");
+  Launch();
+  ASSERT_TRUE(PassUntil([] { return IsOpen("AlertPanel"); }));
+
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("MissionList[0].Levels[0]: expected a scene \"level404\"")));
+  EXPECT_EQ(Stored().Player->Wallet.GroupList[0]->Amount, 1234);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,256 @@
+#include "game/model/achievements/achievement_module.h"
+#include "game/model/config/config_model.h"
+#include "game/model/items/inventory_model.h"
+#include "game/model/items/item_model.h"
+#include "game/model/missions/mission_model.h"
+#include "game/model/missions/result_model.h"
+#include "game/model/session/game_model.h"
+#include "game/model/statistics/statistic_model.h"
+#include "game/model/team/team_model.h"
+#include "game/model/team/trooper_model.h"
+#include "tests/game/model/model_test.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A campaign of levels 1 to 4, and of 5 and 6 behind five stars. Levels 1 to 4 are open.
+class ProgressTest : public ModelTest {
+ protected:
+  void SetUp() override {
+    AddContent("tables/MissionData.json",
+               R"({"MissionList": [{"Levels": [1, 2, 3, 4]}, {"UnlockStarCount": 5, "Levels": [5, 6]}]})");
+    for (int id = 1; id <= 6; ++id) {
+      AddContent(fmt::format("scenes/level{}.json", id), R"({"mission": {
+        "MaxTrooper": 1, "StarDownLimit": 100, "StarUpLimit": 200, "CivilCount": 3,
+        "QuestList": [{"QuestType": "GoTo", "MetaKey": "a"}, {"QuestType": "Defend", "MetaKey": "b"}]}})");
+    }
+    AddContent("tables/PlayerData.json", R"({"List": [{"Xp": 100}, {"Xp": 300}, {"Xp": 600}]})");
+    Boot();
+  }
+
+  static IMissionModel& Missions() { return Get<IMissionModel>(); }
+  static IResultModel& Results() { return Get<IResultModel>(); }
+  static AchievementModule& Rules() { return *AchievementModule::Instance(); }
+  static void Win(int level, int score, int stars) {
+    Results().Add(std::make_shared<ResultVo>(score, stars, true, level, 0, ""));
+  }
+
+  /// The numbers of the achievements that the save shows as completed since the last call.
+  static std::vector<int> TakeEarned() {
+    std::vector<int> earned;
+    const auto states = Stored().Player->Achievements.value();
+    for (int number = 2; number <= 27; ++number) {
+      if (states.Get(fmt::format("achievement{}", number)) == AchievementState::Completed) earned.push_back(number);
+    }
+    Get<IAchievementService>().Reset();
+    Dispatch(BaseGameEvent::SaveGame);
+    return earned;
+  }
+};
+
+TEST_F(ProgressTest, ALevelsPlaceInTheTableLinksItUp) {
+  const auto level = Missions().GetLevelById(5);
+  EXPECT_EQ(std::tuple(level->MissionId, level->SlotIndex, level->NextLevelId), std::tuple(2, 0, 6));
+  EXPECT_EQ(level->Mission.lock()->FirstLevelId, 5);
+  EXPECT_EQ(std::pair(level->QuestList[1]->MetaOrder, level->QuestList[1]->LevelId), std::pair(2, 5));
+  EXPECT_EQ(Missions().LastLevelIdByMissionId(1), 4);
+  EXPECT_TRUE(Missions().HasSurvivalQuest());
+}
+
+TEST_F(ProgressTest, StarsOpenTheNextMissionAndThePlayerGoesOnFromTheLastWin) {
+  EXPECT_EQ(Results().GetCurrentLevelId(), 1);
+  Win(1, 900, 3);
+  Win(3, 100, 1);
+  EXPECT_EQ(Results().GetCurrentLevelId(), 4);
+  EXPECT_EQ(Missions().GetFirstlockLevel()->Id, 2);
+  Missions().NextMission(Results().GetTotalStarCount());
+  EXPECT_FALSE(Results().GetById(5));
+
+  Win(4, 100, 1);
+  EXPECT_EQ(Results().GetCurrentLevelId(), 4);
+  Missions().NextMission(Results().GetTotalStarCount());
+  EXPECT_EQ(Missions().CurrentLevel->Id, 5);
+  Missions().NextMission(99);
+  EXPECT_EQ(Missions().Current->MetaIndex, 2);
+
+  Dispatch(BaseGameEvent::SaveGame);
+  Boot();
+  EXPECT_EQ(Missions().CurrentLevel->Id, 5);
+  EXPECT_TRUE(Results().GetById(6));
+}
+
+TEST_F(ProgressTest, ABetterScoreBringsItsStarsAndAWorseOneOnlyRaisesThem) {
+  const auto best = [] { return std::pair(Results().GetById(1)->Score, Results().GetById(1)->Star); };
+  Win(1, 900, 3);
+  Win(1, 1000, 2);
+  EXPECT_EQ(best(), std::pair(1000, 2));
+  Win(1, 800, 3);
+  Results().Add(Missions().GetLevelById(1), 0);
+  EXPECT_EQ(best(), std::pair(1000, 3));
+  EXPECT_EQ(Results().GetLastResult()->Score, 800);
+
+  Results().AddDebugSession(Missions().GetLevelById(6));
+  EXPECT_EQ(Player().Results.size(), 4u);
+  Win(6, 1, 1);
+  Win(6, 1, 1);
+  EXPECT_EQ(Player().Results.size(), 5u);
+}
+
+TEST_F(ProgressTest, ARunPaysOnlyWhatItAddsToTheBest) {
+  EXPECT_EQ(Missions().calculateScore(1, 1, 4, 5, 100, 10, 1), 245);
+  for (const auto& [score, stars] : {std::pair(99, 1), {100, 2}, {199, 2}, {200, 3}}) {
+    EXPECT_EQ(Missions().calculateStarFromScore(1, score), stars);
+  }
+
+  ResultVo best;
+  EXPECT_EQ(Missions().calculateMedalCount(best, 1, 3, "", 2), 0);
+  EXPECT_EQ(Missions().calculateMedalCount(best, 1, 3, "0,2", 2), 12);
+  best.Star = 3;
+  EXPECT_EQ(Missions().calculateMedalCount(best, 1, 1, "0,2,1", 2), 6);
+  EXPECT_EQ(Missions().calculateMedalCount(best, 1, 3, "1", 2), 0);
+  EXPECT_EQ(best.MedalCount, 18);
+  EXPECT_THAT(best.CollectedIndexList(), ElementsAre(0, 2, 1));
+
+  best.MedalIndexList = "3,x,, +5 ,1 2,99999999999";
+  EXPECT_THAT(best.CollectedIndexList(), ElementsAre(3, 5));
+}
+
+TEST_F(ProgressTest, ExperienceGainsOneLevelAtATimeAndBringsItsTrooper) {
+  auto& config = Get<IConfigModel>();
+  for (const auto& trooper : Get<ITrooperModel>().List()) trooper->UnlockLevel = trooper->MetaKey == "char06" ? 3 : 99;
+  const auto& levelUps = Watch(PlayerEvent::LevelUp);
+
+  EXPECT_FALSE(config.UpdateXp(100));
+  EXPECT_TRUE(config.UpdateXp(100));
+  EXPECT_FLOAT_EQ(config.GetCurrentXpPercentage(), 50);
+  EXPECT_TRUE(config.UpdateXp(1000));
+  EXPECT_EQ(Player().Level, 3);
+  const auto joined = Get<ITeamModel>().GetByKey("char06");
+  ASSERT_TRUE(joined);
+  EXPECT_TRUE(Get<IInventoryModel>().GetById(joined->WeaponInventoryId)->IsUsed);
+
+  EXPECT_TRUE(config.UpdateXp(0));
+  EXPECT_FALSE(config.UpdateXp(1e6));
+  EXPECT_EQ(config.GetRequiredXp(), std::numeric_limits<int>::max());
+  EXPECT_EQ(levelUps.size(), 3u);
+  Get<IGameModel>().Reset();
+  EXPECT_TRUE(Get<IGameModel>().LevelUp);
+}
+
+TEST_F(ProgressTest, TheFirstReasonForAFailureHoldsButNeverOutlivesIt) {
+  auto& game = Get<IGameModel>();
+  EXPECT_EQ(game.GetFailType(), std::nullopt);
+  game.SetFailType(FailType::TrooperDead);
+  game.SetFailType(FailType::TimeOut);
+  game.Reset();
+  EXPECT_EQ(game.GetFailType(), FailType::TrooperDead);
+
+  game.SetFailType(FailType::HostageDead);
+  Dispatch(TrooperEvent::TeamCreated);
+  EXPECT_EQ(game.GetFailType(), std::nullopt);
+
+  game.SetFailType(FailType::TimeOut);
+  EXPECT_EQ(game.GetFailType(), FailType::TimeOut);
+  Dispatch(GamePlayEvent::LoadLevel, EnvironmentType::RuralAreas);
+  EXPECT_EQ(game.GetFailType(), std::nullopt);
+}
+
+TEST_F(ProgressTest, EveryAchievementIsListedInOrderAndPaysOnce) {
+  const auto states = Stored().Player->Achievements.value();
+  ASSERT_EQ(states.size(), 26u);
+  for (int number = 2; const auto& [id, state] : states) EXPECT_EQ(id, fmt::format("achievement{}", number++));
+
+  auto& service = Get<IAchievementService>();
+  Player().Achievements.emplace()["achievement9"] = AchievementState::Completed;
+  service.Init();
+  EXPECT_EQ(Stored().Player->Achievements->size(), 26u);
+
+  service.Collect("achievement9");
+  service.Completed("achievement9");
+  service.Collect("achievement9");
+  EXPECT_EQ(Wallet().GetBalance(CurrencyType::Medal), service.GetReward("achievement9"));
+  EXPECT_EQ(Stored().Player->Achievements->Get("achievement9"), AchievementState::Collected);
+}
+
+TEST_F(ProgressTest, StatisticsEarnTheirAchievementsAtTheirThresholds) {
+  using enum StatType;
+  const std::tuple<StatType, int, std::vector<int>> cases[] = {
+      {DeadEnemy, 24, {2}},         {DeadEnemy, 25, {2, 7}},
+      {DeadEnemy, 249, {2, 7, 11}}, {DeadEnemy, 250, {2, 7, 11, 22}},
+      {RescueHostage, 4, {4}},      {RescueHostage, 10, {4, 17, 21}},
+      {CollectedMedals, 124, {}},   {CollectedMedals, 125, {23}},
+      {DestroyedTruck, 1, {16}},    {BoughtItems, 1, {}},
+      {CompletelyUpgraded, 1, {}},
+  };
+  for (const auto& [type, count, earned] : cases) {
+    Get<IStatisticModel>().SetStat(type, count);
+    EXPECT_EQ(TakeEarned(), earned) << EnumName(type) << ' ' << count;
+  }
+}
+
+TEST_F(ProgressTest, PossessionsEarnTheirAchievements) {
+  SetCoins(15'000);
+  Wallet().Withdraw({CurrencyType::Coin, 4'999});
+  EXPECT_THAT(TakeEarned(), IsEmpty());
+  Wallet().Withdraw({CurrencyType::Coin, 10'001});
+  EXPECT_THAT(TakeEarned(), ElementsAre(9, 13));
+
+  for (const auto& item : Get<IItemModel>().List()) Dispatch(BackendEvent::BuyItem, item->MetaKey);
+  EXPECT_THAT(TakeEarned(), testing::Contains(25));
+
+  std::vector<std::vector<int>> earned;
+  for (const auto& trooper : Get<ITrooperModel>().List()) {
+    Get<ITeamModel>().Add(trooper);
+    for (const auto skill : {SkillValueType::Health, SkillValueType::Speed, SkillValueType::Attack}) {
+      while (Get<ITeamModel>().GetByKey(trooper->MetaKey)->UpgradeSkillLevel(skill)) continue;
+    }
+    Get<IStatisticModel>().RecordStat(StatType::CompletelyUpgraded);
+    earned.push_back(TakeEarned());
+  }
+  EXPECT_EQ(earned, (std::vector<std::vector<int>>{{8}, {}, {15}, {}, {}, {}, {}, {24}}));
+}
+
+TEST_F(ProgressTest, AWinThatStepsOver72StarsEarnsTheAchievement) {
+  for (int level = 1; level <= 23; ++level) Win(level, 1, 3);
+  Win(24, 1, 2);
+  Rules().CheckTotalStarCount();
+  EXPECT_THAT(TakeEarned(), IsEmpty());
+  Win(25, 1, 3);
+  Rules().CheckTotalStarCount();
+  EXPECT_THAT(TakeEarned(), ElementsAre(27));
+}
+
+TEST_F(ProgressTest, FeatsInALevelEarnTheirAchievements) {
+  const auto checkWin = [] {
+    Rules().CheckDamageTaken();
+    Rules().CheckDeadCivilCount();
+    Rules().CheckIfOnlyUsedBomb();
+    Rules().CheckIfFinishedWithOnlyKillingCivils();
+    return TakeEarned();
+  };
+  EXPECT_THAT(checkWin(), ElementsAre(3, 5));
+  AchievementModule::Counters() = {.DamageTaken = 1, .UsedOnlyBomb = false, .UsedBombCount = 1};
+  for (int dead = 0; dead < 3; ++dead) Dispatch(TrooperEvent::CivilDied);
+  EXPECT_THAT(checkWin(), ElementsAre(20));
+  Get<IGameModel>().DeadEnemyCount = 1;
+  EXPECT_THAT(checkWin(), ElementsAre(10));
+
+  Get<ITeamModel>().Assign("char01");
+  const auto fight = [](int kills) {
+    Rules().KilledWithBomb(kills);
+    Rules().KillCombo(kills);
+    Rules().CheckAllTroopersDead(kills);
+    for (int bomb = 0; bomb < kills; ++bomb) Rules().KilledWithDrone(1);
+    Rules().ResetDrone();
+    return TakeEarned();
+  };
+  EXPECT_THAT(fight(1), ElementsAre(14));
+  EXPECT_THAT(fight(2), ElementsAre(6));
+  EXPECT_THAT(fight(3), ElementsAre(6, 18, 19));
+}
+
+}  // namespace
+}  // namespace game
