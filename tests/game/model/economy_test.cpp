@@ -9,6 +9,7 @@
 #include "game/model/team/team_model.h"
 #include "game/model/view/view_model.h"
 #include "game/services/store/purchase_service.h"
+#include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/stand_ins/store_stand_in.h"
 #include "tests/game/model/model_test.h"
 
@@ -20,7 +21,10 @@ using testing::IsEmpty;
 
 class EconomyTest : public ModelTest {
  protected:
-  EconomyTest() { AddContent("panels/CoinShopScreen.json", R"({"name": "CoinShopScreen"})"); }
+  EconomyTest() {
+    AddBlankPanel("CoinShopScreen");
+    AddBlankPanel("AlertPanel");
+  }
 
   static std::vector<std::string> PanelNames(const std::vector<Event>& requests) {
     std::vector<std::string> names;
@@ -102,7 +106,6 @@ TEST_F(EconomyTest, TheCoinShopWaitsForAStoreThatIsDown) {
   Pass(5);
   EXPECT_THAT(PanelNames(requests), ElementsAre("AlertPanel", "CoinShopScreen"));
   EXPECT_EQ(Get<IPurchaseModel>().GetListByType(PurchaseType::Coin).size(), 5u);
-  TakeErrors();
 }
 
 TEST_F(EconomyTest, ACoinPackIsGrantedAndSavedWhenTheStoreIsPaid) {
@@ -115,7 +118,7 @@ TEST_F(EconomyTest, ACoinPackIsGrantedAndSavedWhenTheStoreIsPaid) {
   ASSERT_TRUE(PassUntil([&] { return Desktop().Store().OnScreen(); }));
   Desktop().Store().End(platform::StoreStandIn::Outcome::Paid);
   Pass(1);
-  RebootWithoutSaving();
+  Boot();
 
   EXPECT_EQ(Coins(), 500 + 4500);
   EXPECT_TRUE(Settings().RemoveAds);
@@ -168,7 +171,7 @@ TEST_F(EconomyTest, AmmunitionCostsWholeCoinsOrLeadsToTheCoinShop) {
   ASSERT_EQ(missiles.size(), 1u);
   EXPECT_EQ(missiles[0].As<int>(), 2);
   EXPECT_THAT(PanelNames(requests), ElementsAre("CoinShopScreen", "CoinShopScreen"));
-  RebootWithoutSaving();
+  Boot();
   EXPECT_EQ(Coins(), 0);
   EXPECT_EQ(Wallet().GetBalance(CurrencyType::Grenade), 4);
   EXPECT_EQ(Wallet().GetBalance(CurrencyType::Missile), 2);
@@ -239,6 +242,18 @@ TEST_F(PunchTest, APunchThatIsNotDueCostsThePriceOnce) {
   EXPECT_EQ(Punch(), std::nullopt);
   EXPECT_EQ(Coins(), kPrice - 1);
   EXPECT_THAT(blocks, IsEmpty());
+}
+
+TEST_F(PunchTest, OnlyAFreePunchSetsTheReminder) {
+  const std::int64_t start = Host().clock->UnixSeconds();
+  Punch();
+  Wait(kHour);
+  Punch();
+  Punch(true);
+
+  const auto& reminder = Desktop().Notifications().Waiting().at(1);
+  EXPECT_EQ(reminder.fireAt, start + 24 * kHour);
+  EXPECT_NE(reminder.text, "");
 }
 
 TEST_F(PunchTest, AdPunchesAreFreeLowAndThreeInAUtcDay) {

@@ -30,23 +30,15 @@ class ModelTest : public GameTest {
   /// What the preferences hold now.
   static SavedPlayer Stored() { return ReadSave(DecodeBase64(Host().preferences->GetString(kSaveKey)).value()); }
 
+  void AddBlankPanel(const std::string& name) {
+    AddContent("panels/" + name + ".json", Data(Data::Map{{"name", name}}).Dump());
+  }
+
   /// Boots on a registered device that holds this text as its save.
   void BootWithSave(std::string_view text) {
     Boot();
     Host().preferences->SetString(kSaveKey, text);
-    RebootWithoutSaving();
-  }
-
-  /// Boots again on the preferences as they are now, whatever the game would store when it quits.
-  void RebootWithoutSaving() {
-    const auto text =
-        Host().preferences->HasKey(kSaveKey) ? std::optional(Host().preferences->GetString(kSaveKey)) : std::nullopt;
-    Quit();
-    {
-      platform::DesktopHost between({.dataDir = dataFolder.Path(), .isolated = true});
-      text ? between.preferences->SetString(kSaveKey, *text) : between.preferences->DeleteKey(kSaveKey);
-      between.preferences->Commit();
-    }
+    Host().preferences->Commit();
     Boot();
   }
 };

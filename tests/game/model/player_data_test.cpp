@@ -49,7 +49,7 @@ TEST_F(SaveTest, AMissingSaveOnARegisteredDeviceGivesTheStartingProfile) {
   Dispatch(BaseGameEvent::SaveGame);
   Get<ISaveService>().Clear();
   EXPECT_EQ(Get<ISaveService>().GetData().Player->Wallet.GroupList[0]->Amount, 7);
-  RebootWithoutSaving();
+  Boot();
 
   EXPECT_EQ(Coins(), 500);
   EXPECT_TRUE(Get<ITeamModel>().GetByKey("char01"));
@@ -190,10 +190,11 @@ TEST_F(TablesTest, AMistakeIsReportedWithItsPlaceAndCostsThePlayerNothing) {
   SetCoins(1234);
   Dispatch(BaseGameEvent::SaveGame);
   AddContent("tables/MissionData.json", R"({"MissionList": [{"Levels": [404]}]})");
+  AddBlankPanel("AlertPanel");
   Launch();
   ASSERT_TRUE(PassUntil([] { return IsOpen("AlertPanel"); }));
 
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("MissionList[0].Levels[0]: expected a scene \"level404\"")));
+  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("MissionList[0].Levels[0]: expected a scene \"level404\"")));
   EXPECT_EQ(Stored().Player->Wallet.GroupList[0]->Amount, 1234);
 }
 

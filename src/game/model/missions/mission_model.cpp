@@ -231,10 +231,13 @@ int MissionModel::calculateXp(int, bool isCompletedBefore, int, int) const {
 int MissionModel::calculateMedalCount(ResultVo& oldResult, int, int starCount, std::string_view medalIndexList,
                                       int medalMultiplier) const {
   if (!oldResult.MedalIndexList) oldResult.MedalIndexList.emplace();
-  const int worth = medalMultiplier * std::max(starCount, oldResult.Star) * CountMedals(medalIndexList);
-  if (worth <= oldResult.MedalCount) return 0;
+  const int stars = std::max(starCount, std::min(oldResult.Star, kStarsPerLevel));
+  const int worth = medalMultiplier * stars * CountMedals(medalIndexList);
+  const int best = std::max(oldResult.MedalCount, 0);
+  if (worth <= best) return 0;
   oldResult.MedalIndexList = std::string(medalIndexList);
-  return worth - std::exchange(oldResult.MedalCount, worth);
+  oldResult.MedalCount = worth;
+  return worth - best;
 }
 
 }  // namespace game
