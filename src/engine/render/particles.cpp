@@ -159,12 +159,13 @@ void ParticleSystem::Play() {
 void ParticleSystem::Begin() {
   if (!_effect || !IsLive()) return;
   const double now = Clock();
+  const double stop = _effect->loop ? kNever : now + _effect->seconds;
   if (!_runs.empty()) {
     Run& last = _runs.back();
-    if (last.start == now ? last.stop >= now + _effect->seconds : last.stop == kNever) return;
+    if (last.stop == stop && (_effect->loop || last.start == now)) return;
     last.stop = std::min(last.stop, now);
   }
-  _runs.push_back({now, _effect->loop ? kNever : now + _effect->seconds, object->Id() * 7919 + _playCount++});
+  _runs.push_back({now, stop, object->Id() * 7919 + _playCount++});
   RecordPlace();
 }
 

@@ -40,8 +40,8 @@ SDL_Surface* Decode(std::string_view bytes, int svgHeight) {
   if (!stream) return nullptr;
   if (IMG_isPNG(stream.get())) return LongerSideOfPng(bytes) > kLongestSide ? nullptr : IMG_LoadPNG_RW(stream.get());
   if (IMG_isJPG(stream.get())) return LongerSideOfJpeg(bytes) > kLongestSide ? nullptr : IMG_LoadJPG_RW(stream.get());
-  if (IMG_isSVG(stream.get())) return IMG_LoadSizedSVG_RW(stream.get(), 0, svgHeight);
-  return nullptr;
+  const bool isWholeSvg = IMG_isSVG(stream.get()) && bytes.find("</svg>") != std::string_view::npos;
+  return isWholeSvg ? IMG_LoadSizedSVG_RW(stream.get(), 0, svgHeight) : nullptr;
 }
 
 Surface SurfaceOver(const Texture& picture) {

@@ -9,6 +9,13 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+// Keeps the graphics driver loaded. Once it is unloaded, what its globals pointed to would be reported as leaked.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+#endif
+
 namespace engine {
 namespace {
 

@@ -8,8 +8,10 @@
 namespace engine {
 namespace {
 
-/// By quality level: the side of the shadow map, and the pixels to a metre below which a model goes coarse.
-constexpr int kShadowMapSize[] = {0, 1024, 1536};
+/// By quality level: the side of the shadow map, on a small screen and on a large one.
+constexpr int kShadowMapSize[][2] = {{0, 0}, {1024, 1536}, {1536, 2560}};
+constexpr float kLargeScreenHeight = 1000;
+/// By quality level: the pixels to a metre below which a model goes coarse.
 constexpr float kCoarseBelow[] = {45, 24, 15};
 
 // Faces are flat, so all lighting is done for each vertex. A pixel only chooses between sun and shade.
@@ -55,8 +57,8 @@ void main() {
   vec3 color = vSunlit.rgb;
 #if SHADOW_TAPS == 1
   color = mix(vShaded, color, Sunlight(0.0, 0.0));
-#elif SHADOW_TAPS == 2
-  color = mix(vShaded, color, (Sunlight(0.5, 0.5) + Sunlight(-0.5, -0.5)) * 0.5);
+#elif SHADOW_TAPS == 3
+  color = mix(vShaded, color, (Sunlight(0.85, 0.25) + Sunlight(-0.65, 0.6) + Sunlight(-0.2, -0.85)) / 3.0);
 #endif
   result = vec4(mix(color, fog * vSunlit.a, clamp(vShadowAndFog.w, 0.0, 1.0)), vSunlit.a);
 })";
@@ -112,7 +114,7 @@ struct ScenePainter::Shot {
 };
 
 ScenePainter::ScenePainter(ListPainter& lists)
-    : _lists(lists), _unshadowed(ModelProgram(0)), _shadowed(ModelProgram(1)), _softShadowed(ModelProgram(2)) {}
+    : _lists(lists), _unshadowed(ModelProgram(0)), _shadowed(ModelProgram(1)), _softShadowed(ModelProgram(3)) {}
 
 Mat4 ScenePainter::Draw(const Camera& camera, const gl::Surface& surface, FrameStatistics& statistics) {
   const Shot shot(camera);
@@ -138,7 +140,7 @@ Mat4 ScenePainter::Draw(const Camera& camera, const gl::Surface& surface, FrameS
 }
 
 const ShadowMap* ScenePainter::CastShadows(const Shot& shot) {
-  const int size = kShadowMapSize[Quality::Level()];
+  const int size = kShadowMapSize[Quality::Level()][shot.camera.PixelSize().y >= kLargeScreenHeight];
   if (size == 0 || shot.camera.overlay || shot.camera.target || shot.solids.empty()) return nullptr;
   if (!_shadows || _shadows->size != size) _shadows.emplace(size);
 
