@@ -58,7 +58,6 @@ TEST_F(LoadingTest, SceneRequestsWaitTheirTurnAndAreEachAnsweredOnce) {
   EXPECT_THAT(answers, ElementsAre("load: one", "again: one", "beside: one two", "reload: one two", "clear: one",
                                    "missing: one", "replace: two"));
   EXPECT_THAT(logged, Contains(HasSubstr("Direct scene load failed for nowhere")));
-  TakeErrors();
 }
 
 TEST_F(LoadingTest, ASceneAskedForWhileItUnloadsComesBackFresh) {

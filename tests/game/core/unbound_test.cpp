@@ -1,0 +1,255 @@
+#include "engine/render/camera.h"
+#include "engine/ui/text.h"
+#include "game/core/loading/scene_model.h"
+#include "game/core/localization/localization_service.h"
+#include "game/core/unbound/commands.h"
+#include "game/core/unbound/object_pool_model.h"
+#include "game/core/unbound/promotion_screens.h"
+#include "game/core/unbound/records.h"
+#include "game/core/unbound/utilities.h"
+#include "game/model/player/player_model.h"
+#include "game/model/save/base64.h"
+#include "game/model/team/team_model.h"
+#include "game/model/wallet/wallet_model.h"
+#include "game/services/unbound/config_service.h"
+#include "platform/share.h"
+#include "tests/game/game_test.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+enum class Trigger { First, Second };
+
+class UnboundCoreTest : public GameTest {
+ protected:
+  UnboundCoreTest() {
+    AddContent("panels/MainScreen.json", "{}");
+    Boot();
+  }
+
+  static Context& Root() { return *Context::Root(); }
+  static Ref<Object> Make(std::string_view description) {
+    return Template("Made", Data::Parse(description, "the test")).Instantiate();
+  }
+};
+
+TEST_F(UnboundCoreTest, TheSecondStartPathActsFromItsThirdRunOn) {
+  Root().On<InitUserDataCommand>(Trigger::First);
+  const Ref<Scene> lobby = FindScene(kLobbyScene);
+  const auto coins = [] { return Get<IWalletModel>().GetBalance(CurrencyType::Coin); };
+  Dispatch(Trigger::First);
+  Dispatch(Trigger::First);
+  EXPECT_EQ(coins(), 500);
+
+  ResultVo& result = *Get<IPlayerModel>().Player->Results.at(0);
+  result.Score = 1'000'000;
+  Dispatch(Trigger::First);
+  EXPECT_EQ(coins(), 100'500);
+  EXPECT_TRUE(Get<ITeamModel>().GetByKey(CharTag::Hawk));
+  EXPECT_EQ(result.Star, 3);
+  Pass(0.9);
+  EXPECT_TRUE(lobby);
+  EXPECT_TRUE(PassUntil([&] { return !lobby && FindScene(kLobbyScene); }));
+}
+
+TEST_F(UnboundCoreTest, LoadingUserDataGivesTheSaveOrElseDefaults) {
+  Root()
+      .On<LoadGameDataCommand, LoadAssetsCommand, LoadUserDataCommand, ChangeLanguageCommand>(Trigger::First)
+      .InSequence();
+  Root().On<CheckUserCommand, LoadUserDataCommand>(Trigger::Second).InSequence();
+  const auto& inits = Watch(SystemEvent::InitGame);
+  const IPlayerModel& model = Get<IPlayerModel>();
+
+  Dispatch(Trigger::First);
+  EXPECT_EQ(model.Player->Results.size(), 4u);
+  EXPECT_EQ(inits.size(), 2u);
+  EXPECT_EQ(Get<ILocalizationService>().CurrentLanguageCode(), "ar");
+
+  Dispatch(Trigger::Second);
+  EXPECT_TRUE(model.IsNewUser);
+  EXPECT_TRUE(model.Player->Results.empty());
+  EXPECT_EQ(model.Settings->Effects, 0.8f);
+}
+
+struct Sleeper : Component, IPoolable {
+  void Wake() override { asleep = false; }
+  void Sleep() override { asleep = true; }
+  bool asleep = false;
+};
+
+TEST_F(UnboundCoreTest, ThePoolHandsOutItsOldestFreeCopy) {
+  Root().Bind<ObjectPoolModel, IObjectPoolModel>();
+  IObjectPoolModel& pool = Get<IObjectPoolModel>();
+  const Template source("Thing", Data::Map());
+  pool.Pool("things", source, 2, 3);
+  pool.Pool("things", source, 5, 3);
+  EXPECT_THAT(logged, Contains("Already have things"));
+
+  const Ref<Object> first = pool.Get("things");
+  EXPECT_EQ(first->LocalPosition(), Vec3(-15));
+  const Ref<Sleeper> sleeper = first->Add<Sleeper>();
+  pool.HideAll();
+  pool.Return("others", first, 1);
+  EXPECT_TRUE(first->IsActive());
+
+  pool.Return("things", first, 1);
+  EXPECT_TRUE(sleeper->asleep && !first->IsActive());
+  EXPECT_FALSE(pool.Get("things")->IsActive());
+  EXPECT_EQ(pool.Get("things"), first);
+  EXPECT_FALSE(pool.Get("things"));
+}
+
+TEST_F(UnboundCoreTest, OnlyAGoodRatingLeadsToTheStore) {
+  Root().On<RateUsRequestCommand>(SystemEvent::RateUsRequest);
+  const auto& saves = Watch(BaseGameEvent::SaveGame);
+  for (const auto& [answer, pagesOpened] : {std::pair{"back", 0u}, {"tap Rate3", 0u}, {"tap Rate4", 1u}}) {
+    Dispatch(SystemEvent::RateUsRequest);
+    Drive(fmt::format("until RateUsPanel\n{}\nwait 0.1", answer));
+    EXPECT_FALSE(IsOpen("RateUsPanel"));
+    EXPECT_EQ(Desktop().OpenedUrls().size(), pagesOpened);
+  }
+  EXPECT_EQ(saves.size(), 2u);
+}
+
+struct Sequel : Component {
+  int asked = 0;
+  void Describe(Fields& fields) override {
+    fields.Operation("NextAnimation", [this] { ++asked; });
+  }
+};
+REGISTER_COMPONENT(Sequel);
+
+TEST_F(UnboundCoreTest, AScoreCountsUpInFramesAndThenAsksForTheNextAnimation) {
+  const Ref<Object> owner =
+      Make(R"({"Sequel": {}, "children": [{"Text": {}, "ScoreText": {"PreText": "+"}, "TriggerNextAnimation": {}}]})");
+  const Ref<Object> label = owner->Child(0);
+  Frames();
+  label->Get<ScoreText>()->SetValue(100);
+  label->Get<ScoreText>()->Play();
+  Frames();
+  EXPECT_EQ(label->Get<Text>()->text, "+30");
+  Frames(24);
+  EXPECT_EQ(owner->Get<Sequel>()->asked, 0);
+  Frames();
+  EXPECT_EQ(label->Get<ScoreText>()->Value(), 100);
+  label->Get<TriggerNextAnimation>()->Invoke("PlayNext");
+  EXPECT_EQ(owner->Get<Sequel>()->asked, 2);
+}
+
+TEST_F(UnboundCoreTest, TheCameraCentresOnItsDesignFrame) {
+  const Ref<Object> camera = Make(R"({"position": [0, 0, -10], "Camera": {}, "ResizeCamera": {}})");
+  EXPECT_EQ(camera->Position(), Vec3(16.875f, -30, -10));
+  EXPECT_EQ(camera->Get<Camera>()->orthographicSize, 30);
+  EXPECT_EQ(PerRun<GameConstant>().SceneWidth, 16.875f);
+}
+
+TEST_F(UnboundCoreTest, AStoredPictureReadsBackAndAnythingElseAsNone) {
+  const Texture picture{.width = 2, .height = 1, .pixels = {1, 2, 3, 255, 40, 50, 60, 128}};
+  TextureStore::Write("picture", &picture);
+  EXPECT_EQ(TextureStore::Read("picture")->pixels, picture.pixels);
+  TextureStore::Write("picture", nullptr);
+  EXPECT_FALSE(TextureStore::Read("picture"));
+  Host().preferences->SetString("picture", "AAAA");
+  EXPECT_FALSE(TextureStore::Read("picture"));
+}
+
+struct KeptShare : platform::IShareSheet {
+  void Share(const platform::SharedItem& shared) override { item = shared; }
+  platform::SharedItem item;
+};
+
+TEST_F(UnboundCoreTest, SharingWritesThePictureAndTagsTheText) {
+  const auto sheet = std::make_shared<KeptShare>();
+  Host().shareSheet = sheet;
+  Make(R"({"ShareAppLink": {"Link": "https://example.org", "Image": "star"}})")->Get<ShareAppLink>()->ShareScore("900");
+  EXPECT_EQ(sheet->item.text, "900 #pointman\n https://example.org");
+  EXPECT_TRUE(std::filesystem::exists(sheet->item.imageFile));
+}
+
+TEST_F(UnboundCoreTest, TheCreditsRollFasterUnderAFingerAndLeaveOnBack) {
+  Drive("open CreditsScreen");
+  const Ref<ScrollView> roll = FindComponent<CreditsScreenView>()->ScrollRect;
+  const auto distanceIn = [&](const char* step) {
+    const float before = roll->NormalizedPosition().y;
+    Drive(step);
+    return before - roll->NormalizedPosition().y;
+  };
+  const float usual = distanceIn("wait 2");
+  EXPECT_GT(usual, 0);
+  EXPECT_NEAR(distanceIn("hold 640,400 2"), 3 * usual, usual / 4);
+  Drive("back\nuntil MainScreen");
+}
+
+class OtherGamesTest : public UnboundCoreTest {
+ protected:
+  static void Configure(IConfigService::Values values) {
+    if (!Root().IsBound<IConfigService>()) Root().Bind<DummyConfigService, IConfigService>();
+    Get<IConfigService>().SetDefaults(std::move(values));
+  }
+  static IConfigService::Values Listing(const std::vector<OtherGameData>& games) {
+    return {{"OtherGamesData", EncodeBase64(nrbf::Serialize(games))}};
+  }
+};
+
+/// Answers only when told to, with a picture as wide as the address is long.
+struct BannerServer : platform::IHttp {
+  void Send(platform::HttpRequest request, std::function<void(platform::HttpResponse)> done) override {
+    const std::string svg =
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="4"/>)", request.url.size());
+    if (request.url.starts_with("http://b")) answers.push_back([=] { done({200, svg, ""}); });
+  }
+  void Poll() override {}
+
+  std::vector<std::function<void()>> answers;
+};
+
+TEST_F(OtherGamesTest, PagesThroughTheOthersAndOpensOnlySafeLinks) {
+  const auto server = std::make_shared<BannerServer>();
+  const auto realHttp = std::exchange(Host().http, server);
+  Configure(Listing({{1, "first", "http://b/1", "market://details?id=first"},
+                     {2, "org.pointman.game", "http://b/self", "https://example.org"},
+                     {3, "second", "http://b/22", "file:///etc/passwd"}}));
+  Drive("open OtherGamesScreen\ntap Frame\ntap Next\ntap Frame");
+  const Ref<OtherGamesScreenView> screen = FindComponent<OtherGamesScreenView>();
+  EXPECT_THAT(Desktop().OpenedUrls(), ElementsAre("market://details?id=first"));
+  EXPECT_TRUE(screen->PreButton->IsActive() && !screen->NextButton->IsActive());
+
+  server->answers.at(0)();
+  Frames(2);
+  EXPECT_TRUE(screen->LoadingIcon->IsActive()) << "that was the other entry's picture";
+  Drive("tap Previous");
+  EXPECT_EQ(screen->Banner->sprite.NativeSize().x, 10);
+  EXPECT_FALSE(screen->LoadingIcon->IsActive());
+  EXPECT_EQ(server->answers.size(), 2u);
+  Host().http = realHttp;
+}
+
+TEST_F(OtherGamesTest, AnEmptyOrUnreadableListLeavesAWayBack) {
+  Drive("open OtherGamesScreen\ntap Frame\ntap OtherGamesScreen/Back\nuntil LobbyScreen");
+  EXPECT_TRUE(TakeErrors().empty());
+
+  Configure({{"OtherGamesData", EncodeBase64(nrbf::Serialize(std::vector<std::string>{"another class"}))}});
+  Drive("open OtherGamesScreen\nback\nuntil LobbyScreen");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Keep backing fields!")));
+}
+
+TEST_F(OtherGamesTest, TheButtonShowsOnlyWhenTheConfigurationAsks) {
+  Root().Mediate<OtherGamesButtonView, OtherGamesButtonMediator>();
+  Ref<Object> button;
+  for (const bool wanted : {false, true}) {
+    Configure({{"OtherGames", wanted}});
+    button = Make(R"({"OtherGamesButtonView": {}})");
+    Frames();
+    EXPECT_EQ(button->IsActive(), wanted);
+  }
+  button->Get<View>()->Invoke("OnClick");
+  Drive("until OtherGamesScreen");
+  EXPECT_FALSE(button);
+}
+
+}  // namespace
+}  // namespace game
