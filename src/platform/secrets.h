@@ -15,6 +15,8 @@ class ISecrets {
   /// False, with a line in the log, when the value could not be stored.
   virtual bool Set(std::string_view key, std::string_view value) = 0;
   virtual void Delete(std::string_view key) = 0;
+  /// Whether it has stopped answering, as a locked keyring does. A secret that Get does not find may then still exist.
+  virtual bool IsSilent() const { return false; }
 };
 
 /// The key of the cloud identity's refresh token.

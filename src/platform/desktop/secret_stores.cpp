@@ -61,19 +61,20 @@ struct KeyringSecrets::Reply {
 
 // A silent bus blocks the library's calls for ever, so each runs on a thread that can be left behind.
 std::optional<KeyringSecrets::Reply> KeyringSecrets::Ask(std::function<Reply()> call) {
-  if (!_keyringUsable) return std::nullopt;
+  if (_keyring != Keyring::Usable) return std::nullopt;
   std::packaged_task<Reply()> task(std::move(call));
   std::future<Reply> pending = task.get_future();
   std::thread(std::move(task)).detach();
 
   std::string problem = "it does not answer";
-  if (pending.wait_for(_patience) == std::future_status::ready) {
+  const bool answered = pending.wait_for(_patience) == std::future_status::ready;
+  if (answered) {
     Reply reply = pending.get();
     if (!reply.error) return reply;
     problem = *reply.error;
   }
   Log::Info("The keyring is not available ({}); secrets are kept in {}.", problem, Folder().string());
-  _keyringUsable = false;
+  _keyring = answered ? Keyring::Failed : Keyring::Silent;
   return std::nullopt;
 }
 

@@ -36,15 +36,17 @@ class KeyringSecrets : public FileSecrets {
   std::optional<std::string> Get(std::string_view key) override;
   bool Set(std::string_view key, std::string_view value) override;
   void Delete(std::string_view key) override;
+  bool IsSilent() const override { return _keyring == Keyring::Silent; }
 
  private:
+  enum class Keyring { Usable, Failed, Silent };
   struct Reply;
 
   /// Nothing when the keyring is of no use.
   std::optional<Reply> Ask(std::function<Reply()> call);
 
   std::chrono::milliseconds _patience;
-  bool _keyringUsable = true;
+  Keyring _keyring = Keyring::Usable;
 };
 
 }  // namespace platform

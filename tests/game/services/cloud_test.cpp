@@ -4,6 +4,7 @@
 #include "game/core/startup/onboarding_tracker.h"
 #include "game/model/player/player_model.h"
 #include "game/services/cloud/firebase_sync_service.h"
+#include "platform/desktop/secret_stores.h"
 #include "support/loopback_server.h"
 #include "tests/game/services/services_test.h"
 
@@ -241,6 +242,18 @@ TEST_F(CloudTest, OnlyARefreshRefusedWith400CostsTheIdentity) {
   Answering(kRefresh, {400});
   cloud->SyncProfileNow();
   EXPECT_THAT(Sent(), ElementsAre(To("POST", kRefresh), To("POST", kSignUp), To("PATCH", kPlayers + "uid1?")));
+}
+
+TEST_F(CloudTest, ALockedKeyringDoesNotCostTheIdentity) {
+  struct Locked : platform::FileSecrets {
+    using FileSecrets::FileSecrets;
+    bool IsSilent() const override { return true; }
+  };
+  Desktop().secrets = std::make_shared<Locked>(dataFolder.Path());
+  Preferences().SetString("FirebaseUid", "old");
+  cloud->SyncProfileNow();
+  EXPECT_THAT(Sent(), IsEmpty());
+  EXPECT_EQ(cloud->Uid(), "old");
 }
 
 TEST_F(CloudTest, TheUidCannotLeaveTheCollection) {

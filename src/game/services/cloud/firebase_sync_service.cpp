@@ -109,6 +109,8 @@ Routine FirebaseSyncService::AuthenticateInner() {
       co_return TakeSession("token refresh", answer, CloudProtocol::ReadRefresh(answer.body));
     }
     ForgetIdentity();
+  } else if (!uid.empty() && Host().secrets->IsSilent()) {
+    co_return Log::Warning("Firebase token refresh failed: the keyring does not answer");
   }
   const HttpResponse answer = co_await Fetch(CloudProtocol::SignUpRequest(Cloud()));
   TakeSession("anonymous sign-up", answer, CloudProtocol::ReadSignUp(answer.body));
