@@ -1,4 +1,5 @@
 // Feeds any bytes to whatever reads a cloud server's answer, and checks the request that is built from what was read.
+// Covers: game/services/cloud engine/assets
 
 #include <cstdlib>
 

@@ -83,6 +83,7 @@ class CurlHttp::Transfer {
     curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
+    PreferCertificateFolder();
     if (IsLoopbackUrl(_request.url)) curl_easy_setopt(_easy, CURLOPT_PROXY, "");
 
     for (const auto& [name, value] : _request.headers) {
@@ -98,6 +99,13 @@ class CurlHttp::Transfer {
     curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.body.size()));
     curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, _request.body.data());
     if (_request.method == HttpMethod::Patch) curl_easy_setopt(_easy, CURLOPT_CUSTOMREQUEST, "PATCH");
+  }
+
+  /// The system's bundle of authorities is parsed whole, which takes longer than a frame; its folder is read by need.
+  void PreferCertificateFolder() {
+    const char* folder = nullptr;
+    curl_easy_getinfo(_easy, CURLINFO_CAPATH, &folder);
+    if (folder) curl_easy_setopt(_easy, CURLOPT_CAINFO, nullptr);
   }
 
   static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
