@@ -1,4 +1,5 @@
 #include "engine/render/lighting.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "game/account/sign_in/authentication.h"
 #include "game/core/errors/error_reporter.h"
@@ -188,8 +189,12 @@ TEST_F(StartupTest, ThePictureComesOnlyFromTheWebAndAnyOutcomeIsAnnounced) {
   EXPECT_FALSE(announced.back().HasValue());
 
   const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"></svg>)";
-  const std::pair<platform::HttpResponse, int> widthByAnswer[] = {
-      {{200, svg, ""}, 8}, {{404, svg, ""}, 0}, {{200, "no picture", ""}, 0}, {{0, "", "timed out"}, 0}};
+  const std::string png = EncodePng(*DecodeTexture(svg));
+  const std::pair<platform::HttpResponse, int> widthByAnswer[] = {{{200, png, ""}, 8},
+                                                                  {{404, png, ""}, 0},
+                                                                  {{200, png.substr(0, 20), ""}, 0},
+                                                                  {{200, svg, ""}, 0},
+                                                                  {{0, "", "timed out"}, 0}};
   Model().Player->PhotoUrl = "https://example.org/face";
   for (const auto& [answer, width] : widthByAnswer) {
     const std::size_t before = announced.size();

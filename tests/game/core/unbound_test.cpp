@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "game/core/loading/scene_model.h"
 #include "game/core/localization/localization_service.h"
@@ -198,9 +199,9 @@ class OtherGamesTest : public UnboundCoreTest {
 /// Answers only when told to, with a picture as wide as the address is long.
 struct BannerServer : platform::IHttp {
   void Send(platform::HttpRequest request, std::function<void(platform::HttpResponse)> done) override {
-    const std::string svg =
-        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="4"/>)", request.url.size());
-    if (request.url.starts_with("http://b")) answers.push_back([=] { done({200, svg, ""}); });
+    const int width = static_cast<int>(request.url.size());
+    const std::string png = EncodePng({.width = width, .height = 1, .pixels = std::vector<std::uint8_t>(width * 4)});
+    if (request.url.starts_with("http://b")) answers.push_back([=] { done({200, png, ""}); });
   }
   void Poll() override {}
 

@@ -20,9 +20,10 @@ inline Pending<platform::HttpResponse> FetchPicture(std::string address) {
   return Fetch(std::move(request));
 }
 
-/// Null when the request failed or its answer is no picture.
+/// Null when the request failed or its answer is no PNG or JPEG. A drawing could ask for any amount of work.
 inline std::shared_ptr<Texture> PictureIn(const platform::HttpResponse& answer) {
-  return answer.Ok() ? DecodeTexture(answer.body) : nullptr;
+  const bool isPhoto = answer.body.starts_with("\x89PNG") || answer.body.starts_with("\xff\xd8");
+  return answer.Ok() && isPhoto ? DecodeTexture(answer.body) : nullptr;
 }
 
 }  // namespace game
