@@ -46,7 +46,7 @@ TEST_F(NavTest, PathsAreCompletePartialOrNone) {
 
   const NavPath around = Nav::FindPath(At(0, -10), At(0, 10));
   EXPECT_EQ(around.status, PathStatus::Complete);
-  EXPECT_NEAR(around.Length(), 29, 2);
+  EXPECT_NEAR(around.Length(), 27.5f, 1);
 
   const NavPath cutOff = Nav::FindPath(At(20, -20), At(46, -46));
   EXPECT_EQ(cutOff.status, PathStatus::Partial);
@@ -77,7 +77,7 @@ TEST_F(NavTest, AnAgentWalksRoundTheHouseAtItsSpeedAndStopsOnTheSpot) {
       EXPECT_LT(Length(agent->Velocity()), speed * 1.01f);
       return !agent->Destination();
     }));
-    EXPECT_NEAR(Time::Now() - start, 29 / speed + 0.2, 0.6) << speed;
+    EXPECT_NEAR(Time::Now() - start, 27.5 / speed + 0.2, 0.5) << speed;
     Pass(0.5);
     EXPECT_LT(Off(agent, At(0, 10)), 0.15f) << speed;
     EXPECT_EQ(agent->Velocity(), kZero);

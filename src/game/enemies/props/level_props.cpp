@@ -1,0 +1,88 @@
+#include "game/enemies/props/level_props.h"
+
+#include "engine/render/effects.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/core/events/events.h"
+#include "game/core/names/names.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kRadarDegreesPerSecond = 180;
+
+}  // namespace
+
+REGISTER_COMPONENT(TireView);
+REGISTER_COMPONENT(EscortHelicopter);
+REGISTER_COMPONENT(Radar);
+REGISTER_COMPONENT(Arrow);
+
+void TireMediator::OnRegister() {
+  Listen(view, TireEvent::Completed, [this] {
+    // It lives to the end of the frame, and may leave more than one thing in that time.
+    Unlisten(view, TireEvent::Completed);
+    Dispatch(GamePlayEvent::RoadClear);
+    object->Destroy();
+  });
+}
+
+void EscortHelicopter::Describe(Fields& fields) {
+  fields.Require("Model", Model);
+  fields.Require("DestroyMesh", DestroyMesh);
+  fields.Require("SmokeEffect", SmokeEffect);
+  fields("Effect", Effect);
+}
+
+void EscortHelicopter::Dead(bool) {
+  if (std::exchange(_isWreck, true)) return;
+  Dispatch(EscortHelicopterEvent::Dead);
+  Model->mesh = DestroyMesh;
+  PlayEffects(Effect);
+  After(kSmokeDelay, [this] { SmokeEffect->Play(); });
+}
+
+void EscortHelicopterMediator::OnRegister() {
+  Listen(view, EscortHelicopterEvent::Dead, [this] {
+    Dispatch(AudioEvent::Play, AudioClipKey::Explosion);
+    Dispatch(GamePlayEvent::Failed);
+    Dispatch(GamePlayEvent::TutorialFinished);
+  });
+}
+
+void Radar::Describe(Fields& fields) {
+  fields.Require("UpperRadar", UpperRadar);
+  fields("IsRepaired", IsRepaired);
+}
+
+void Radar::OnUpdate() {
+  if (!IsRepaired) return;
+  const Quat turn = AngleAxis(kRadarDegreesPerSecond * Time::Delta(), kUp);
+  UpperRadar->SetLocalRotation(glm::normalize(UpperRadar->LocalRotation() * turn));
+}
+
+void RadarMediator::OnRegister() {
+  Listen(GamePlayEvent::InteractionCompleted, [this](const std::string& id) {
+    if (id == "Repair") view->Repaired();
+  });
+}
+
+void Arrow::Describe(Fields& fields) {
+  fields("Target", Target);
+  fields("Model", Model);
+}
+
+void Arrow::OnFixedUpdate() {
+  if (Model) Model->SetActive(static_cast<bool>(Target));
+  if (Target) object->LookAt(Target->Position());
+}
+
+void ArrowMediator::OnRegister() {
+  Listen(GamePlayEvent::ShowArrow, [this](const Event& event) {
+    if (const Ref<Object> target = event.TryAs<Ref<Object>>().value_or(nullptr)) view->Target = target;
+    view->ActiveArrow(true);
+  });
+  Listen(GamePlayEvent::HideArrow, [this] { view->ActiveArrow(false); });
+}
+
+}  // namespace game

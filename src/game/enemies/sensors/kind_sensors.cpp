@@ -1,0 +1,148 @@
+#include "game/enemies/sensors/kind_sensors.h"
+
+#include "engine/anim/animator.h"
+#include "engine/nav/nav.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects.h"
+#include "game/enemies/units/enemy.h"
+#include "game/squad/units/markers.h"
+#include "game/squad/units/move_behaviour.h"
+#include "game/squad/weapons/explosives.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kExplosiveRange = 20;
+constexpr float kLeastFireSpeed = 0.01f;
+constexpr float kUsualFireSpeed = 0.5f;
+constexpr float kCooldownPerFireSpeed = 3;
+constexpr float kWindUpSeconds = 1;
+constexpr float kGrenadeScatter = 2;
+constexpr float kRocketScatter = 0.5f;
+
+/// The share of the remaining turn that is made in a second.
+constexpr float kSniperTurnRate = 10;
+
+constexpr float kBossBackOffStep = 3;
+constexpr float kBossCloseInStep = 5;
+constexpr float kEscapeSpeed = 20;
+constexpr float kEscapeAcceleration = 100;
+constexpr float kExitSearch = 10;
+constexpr float kExitReached = 1;
+
+}  // namespace
+
+REGISTER_COMPONENT(BomberSensor);
+REGISTER_COMPONENT(RpgGuySensor);
+REGISTER_COMPONENT(SniperSensor);
+REGISTER_COMPONENT(BossSensor);
+
+void ExplosiveSensor::Describe(Fields& fields) {
+  EnemySensor::Describe(fields);
+  fields.Require("Animator", _animator);
+  fields("FireSpeed", FireSpeed);
+}
+
+bool ExplosiveSensor::BeginAttack(std::string_view trigger) {
+  if (_wait || !_target || _distance > kExplosiveRange || _damageTaker->IsDead) return false;
+  _wait = true;
+  if (FireSpeed < kLeastFireSpeed) FireSpeed = kUsualFireSpeed;
+  After(kCooldownPerFireSpeed * FireSpeed, [this] { _wait = false; });
+  _animator->SetTrigger(trigger);
+  return true;
+}
+
+void BomberSensor::Look() {
+  if (_wait || !_target) return;
+  SetTurnSpeed(0);
+  _moveBehaviour->Look(_target->Position());
+}
+
+void BomberSensor::KillHim() {
+  if (BeginAttack("Throw")) Start(ThrowAfterWindUp());
+}
+
+Routine BomberSensor::ThrowAfterWindUp() {
+  co_await Seconds(kWindUpSeconds);
+  if (!_damageTaker->IsDead && _target) {
+    _enemy->Throw(_target->Position() + Random().InsideUnitSphere() * kGrenadeScatter);
+  }
+  SetTurnSpeed(kFreeTurnSpeed);
+}
+
+void BomberSensor::SetTurnSpeed(float degreesPerSecond) {
+  if (const auto agent = object->GetInParent<NavAgent>()) agent->AngularSpeed = degreesPerSecond;
+}
+
+void RpgGuySensor::KillHim() {
+  if (!BeginAttack("Shoot")) return;
+  Look();
+  object->GetInParent<RocketLauncher>()->Launch(_target->Position() + Random().InsideUnitSphere() * kRocketScatter);
+}
+
+Routine SniperSensor::Think() {
+  for (;;) {
+    co_await NextFrame();
+    if (_damageTaker->IsDead) co_return;
+    // A wait of one frame ends even while the game is paused.
+    if (Time::Delta() == 0) continue;
+    ChooseTarget();
+    Look();
+    KillHim();
+  }
+}
+
+void SniperSensor::Look() {
+  if (!_target) return;
+  const Quat facing = LookRotation(Normalized(_target->Position() - object->Position()));
+  object->SetRotation(Slerp(object->Rotation(), facing, kSniperTurnRate * Time::Delta()));
+}
+
+void SniperSensor::KillHim() { _enemy->Fire(_target); }
+
+Routine BossSensor::Think() {
+  if (_enemy->IsStatic) co_return;
+  while (!_damageTaker->GodMod) {
+    co_await Seconds(ThinkSeconds());
+    if (_damageTaker->IsDead) co_return;
+    ChooseTarget();
+    KeepDistance();
+    KillHim();
+  }
+  co_await Escape();
+}
+
+void BossSensor::KeepDistance() {
+  if (!_target) return;
+  Engage();
+  HoldRange(kBossBackOffStep, kBossCloseInStep);
+}
+
+Routine BossSensor::Escape() {
+  const Ref<Object> boss = _enemy->object;
+  const Vec3 exit = (boss->Parent() ? boss->Parent() : boss)->Position();
+  do {
+    _moveBehaviour->SpeedUp(kEscapeSpeed);
+    boss->Get<NavAgent>()->Acceleration = kEscapeAcceleration;
+    _enemy->Move(NavMove(exit, kExitSearch));
+    co_await NextFrame();
+  } while (!HasGotAway(exit));
+
+  // The cursor goes first: it is a decal too, and would take the collider that it hangs on along.
+  EnemyCursor::Detach(*boss);
+  for (const Ref<Object>& child : boss->Children()) {
+    if (child->GetInChildren<Decal>()) child->SetParent(nullptr);
+  }
+  _enemy->Remove();
+}
+
+bool BossSensor::HasGotAway(Vec3 exit) const {
+  const Vec3 position = _enemy->object->Position();
+  if (Distance(position, exit) <= kExitReached) return true;
+  if (!Camera) return false;
+  const Vec3 seen = Camera->WorldToViewport(position);
+  return seen.x <= 0 || seen.x >= 1 || seen.y <= 0 || seen.y >= 1;
+}
+
+}  // namespace game
