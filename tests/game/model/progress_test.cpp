@@ -233,7 +233,7 @@ TEST_F(ProgressTest, FeatsInALevelEarnTheirAchievements) {
   };
   EXPECT_THAT(checkWin(), ElementsAre(3, 5));
   AchievementModule::Counters() = {.DamageTaken = 1, .UsedOnlyBomb = false, .UsedBombCount = 1};
-  for (int dead = 0; dead < 3; ++dead) Dispatch(TrooperEvent::CivilDied);
+  for (int dead = 0; dead < 3; ++dead) Dispatch(TrooperEvent::PreCivilDead);
   EXPECT_THAT(checkWin(), ElementsAre(20));
   Get<IGameModel>().DeadEnemyCount = 1;
   EXPECT_THAT(checkWin(), ElementsAre(10));

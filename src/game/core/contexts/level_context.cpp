@@ -1,5 +1,12 @@
 #include "game/core/contexts/contexts.h"
 #include "game/core/events/events.h"
+#include "game/enemies/bystanders/hostage.h"
+#include "game/enemies/props/destroy_object.h"
+#include "game/enemies/props/destructible.h"
+#include "game/enemies/props/level_props.h"
+#include "game/enemies/spawning/enemy_base.h"
+#include "game/enemies/spawning/enemy_manager.h"
+#include "game/enemies/units/enemy_kinds.h"
 #include "game/level/cameras/focus_camera.h"
 #include "game/level/cameras/level_camera.h"
 #include "game/level/cameras/map_camera.h"
@@ -49,6 +56,30 @@ void LevelContext::MapBindings() {
   Mediate<DroneView, DroneMediator>();
 
   // Enemies, civilians, hostages and props.
+  Mediate<TireView, TireMediator>();
+  Mediate<EnemyManager, EnemyManagerMediator>();
+  Mediate<CaveEnemyBase, EnemyBaseMediator>();
+  Mediate<AreaEnemyBase, EnemyBaseMediator>();
+  Mediate<NormalEnemyBase, EnemyBaseMediator>();
+  Mediate<Enemy, EnemyMediator>();
+  Mediate<Sniper, EnemyMediator>();
+  Mediate<Boss, EnemyMediator>();
+  Mediate<MachineGunner, EnemyMediator>();
+  Mediate<Bomber, EnemyMediator>();
+  Mediate<RpgGuy, EnemyMediator>();
+  Mediate<Destructible, DestructibleMediator>();
+  Mediate<Tower, DestructibleMediator>();
+  Mediate<Mast, DestructibleMediator>();
+  Mediate<FuelTank, DestructibleMediator>();
+  Mediate<Truck, DestructibleMediator>();
+  Mediate<DestroyObject, DestroyObjectMediator>();
+  Mediate<Hostage, HostageMediator>();
+  Mediate<Civil, CivilMediator>();
+  Mediate<CivilManager, CivilManagerMediator>();
+  Mediate<HostageManager, HostageManagerMediator>();
+  Mediate<Radar, RadarMediator>();
+  Mediate<EscortHelicopter, EscortHelicopterMediator>();
+  Mediate<Arrow, ArrowMediator>();
 
   // Commands.
   On<LevelLoadedCommand>(ContextEvent::Start);

@@ -19,7 +19,7 @@ Ref<AchievementModule> AchievementModule::Instance() { return PerRun<Ref<Achieve
 void AchievementModule::PostConstruct() {
   if (!Instance()) PerRun<Ref<AchievementModule>>() = this;
   Listen(StatisticsEvent::RecordUpdated, &AchievementModule::OnRecordUpdated);
-  Listen(TrooperEvent::CivilDied, [] { ++Counters().DeadCivil; });
+  Listen(TrooperEvent::PreCivilDead, [] { ++Counters().DeadCivil; });
 }
 
 void AchievementModule::OnRecordUpdated(StatType type) {

@@ -5,7 +5,7 @@
 namespace game {
 
 void GameModel::PostConstruct() {
-  Listen(TrooperEvent::CivilDied, [this] { ++DeadCivilCount; });
+  Listen(TrooperEvent::PreCivilDead, [this] { ++DeadCivilCount; });
   Listen(GamePlayEvent::LoadLevel, &GameModel::ForgetFailure);
   // A revive announces the squad anew, and what it had been about to lose by no longer holds.
   Listen(TrooperEvent::TeamCreated, &GameModel::ForgetFailure);

@@ -82,7 +82,10 @@ Routine TrooperSensor::Think() {
       co_return;
     }
 
-    std::erase_if(_enemyList, [](const Ref<Object>& enemy) { return enemy && IsDeadUnit(*enemy); });
+    // A caught boss has no collider left to report that it has changed sides.
+    std::erase_if(_enemyList, [](const Ref<Object>& enemy) {
+      return enemy && (IsDeadUnit(*enemy) || enemy->tag != GameTag::Enemy);
+    });
     const Ref<Object> target = FindClosestEnemy();
     if (_distance > kRelaxesBeyond) {
       _thinksPerSecond = kRelaxedRate;
