@@ -86,7 +86,7 @@ void AudioSource::Describe(Fields& fields) {
   fields("Mute", Mute);
   fields("Group", Group);
   fields("Range", Range);
-  fields.Operation("Play", &AudioSource::Play);
+  fields.Operation("PlaySound", &AudioSource::Play);
 }
 
 void AudioSource::OnEnable() {

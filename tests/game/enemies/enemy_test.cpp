@@ -49,13 +49,15 @@ TEST_F(EnemyTest, ASoldierChasesKeepsItsDistanceAndFires) {
 }
 
 TEST_F(EnemyTest, ASoldierSleepsOutOfViewAndWandersWithoutATarget) {
-  LandAmong(R"({"template": "Soldier", "at": [7, 0], "set": {"Sensor": {"SphereCollider": {"Radius": 0.1}}}})");
+  LandAmong(R"({"template": "Soldier", "at": [7, 14], "set": {"Sensor": {"SphereCollider": {"Radius": 0.1}}}})");
   const auto soldier = Named("Soldier");
+  Teleport(At(7, 0));
+  Pass(2);
   const Vec3 post = soldier->Position();
   Pass(3);
   EXPECT_EQ(soldier->Position(), post);
 
-  Teleport(At(7, 2));
+  Teleport(At(7, 12));
   EXPECT_TRUE(PassUntil([&] { return Distance(soldier->Position(), post) > 2; }, 10));
   EXPECT_FLOAT_EQ(soldier->Get<NavAgent>()->Speed, 2.5f);
   EXPECT_EQ(DamageToCaptain(), 0);
@@ -98,12 +100,14 @@ TEST_F(EnemyTest, ARocketManFiresAtItsPaceAndHits) {
 }
 
 TEST_F(EnemyTest, ASniperShootsFromOutOfViewButNotWhilePaused) {
-  LandAmong(R"({"template": "Sniper", "at": [7, 3]})");
+  LandAmong(R"({"template": "Sniper", "at": [0, 14]})");
   const auto sniper = Named("Sniper");
-  Teleport(At(7, 10.5f));
+  Teleport(At(0, 6.5f));
+  Pass(2);
+  Health(Captain()).Revert();
   ASSERT_TRUE(PassUntil([] { return DamageToCaptain() > 0; }, 10));
   EXPECT_FALSE(sniper->Get<Enemy>()->BodyModel->IsVisible());
-  EXPECT_EQ(sniper->Position(), At(7, 3));
+  EXPECT_EQ(sniper->Position(), At(0, 14));
 
   const auto gun = sniper->Get<FireBehaviour>();
   Time::SetScale(0);
@@ -132,11 +136,12 @@ TEST_F(EnemyTest, AGunnerHoldsItsPostEvenWithLegsAndLeavesItsSandbags) {
 }
 
 TEST_F(EnemyTest, ABeatenBossDropsItsItemAndFlees) {
-  LandAmong(R"({"template": "Boss", "at": [10, 11], "escape": [14, 0], "drop": "Usb"})");
+  LandAmong(R"({"template": "Boss", "at": [3, 2], "escape": [14, 14], "drop": "Usb"})");
   const auto& drops = Watch(GamePlayEvent::SendCollectible);
   const auto& deaths = Watch(TrooperEvent::EnemyDied);
   const auto boss = Named("Boss");
   const Vec3 post = boss->Position();
+  Teleport(At(0, 2));
   Pass(3);
   EXPECT_GT(DamageToCaptain(), 0);
   EXPECT_EQ(boss->Position(), post) << "between its two ranges it holds its ground";
@@ -147,7 +152,7 @@ TEST_F(EnemyTest, ABeatenBossDropsItsItemAndFlees) {
   Vec3 lastSeen = post;
   ASSERT_TRUE(PassUntil([&] { return boss ? (lastSeen = boss->Position(), false) : true; }, 5));
   EXPECT_GT(Distance(lastSeen, post), 5);
-  EXPECT_GT(Distance(lastSeen, At(14, 0)), 5) << "it goes as soon as it is out of view";
+  EXPECT_GT(Distance(lastSeen, At(14, 14)), 5) << "it goes as soon as it is out of view";
   EXPECT_THAT(drops, SizeIs(1));
   EXPECT_THAT(deaths, IsEmpty());
 }

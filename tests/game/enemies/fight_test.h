@@ -5,13 +5,18 @@
 #include "game/enemies/units/enemy.h"
 #include "tests/game/level/level_test.h"
 
-/// A level in which things are placed around a captain who cannot be hurt, and who fires only when told to.
+/// A level in which things are placed around a captain whom bullets cannot kill, and who fires only when told to.
 /// A cell is 4 m, and the captain stands at [7, 11].
 class FightTest : public LevelTest {
  protected:
   /// `things` are the items of the level's "place" list.
   void LandAmong(std::string_view things, std::string_view mission = "{}", int id = kLevelId) {
-    Land(fmt::format(R"({{"place": [{}], "mission": {}}})", things, mission), 1, id);
+    Load(fmt::format(R"({{"place": [{}], "mission": {}}})", things, mission), 1, id);
+    Frames();
+    Dispatch(game::GamePlayEvent::Skip);
+    Health(Captain()).GodMod = true;
+    Pass(2.5);
+    Health(Captain()).GodMod = false;
     Health(Captain()).SetInitialHealth(kEndlessHealth);
     Teleport(At(7, 11));
   }

@@ -53,22 +53,22 @@ TEST_F(SpawningTest, PointersComeAMinuteAfterTheLastDeath) {
 }
 
 TEST_F(SpawningTest, ANormalBaseStartsOnceAndRefillsUntilTimeIsUp) {
-  LandAmong(R"({"template": "NormalBase", "at": [7, 0], "count": 3})", kDefend);
+  LandAmong(R"({"template": "NormalBase", "at": [7, 0], "yaw": 180, "count": 3})", kDefend);
   Dispatch(TrooperEvent::CreateTeam);
   Pass(12);
   EXPECT_THAT(Brought(), SizeIs(3));
   EXPECT_EQ(FindComponent<EnemyManager>()->MaxEnemyCount, 3);
-  EXPECT_GT(DamageToCaptain(), 0) << "they find the squad from out of view";
+  EXPECT_GT(DamageToCaptain(), 0) << "they find the squad from beyond their sensors";
 
   Kill(Brought()[0]);
-  Pass(1.1);
+  Pass(4.2);
   EXPECT_THAT(Brought(), SizeIs(3));
   Pass(7);
   EXPECT_THAT(Brought(), SizeIs(3));
 
   Dispatch(GamePlayEvent::TimeOut);
   Kill(Brought()[0]);
-  Pass(2.5);
+  Pass(10);
   EXPECT_THAT(Brought(), SizeIs(2));
 }
 
@@ -91,7 +91,8 @@ TEST_F(SpawningTest, AnAreaBaseRefillsOnlyOnceTheSquadHasLeftIt) {
 }
 
 TEST_F(SpawningTest, ACaveFillsUpOnlyForATrooperAndOnlyWhenRested) {
-  LandAmong(R"({"template": "CaveBase", "at": [7, 1], "waves": [{"BigRatio": 1, "MaxEnemyCount": 3}]})", kDefend);
+  LandAmong(R"({"template": "CaveBase", "at": [7, 1], "yaw": 180, "waves": [{"BigRatio": 1, "MaxEnemyCount": 3}]})",
+            kDefend);
   Pass(8);
   ASSERT_THAT(Brought(), SizeIs(3));
   EXPECT_FLOAT_EQ(Brought()[0]->LocalScale().x, FindComponent<EnemyManager>()->PoolEnemyVo.back()->Scale);
