@@ -1,0 +1,135 @@
+#include "game/ui/level/hud/draggers.h"
+
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "game/level/cameras/level_camera.h"
+#include "game/model/session/game_model.h"
+#include "game/ui/level/hud/hud_screen.h"
+#include "platform/host.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::int64_t kLongestTapMilliseconds = 150;
+constexpr float kRechargeSeconds = 10;
+
+// Metres.
+constexpr float kFarthestDrop = 100;
+constexpr float kAimingHeight = 40;
+constexpr float kPlayingHeight = 30;
+
+}  // namespace
+
+REGISTER_COMPONENT(GrenadeDragger);
+REGISTER_COMPONENT(MissileDragger);
+
+/// A slot that is hidden in mid-drag never hears the release.
+void GameplayUiDragger::OnDisable() {
+  if (ItemBeingDragged && ItemBeingDragged->IsActiveSelf()) PutBack();
+}
+
+void GameplayUiDragger::OnTriggerEnter(Collider& other) {
+  Log::Info("{}", other.object->name);
+  _drag = false;
+}
+
+void GameplayUiDragger::OnTriggerExit(Collider& other) {
+  Log::Info("{}", other.object->name);
+  _drag = true;
+}
+
+void GameplayUiDragger::OnPointerDown(const Pointer&) {
+  _touchTime = Host().clock->UnixMilliseconds();
+  if (Count != 0) return;
+  _touchTime.reset();
+  Dispatch(GameplayDragEvent::OpenMap);
+}
+
+void GameplayUiDragger::OnPointerUp(const Pointer&) {
+  if (_touchTime && Host().clock->UnixMilliseconds() - *_touchTime < kLongestTapMilliseconds) {
+    Dispatch(GameplayDragEvent::OpenMap);
+  }
+}
+
+void GameplayUiDragger::OnBeginDrag(const Pointer&) {
+  if (!CheckDragger()) return;
+  ItemBeingDragged->SetActive(true);
+  _startPosition = ItemBeingDragged->LocalPosition();
+  Dispatch(GameplayDragEvent::TrooperStopping);
+  SetAiming(true);
+}
+
+void GameplayUiDragger::OnDrag(const Pointer& pointer) {
+  if (CheckDragger() && ItemBeingDragged->IsActiveSelf()) ItemBeingDragged->SetPosition(Vec3(pointer.position, 0));
+}
+
+void GameplayUiDragger::OnEndDrag(const Pointer& pointer) {
+  if (!ItemBeingDragged->IsActiveSelf()) return;
+  if (CheckDragger()) Drop(pointer.position);
+  PutBack();
+}
+
+void GameplayUiDragger::Drop(Vec2 screenPoint) {
+  if (!_camera) return Log::Warning("Camera is null or StopDrag is true.");
+  const auto hit =
+      Physics::Raycast(_camera->ScreenToRay(screenPoint), kFarthestDrop, LayerMask::Of({GameLayer::Ground}));
+  if (hit && !IsOverInterface(screenPoint)) Throw(hit->point);
+}
+
+void GameplayUiDragger::PutBack() {
+  SetAiming(false);
+  ItemBeingDragged->SetActive(false);
+  ItemBeingDragged->SetLocalPosition(_startPosition);
+  Dispatch(GameplayDragEvent::TrooperMoveActive);
+}
+
+void MissileDragger::Describe(Fields& fields) {
+  GameplayUiDragger::Describe(fields);
+  fields.Require("CountDownImage", CountDownImage);
+}
+
+void MissileDragger::SetAiming(bool aiming) {
+  if (_camera) _camera->object->GetInParent<LevelCamera>()->y = aiming ? kAimingHeight : kPlayingHeight;
+}
+
+void MissileDragger::Throw(Vec3 point) {
+  Dispatch(GameplayDragEvent::ThrowMissile, point);
+  StartCountDown();
+}
+
+void MissileDragger::StartCountDown() {
+  _drag = false;
+  CountDownImage->fillAmount = 0;
+  Tween::KillAll(CountDownImage);
+  Tween::Field(CountDownImage, &Image::fillAmount, 1, kRechargeSeconds).Ease(Ease::Linear).OnComplete(Callback([this] {
+    _drag = true;
+  }));
+}
+
+void GameplayUiDraggerMediator::OnRegister() {
+  Listen(view, GameplayDragEvent::ThrowGrenade, [this](Vec3 point) { Throw(TrooperEvent::ThrowGrenade, point); });
+  Listen(view, GameplayDragEvent::ThrowMissile, [this](Vec3 point) { Throw(GamePlayEvent::AirStrike, point); });
+  Listen(view, GameplayDragEvent::TrooperStopping, [this] { gameModel->DraggerRunning = true; });
+  Listen(view, GameplayDragEvent::TrooperMoveActive, [this] { gameModel->DraggerRunning = false; });
+  Listen(view, GameplayDragEvent::OpenMap, &GameplayUiDraggerMediator::OnOpenMap);
+  Listen(GamePlayEvent::UpdateUiDragger, &GameplayUiDraggerMediator::OnUpdateUiDragger);
+  view->SetCamera(LevelCamera::main());
+  OnUpdateUiDragger();
+}
+
+void GameplayUiDraggerMediator::OnUpdateUiDragger() {
+  if (view->Type() == GameplayDragType::Grenade) view->Count = gameModel->GrenadeCount;
+  if (view->Type() == GameplayDragType::Missile) view->Count = gameModel->MissileCount;
+}
+
+void GameplayUiDraggerMediator::Throw(EventKey order, Vec3 point) {
+  Dispatch(order, point);
+  Dispatch(GamePlayEvent::CalculateThrowables);
+}
+
+void GameplayUiDraggerMediator::OnOpenMap() {
+  if (object->GetInParent<HudScreenMediator>()->CanInterrupt()) Dispatch(GamePlayEvent::Ammunition);
+}
+
+}  // namespace game

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "engine/ui/controls.h"
+#include "game/core/screen/panel.h"
+
+namespace game {
+
+class IGameModel;
+class ILocalizationService;
+class IMissionModel;
+class IPlayerModel;
+class ITeamModel;
+class QuestListItem;
+struct CollectData;
+struct QuestMessage;
+
+enum class HudScreenEvent {
+  Pause,
+  TimeOut,
+  Map,
+  Skip,
+  CinameticCompleted,
+  Skill,  ///< int: the captain's SkillType.
+  DebugSuccess,
+  DebugGod,
+};
+
+/// The panel that stays open while a level is played.
+class HudScreenView : public CoreView {
+ public:
+  /// They pop in one after another, and out together.
+  std::vector<Ref<Object>> ScreenElements;
+  Ref<Widget> Hand;
+  Ref<Object> Compass;
+  Ref<Object> PauseButton;
+  Ref<Object> SkipButton;
+  /// Carries the InfoManager.
+  Ref<Object> InfoButton;
+  Ref<Text> SlotBombText;
+  Ref<Text> SlotMissileText;
+  /// Its grandparent is the air strike's slot. May be empty.
+  Ref<Image> SlotMissileImage;
+  /// Its parent shows and hides with the countdown.
+  Ref<Text> Clock;
+  Ref<Text> MedalCount;
+  Ref<game::QuestListItem> QuestListItem;
+  /// Holds an inactive portrait for each member of the largest squad.
+  Ref<Object> CharsParent;
+  Ref<Widget> CinamaticTop;
+  Ref<Widget> CinamaticBot;
+  bool TimerActive = false;
+  /// Left on the countdown.
+  float Second = 0;
+  int ActiveTrooperSkillType = 0;
+  /// By SkillType; each carries a SkillCounter.
+  std::vector<Ref<Image>> TrooperSkillImages;
+  Ref<Image> Vignette;
+
+  static std::string SecondsToMmSs(float seconds);
+
+  void Describe(Fields& fields) override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnBackKey() override { OnPauseClick(); }
+  void OnApplicationFocus(bool) override { OnPauseClick(); }
+  void OnApplicationPause(bool) override { OnPauseClick(); }
+
+  void OnPauseClick() { DispatchDelayed(HudScreenEvent::Pause); }
+  void OnMapClick() { DispatchDelayed(HudScreenEvent::Map); }
+  void OnSkipClick();
+  void OnClickTrooperSkill();
+
+  void HideElements(float time);
+  void ShowElements();
+  void EnterCinematicAnim() { MoveBars(0); }
+  void QuitCinematicAnim();
+  void HandAnim();
+  void ShowInfo();
+  void OnDamage();
+
+  void StartTimer(float seconds);
+  void UpdateBombSlot(int count) { SlotBombText->text = std::to_string(count); }
+  void UpdateMissileSlot(int count) { SlotMissileText->text = std::to_string(count); }
+  /// The first call must find the slot in its own colours.
+  void SetAirStrikeAvailable(bool available);
+  void UpdataSkillType(int skillType);
+  int CurrentMedalCount() const { return _currentMedalCount; }
+  /// More than a level holds is ignored.
+  void SetCurrentMedalCount(int count);
+
+ private:
+  /// A graphic of the air strike's slot, as it was first found.
+  struct SlotGraphic {
+    Ref<Graphic> graphic;
+    Color color;
+    bool touchable;
+  };
+
+  void CountDown();
+  void MoveBars(float outward);
+
+  int _currentMedalCount = 0;
+  std::vector<SlotGraphic> _airStrikeGraphics;
+};
+
+/// Also keeps the level's books: the throwables, the pickups and the time-out.
+class HudScreenMediator : public Mediator<HudScreenView> {
+ public:
+  /// Whether a pop-up that stops time may open. Not while time is stopped already or another panel is on its way:
+  /// the first of the two to close would set the game going behind the other.
+  bool CanInterrupt() const;
+
+ private:
+  void OnRegister() override;
+
+  void ListenToView();
+  void ListenToLevel();
+  void PlayOpening();
+  void Load();
+  Routine LoadTroopers();
+  bool IsShowcase() const;
+  void HidePauseInShowcase();
+
+  void OnPause();
+  void OnTimeOut();
+  void OnDebugSuccess();
+  void Spend(int& stock, BackendEvent notice);
+  void OnItemCollected(const CollectData& item);
+  void OnUpdateSlots();
+  void UpdateMedelCount();
+  void OnShowQuestMessage(QuestMessage message);
+  void OnUpdateTrooperSkill(const Ref<Object>& captain);
+  void OnEnebleCinematic();
+  void OnDisableCinematic();
+
+  Inject<IGameModel> gameModel;
+  Inject<IMissionModel> missionModel;
+  Inject<ITeamModel> teamModel;
+  Inject<IPlayerModel> playerModel;
+  Inject<ILocalizationService> localizationService;
+  /// The real time by which the panel requested last will have opened.
+  double _panelDue = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/ui/text.h"
+#include "game/core/screen/panel.h"
+#include "game/model/enums.h"
+#include "game/model/view/view_model.h"
+
+namespace game {
+
+class IAdService;
+class IGameModel;
+class IMissionModel;
+class IPlayerModel;
+class ITrackingService;
+
+enum class FailScreenEvent { QuitGame, TryAgain };
+
+/// Says why the level was lost, over the level itself, and offers another try or the way back to the lobby.
+class FailScreenView : public ModelView, public IPanelView {
+ public:
+  Ref<Text> FailInfo;
+
+  void Describe(Fields& fields) override;
+  void OnQuitGameClick() { Dispatch(FailScreenEvent::QuitGame); }
+  void OnTryAgainClick() { Dispatch(FailScreenEvent::TryAgain); }
+
+  /// From the audio source on its own object.
+  void PlaySound();
+  /// Without a reason the label stays empty.
+  void SetFailInfo(std::optional<FailType> reason);
+};
+
+class FailScreenMediator : public Mediator<FailScreenView> {
+  void OnRegister() override;
+  void OnRemove() override;
+
+  void OnQuitGame();
+  void Quit();
+  void OnTryAgain();
+
+  Inject<IPlayerModel> playerModel;
+  Inject<IGameModel> gameModel;
+  Inject<IMissionModel> missionModel;
+  Inject<ITrackingService> trackingService;
+  Inject<IAdService> adService;
+};
+
+}  // namespace game
