@@ -3,12 +3,16 @@
 #include <map>
 
 #include "drive/driver.h"
+#include "drive/level_steps.h"
 #include "engine/ioc/context.h"
 #include "game/core/localization/localization_service.h"
 #include "game/core/screen/confirm_panel_vo.h"
+#include "game/core/screen/level_popup_records.h"
 #include "game/core/screen/screen_manager.h"
 #include "game/core/unbound/promotion_screens.h"
+#include "game/model/player/player_model.h"
 #include "game/model/save/base64.h"
+#include "game/model/session/game_model.h"
 #include "game/services/unbound/config_service.h"
 
 namespace drive {
@@ -45,6 +49,29 @@ const std::map<std::string, void (*)(std::string name)> kOpeners = {
     {"OtherGamesScreen", OpenOtherGames},
 };
 
+/// These open in a level, by the event that opens them in play.
+const std::map<std::string, void (*)()> kLevelOpeners = {
+    {"AmmunitionShopScreen", [] { Context::Root()->Dispatch(GamePlayEvent::Ammunition); }},
+    {"CountDownScreen", [] { OpenPanel(std::make_shared<CountDownPanelVo>()); }},
+    {"FailScreen", [] { Context::Root()->Dispatch(GamePlayEvent::Failed); }},
+    {"HudScreen", [] { OpenScreen(GameElement::HudScreen); }},
+    {"InfoPanel", [] { Context::Root()->Dispatch(GamePlayEvent::ShowTutorial); }},
+    {"MapScreen", [] { Context::Root()->Dispatch(GamePlayEvent::Map); }},
+    {"PauseScreen", [] { Context::Root()->Dispatch(GamePlayEvent::Pause); }},
+    {"SuccessScreen", [] { Context::Root()->Dispatch(GamePlayEvent::LevelCompleted); }},
+};
+
+/// Lands in the first level, without its tutorial, unless a level is being played.
+void EnterLevel(Driver& driver) {
+  constexpr double kLandingSeconds = 2.5;
+  if (IsPanelOpen(GameElement::HudScreen)) return;
+  Inject<IPlayerModel>()->Player->TutorialCompleted = true;
+  StartLevel(driver, 1, {});
+  driver.PassUntil([] { return Inject<IGameModel>()->LevelRunning; }, kLandingSeconds);
+  Context::Root()->Dispatch(GamePlayEvent::Skip);
+  driver.Pass(kLandingSeconds);
+}
+
 /// Until then the start-up would put its own screens over the panel.
 void FinishStarting(Driver& driver) {
   constexpr double kStartSeconds = 30;
@@ -59,6 +86,8 @@ void Open(Driver& driver, const Arguments& arguments) {
   const std::string& name = arguments[0];
   if (!Content::Has("panels", name)) throw StepError("there is no such panel");
   FinishStarting(driver);
+  const auto inLevel = kLevelOpeners.find(name);
+  if (inLevel != kLevelOpeners.end()) EnterLevel(driver);
 
   const std::vector<Ref<Object>> before = OpenPanels();
   const auto hasAppeared = [&] {
@@ -67,8 +96,12 @@ void Open(Driver& driver, const Arguments& arguments) {
       return panel->name.starts_with(name) && std::find(before.begin(), before.end(), panel) == before.end();
     });
   };
-  const auto opener = kOpeners.find(name);
-  (opener == kOpeners.end() ? OpenScreen : opener->second)(name);
+  if (inLevel != kLevelOpeners.end()) {
+    inLevel->second();
+  } else {
+    const auto opener = kOpeners.find(name);
+    (opener == kOpeners.end() ? OpenScreen : opener->second)(name);
+  }
   if (!driver.PassUntil(hasAppeared, kOpenSeconds)) throw StepError("it did not open");
 }
 

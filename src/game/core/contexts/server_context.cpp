@@ -55,6 +55,17 @@
 #include "game/services/store/vendra_purchase_service.h"
 #include "game/services/tracking/tracking_service.h"
 #include "game/ui/level/confirm/confirm_panel.h"
+#include "game/ui/level/hud/draggers.h"
+#include "game/ui/level/hud/hud_screen.h"
+#include "game/ui/level/hud/portrait.h"
+#include "game/ui/level/hud/skill_counter.h"
+#include "game/ui/level/popups/ammunition_shop.h"
+#include "game/ui/level/popups/countdown_screen.h"
+#include "game/ui/level/popups/map_screen.h"
+#include "game/ui/level/popups/pause_screen.h"
+#include "game/ui/level/results/fail_screen.h"
+#include "game/ui/level/results/success_screen.h"
+#include "game/ui/lobby/help/info_panel.h"
 
 namespace game {
 
@@ -124,6 +135,7 @@ void ServerContext::BindMediators() {
   Mediate<AudioManager, AudioManagerMediator>();
   Mediate<ConfirmPanelView, ConfirmPanelMediator>();
   Mediate<InfoManager, InfoManagerMediator>();
+  Mediate<InfoPanelView, InfoPanelMediator>();
   Mediate<LoadingScreenView, LoadingScreenMediator>();
   Mediate<SwipeManager, SwipeManagerMediator>();
   Mediate<RateUsPanelView, RateUsPanelMediator>();
@@ -131,6 +143,18 @@ void ServerContext::BindMediators() {
   Mediate<GameCenterToggleView, GameCenterToggleMediator>();
 
   // Inside a level.
+  Mediate<HudScreenView, HudScreenMediator>();
+  Mediate<SkillCounter, SkillCounterMediator>();
+  Mediate<HudCharView, HudCharMediator>();
+  Mediate<MapScreenView, MapScreenMediator>();
+  Mediate<PauseScreenView, PauseScreenMediator>();
+  Mediate<AmmunitionView, AmmunitionMediator>();
+  Mediate<SuccessScreenView, SuccessScreenMediator>();
+  Mediate<FailScreenView, FailScreenMediator>();
+  Mediate<CountDownScreenView, CountDownScreenMediator>();
+  Mediate<AmmunitionShopListItemView, AmmunitionShopListItemMediator>();
+  Mediate<GrenadeDragger, GameplayUiDraggerMediator>();
+  Mediate<MissileDragger, GameplayUiDraggerMediator>();
 
   // The lobby.
 

@@ -1,6 +1,6 @@
 #include "game/level/flow/play_commands.h"
 
-#include "game/core/screen/panel.h"
+#include "game/core/screen/level_popup_records.h"
 #include "game/model/missions/mission_model.h"
 #include "game/model/session/game_model.h"
 #include "game/model/wallet/wallet_model.h"
@@ -9,12 +9,12 @@ namespace game {
 
 void PauseCommand::Execute() {
   gameModel->IsPaused = true;
-  OpenPopup(GameElement::PauseScreen);
+  OpenPanel(std::make_shared<PausePanelVo>());
 }
 
-void MapCommand::Execute() { OpenPopup("MapScreen"); }
+void MapCommand::Execute() { OpenPanel(std::make_shared<MapPanelVo>()); }
 
-void AmmunitionCommand::Execute() { OpenPopup("AmmunitionShopScreen"); }
+void AmmunitionCommand::Execute() { OpenPanel(std::make_shared<AmmunitionPanelVo>()); }
 
 void ResumeCommand::Execute() {
   gameModel->IsPaused = false;

@@ -3,7 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/nav/nav.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/core/screen/panel.h"
+#include "game/core/screen/level_popup_records.h"
 #include "game/level/collectibles/collect_data.h"
 #include "game/model/achievements/achievement_module.h"
 #include "game/model/items/item.h"
@@ -230,7 +230,7 @@ Routine TrooperMediator::WaitForFail() {
   if (netConnectionService->Status() == NetConnectionStatus::NotReachable) {
     Dispatch(GamePlayEvent::Failed);
   } else {
-    OpenPopup("CountDownScreen");
+    OpenPanel(std::make_shared<CountDownPanelVo>());
   }
 }
 

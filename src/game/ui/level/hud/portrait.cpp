@@ -113,7 +113,8 @@ void HudCharMediator::OnCharSelected() {
 }
 
 void HudCharMediator::OnRevive() {
-  if (adService->IsShowing() || IsListening(AdEvent::AdClosed)) return;
+  // The button outlasts a revive by the countdown, until the HUD fills the portraits again.
+  if (view->Vo()->NormalizedHealth > 0 || adService->IsShowing() || IsListening(AdEvent::AdClosed)) return;
   gameModel->AdActive = true;
   if (!adService->Show(AdZone::Rewarded, AdShowType::Now)) {
     gameModel->AdActive = false;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/ui/controls.h"
-#include "game/core/events/hud_events.h"
 #include "game/core/prelude.h"
 
 namespace game {
@@ -12,6 +11,13 @@ class ILocalizationService;
 class ITeamModel;
 class ITrackingService;
 struct AssignedTrooperVo;
+
+enum class HudCharEvent {
+  CharSelected,
+  Revive,
+  Update,  ///< On the context, with the key of the trooper whose health has changed.
+  LastDead,
+};
 
 /// One member of the squad on the HUD. A touch makes it the captain or, once it has fallen, asks to revive it.
 class HudCharView : public View {
