@@ -29,11 +29,15 @@ Data DefaultLevel() {
 
 }  // namespace
 
-void LevelTest::Load(std::string_view level, int squadSize, int id) {
+void LevelTest::AddLevel(std::string_view level, int id) {
   const std::string scene = DefaultLevel().Merged(Data::Parse(level, "the test's level")).Dump();
   for (const int copy : {id, id + 1}) AddContent(fmt::format("scenes/level{}.json", copy), scene);
   AddContent("tables/MissionData.json",
              fmt::format(R"({{"MissionList": [{{"UnlockStarCount": 0, "Levels": [{}, {}]}}]}})", id, id + 1));
+}
+
+void LevelTest::Load(std::string_view level, int squadSize, int id) {
+  AddLevel(level, id);
   Boot();
   std::vector<std::string> squad;
   for (int i = 1; i <= squadSize; ++i) squad.push_back(fmt::format("char0{}", i));

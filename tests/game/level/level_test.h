@@ -14,6 +14,8 @@ class LevelTest : public GameTest {
   /// The campaign is this level and, with the next id, a copy of it.
   static constexpr int kLevelId = 90;
 
+  /// Makes it the campaign of the next launch.
+  void AddLevel(std::string_view level, int id = kLevelId);
   /// Boots the game and loads the level. The squad is the first `squadSize` troopers, still in the helicopter.
   void Load(std::string_view level = "{}", int squadSize = 1, int id = kLevelId);
   /// The same, then skips the flight and waits until the camera has come down and touches count.

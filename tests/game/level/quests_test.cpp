@@ -79,6 +79,22 @@ TEST_F(QuestsTest, OnlyATimeOutThatLosesTheLevelIsAReasonForFailure) {
   }
 }
 
+TEST_F(QuestsTest, ThingsComeAndGoAsAQuestBegins) {
+  Land(R"({
+    "mission": {"QuestList": [{"QuestType": "Repair", "MetaKey": "A"}, {"QuestType": "Collect", "MetaKey": "B"}]},
+    "place": [{"template": "Gate", "at": [7, 2], "name": "Door", "until": 2},
+              {"template": "Pickup", "at": [7, 6], "type": "Battery", "id": "Battery", "from": 2}]
+  })");
+  const auto& taken = Watch(GamePlayEvent::ItemCollected);
+  Teleport(At(7, 6));
+  Dispatch(GamePlayEvent::InteractionCompleted, "Repair");
+  Pass(2.9);
+  EXPECT_TRUE(FindObject("Door") && taken.empty());
+  Pass(0.3);
+  EXPECT_FALSE(FindObject("Door"));
+  EXPECT_EQ(Get<IResultModel>().QuestCompleted, 2);
+}
+
 TEST_F(QuestsTest, AnArrivalReportsOnceAndOnlyWhileItIsOn) {
   Land(R"({"place": [{"template": "Arrival", "at": [7, 4], "id": "Gate", "radius": 3}]})");
   const auto& reports = Watch(GamePlayEvent::EnteredTrooper);

@@ -12,9 +12,11 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view kLevelFields[] = {"mission", "seed",         "light",    "time",    "facing",  "map",
-                                             "legend",  "place",        "quests",   "grounds", "scatter", "joins",
-                                             "lights",  "surroundings", "material", "set"};
+// clang-format off
+constexpr std::string_view kLevelFields[] = {
+    "mission", "seed", "light", "time", "facing", "map", "legend", "defaults", "place", "quests", "set",
+    "grounds", "scatter", "joins", "lights", "material", "surroundings"};
+// clang-format on
 constexpr std::string_view kQuestFields[] = {"targets", "dialogs", "reveal"};
 constexpr std::string_view kLineFields[] = {"who", "at", "say", "seconds", "cut", "freeze"};
 constexpr char kLandingMark = '@';
@@ -101,6 +103,7 @@ class SceneWriter {
 
   void Put(Data thing, Vec2 cell) {
     if (thing.IsText()) thing = Data::Map{{"template", thing}};
+    if (thing.Has("template")) thing = _plan["defaults"][thing["template"].Text()].Merged(thing);
     const Data base = thing["template"].As<Template>().Description();
     cell += thing["offset"].Or(Vec2(0));
     Vec3 position = PositionOf(cell) + kUp * thing["lift"].Or(base["position"].Or(kZero).y);
@@ -109,6 +112,7 @@ class SceneWriter {
 
     Data object = WithShorthands(thing, base).With("position", position);
     if (const auto yaw = YawOf(thing, cell)) object = object.With("rotation", Vec3(0, *yaw, 0));
+    object = Staged(object);
     for (const char* key : {"at", "offset", "lift", "yaw", "face", "escape"}) object = object.Without(key);
 
     const Data whole = Template("Thing", object).Description();
@@ -118,6 +122,21 @@ class SceneWriter {
     }
     const bool isMedal = whole["Collectible"]["Type"].Or<std::string>({}) == "Medal";
     (isMedal ? _medals : _children[ParentOf(whole)]).push_back(object);
+  }
+
+  /// Lists an object with the quests at whose start it comes and goes. They find it by name, so it gets one of its own.
+  Data Staged(Data object) {
+    for (const auto& [word, lists] : {std::pair("from", &_appearing), std::pair("until", &_vanishing)}) {
+      if (!object.Has(word)) continue;
+      const auto quest = object[word].As<std::size_t>();
+      if (quest < 1 || quest > QuestCount()) object[word].Expected("the number of one of the mission's quests");
+      if (!object.Has("name")) object = object.With("name", fmt::format("Staged{}", ++_stagedCount));
+      Data::List& names = (*lists)[quest - 1];
+      const auto isSame = [&](const Data& name) { return name.Text() == object["name"].Text(); };
+      if (std::ranges::any_of(names, isSame)) object["name"].Expected("a name that nothing else has");
+      names.push_back(object["name"]);
+    }
+    return (object.Has("from") ? object.With("active", false) : object).Without("from").Without("until");
   }
 
   /// A shorthand such as "id" stands for a field of whichever of its components the template has.
@@ -152,20 +171,25 @@ class SceneWriter {
     return "Props";
   }
 
+  std::size_t QuestCount() const { return _plan["mission"]["QuestList"].Items().size(); }
+
   Data Quests() {
-    const Data quests = _plan["quests"];
-    if (quests.Items().size() > _plan["mission"]["QuestList"].Items().size()) {
-      quests.Fail("expected no more entries than the mission has quests");
-    }
-    Data::List objects;
-    for (const Data& quest : quests.Items()) {
+    Data::List quests = _plan["quests"].Items();
+    if (quests.size() > QuestCount()) _plan["quests"].Fail("expected no more entries than the mission has quests");
+    quests.resize(QuestCount());
+    for (std::size_t i = 0; i < quests.size(); ++i) {
+      const Data quest = quests[i];
       RejectUnknown(quest, kQuestFields);
       Data::List targets, dialogs;
       for (const Data list = quest["targets"]; const Data& target : list.Items()) targets.push_back(Reference(target));
       for (const Data list = quest["dialogs"]; const Data& dialog : list.Items()) dialogs.push_back(Dialog(dialog));
-      objects.push_back(Data::Map{{"Targets", targets}, {"Dialogs", dialogs}, {"NpcChar", quest["reveal"]}});
+      quests[i] = Data::Map{{"Targets", targets},
+                            {"Dialogs", dialogs},
+                            {"NpcChar", quest["reveal"]},
+                            {"Appear", _appearing[i]},
+                            {"Vanish", _vanishing[i]}};
     }
-    return objects;
+    return quests;
   }
 
   Data Dialog(const Data& dialog) {
@@ -221,6 +245,9 @@ class SceneWriter {
   std::map<std::string, Data::List> _children;
   /// They come first among the pickups: a medal is saved by its index there.
   Data::List _medals;
+  /// The names of what comes and goes with each quest, by its index.
+  std::map<std::size_t, Data::List> _appearing, _vanishing;
+  int _stagedCount = 0;
 };
 
 }  // namespace

@@ -19,6 +19,17 @@ void QuestObjects::Describe(Fields& fields) {
   fields("Dialogs", Dialogs);
   fields("MetaKey", MetaKey);
   fields("NpcChar", NpcChar);
+  fields("Appear", Appear);
+  fields("Vanish", Vanish);
+}
+
+void QuestObjects::SetStage() const {
+  for (const Ref<Object>& object : Appear) {
+    if (object) object->SetActive(true);
+  }
+  for (const Ref<Object>& object : Vanish) {
+    if (object) object->SetActive(false);
+  }
 }
 
 }  // namespace game

@@ -58,7 +58,11 @@ struct QuestObjects {
   std::string MetaKey;
   /// Shown when a CheckCaptive quest completes.
   Ref<Object> NpcChar;
+  /// Switched on, and off, as the quest begins: how a level keeps what counts only once from being spent too early.
+  std::vector<Ref<Object>> Appear;
+  std::vector<Ref<Object>> Vanish;
 
+  void SetStage() const;
   void Describe(Fields& fields);
 };
 

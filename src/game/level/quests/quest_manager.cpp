@@ -60,7 +60,7 @@ void QuestManagerMediator::OnRegister() {
 }
 
 void QuestManagerMediator::OnUpdate() {
-  if (_activeIndex >= 0) _processors[_activeIndex]->OnUpdate();
+  if (_activeIndex >= 0) _quests[_activeIndex].processor->OnUpdate();
 }
 
 void QuestManagerMediator::BuildProcessors() {
@@ -74,15 +74,16 @@ void QuestManagerMediator::BuildProcessors() {
       continue;
     }
     const auto index = static_cast<std::size_t>(quest->MetaOrder - 1);
-    processor->Init({quest, index < view->QuestObjects.size() ? view->QuestObjects[index] : QuestObjects{}}, *context);
-    _processors.push_back(std::move(processor));
+    const QuestObjects objects = index < view->QuestObjects.size() ? view->QuestObjects[index] : QuestObjects{};
+    processor->Init({quest, objects}, *context);
+    _quests.push_back({std::move(processor), objects});
   }
 }
 
 IQuestProcessor* QuestManagerMediator::Active() {
-  if (_processors.empty()) return nullptr;
+  if (_quests.empty()) return nullptr;
   if (_activeIndex < 0) NextQuest();
-  return _processors[_activeIndex].get();
+  return _quests[_activeIndex].processor.get();
 }
 
 void QuestManagerMediator::OnCreateTeam() {
@@ -104,9 +105,11 @@ void QuestManagerMediator::OnQuestCompleted() {
 }
 
 void QuestManagerMediator::NextQuest() {
-  if (_activeIndex + 1 < std::ssize(_processors)) {
+  if (_activeIndex + 1 < std::ssize(_quests)) {
     _activeCompleted = false;
-    _processors[++_activeIndex]->Activate();
+    const Quest& quest = _quests[++_activeIndex];
+    quest.objects.SetStage();
+    quest.processor->Activate();
   } else {
     Unlisten(TrooperEvent::EnemyDied);
     Dispatch(GamePlayEvent::ReachedToExtractionPoint);

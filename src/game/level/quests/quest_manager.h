@@ -48,7 +48,12 @@ class QuestManagerMediator : public Mediator<QuestManager> {
   Inject<IGameModel> gameModel;
   Inject<IMissionModel> missionModel;
 
-  std::vector<std::unique_ptr<IQuestProcessor>> _processors;
+  struct Quest {
+    std::unique_ptr<IQuestProcessor> processor;
+    QuestObjects objects;
+  };
+
+  std::vector<Quest> _quests;
   int _activeIndex = -1;
   bool _activeCompleted = false;
 };
