@@ -227,10 +227,16 @@ class Inspection {
     }
   }
 
+  /// A path that falls short need not end at the nearest spot, so those all round the thing are tried as well.
   bool IsInReach(const Object& thing, float range) const {
+    constexpr int kDirections = 24;
     const Vec3 spot = WithY(thing.Position(), _landing.y);
-    const NavPath path = Nav::FindPath(_landing, Nav::NearestPoint(spot, range).value_or(spot));
-    return !path.corners.empty() && Distance(path.corners.back(), spot) <= range;
+    for (int i = 0; i <= kDirections; ++i) {
+      const Vec3 stand = spot + AngleAxis(360.f * i / kDirections, kUp) * kForward * (i == 0 ? 0 : 0.95f * range);
+      const NavPath path = Nav::FindPath(_landing, stand);
+      if (!path.corners.empty() && Distance(path.corners.back(), spot) <= range) return true;
+    }
+    return false;
   }
 
   static bool IsInert(const Object& thing) {
