@@ -1,4 +1,7 @@
 #include "engine/input/input.h"
+#include "engine/nav/nav.h"
+#include "engine/render/camera.h"
+#include "game/level/cameras/level_camera.h"
 #include "game/model/session/game_model.h"
 #include "game/squad/unbound/pc_input_manager.h"
 #include "game/squad/weapons/fire_behaviour.h"
@@ -72,6 +75,47 @@ TEST_F(TouchTest, AHeldFingerSteers) {
   Pass(1);
   EXPECT_NEAR(static_cast<double>(moves->size() - atPress), 20, 2);
   EXPECT_GT(moves->back().As<Vec3>().x, 0);
+}
+
+TEST_F(TouchTest, OnlyALongSwipeDownAsksToLieDown) {
+  int asked = 0;
+  Actor listener;
+  listener.Listen(FindComponent<MobileInputManager>(), InputManagerEvent::LayDown, [&] { ++asked; });
+  Driver().Drag({500, 500}, {500, 420});
+  EXPECT_EQ(asked, 0);
+  Driver().Drag({500, 500}, {520, 250});
+  EXPECT_EQ(asked, 1);
+  Driver().Drag({800, 500}, {400, 300});
+  EXPECT_EQ(asked, 1);
+}
+
+TEST_F(TouchTest, TheDesktopManagerClicksZoomsAndHasItsKeys) {
+  const Ref<Object> spare = Spawn(R"({"template": "InputManager", "MobileInputManager": null})");
+  const auto manager = spare->Get<PcInputManager>();
+  manager->Active = true;
+  manager->SetCamera(LevelCamera::main());
+  std::vector<InputManagerEvent> raised;
+  Actor listener;
+  for (const auto event : {InputManagerEvent::Move, InputManagerEvent::Hack, InputManagerEvent::LayDown}) {
+    listener.Listen(manager, event, [&raised, event] { raised.push_back(event); });
+  }
+
+  Driver().Tap(OnScreen({-8, 0, 6}));
+  InputFeed::KeyPress(Key::H, true);
+  InputFeed::KeyPress(Key::L, true);
+  InputFeed::MouseWheel(-5);
+  Frames();
+  EXPECT_THAT(raised,
+              testing::ElementsAre(InputManagerEvent::Move, InputManagerEvent::Hack, InputManagerEvent::LayDown));
+  EXPECT_EQ(LevelCamera::main()->fieldOfView, 70);
+}
+
+TEST_F(TouchTest, TheHackTogglesSpeedButLeavesTheSquadInvincible) {
+  for (const float speed : {30.f, 8.f}) {
+    FindComponent<MobileInputManager>()->Hack();
+    EXPECT_EQ(Captain()->object->Get<NavAgent>()->Speed, speed);
+    EXPECT_TRUE(Captain()->damageTaker->GodMod);
+  }
 }
 
 TEST_F(TouchTest, InputFollowsTheStateOfTheLevel) {
