@@ -80,6 +80,110 @@ TEST_F(BotTest, LeadsTheSquadRoundMines) {
   EXPECT_EQ(result.troopersLost, 0);
 }
 
+constexpr auto kCamp = R"({
+  "map": ["...$...........X....",
+          "..S...........S..N..",
+          "......H....S........",
+          "..B.........C....R..",
+          ".......S.S..........",
+          "T...0.......((M((...",
+          "....................",
+          "...S....C......h..$.",
+          "....S......S........",
+          "....................",
+          "....................",
+          "....................",
+          "....................",
+          ".$.....g..@........."]
+})";
+
+TEST_F(BotTest, WinsAPopulatedLevelAndSparesItsCivilians) {
+  const Result result = Play(kCamp, {"KillAll", kExtraction});
+  EXPECT_THAT(result, Ended(Outcome::Won));
+  EXPECT_EQ(result.medals, 3);
+  EXPECT_EQ(result.civiliansLost, 0);
+}
+
+TEST_F(BotTest, ASquadThatNeverFiresLoses) {
+  EXPECT_THAT(Play(kCamp, {"KillAll"}, 1, {.arms = Arms::None}), Ended(Outcome::Lost));
+}
+
+TEST_F(BotTest, DestroysTargetsFromASafeDistance) {
+  const Result result = Play(R"({
+    "time": 150,
+    "map": ["..m.......#....f....",
+            "..........#.........",
+            "......S...#.........",
+            "..........#......k..",
+            "....................",
+            "..q..q..............",
+            "....................",
+            "....................",
+            "..........@......p.."],
+    "legend": {"m": {"put": {"template": "Mast", "inert": true}}, "f": {"put": "FuelTank"}, "k": {"put": "Truck"},
+               "q": {"put": "QuestBarrel"}, "p": {"put": "TargetPanel"}}
+  })",
+                             {"Destroy"});
+  EXPECT_THAT(result, Ended(Outcome::Won));
+  EXPECT_EQ(result.troopersLost, 0);
+}
+
+TEST_F(BotTest, HuntsCarriersCatchesTheBossAndFreesTheHostages) {
+  const Result result = Play(R"({
+    "map": ["..k..........#..a.a.",
+            ".............#...r..",
+            ".............#......",
+            ".............###..##",
+            "....................",
+            "....................",
+            "....................",
+            "....................",
+            "....................",
+            "................b...",
+            "....................",
+            "d...................",
+            "....................",
+            "....................",
+            "..........@.......X."],
+    "legend": {"k": {"put": "CorneredBoss"}, "a": {"put": "Hostage"},
+               "r": {"put": {"template": "Interaction", "id": "Rescue"}},
+               "b": {"put": {"template": "Boss", "drop": "Usb", "escape": [19, 5]}},
+               "d": {"put": {"template": "Soldier", "drop": "Radio"}}},
+    "place": [{"template": "JoiningTrooper", "name": "Ally", "at": [3, 12], "active": false}],
+    "quests": [{"reveal": "Ally"}]
+  })",
+                             {"CheckCaptive", "Collect", "Collect", "Rescue", kExtraction});
+  EXPECT_THAT(result, Ended(Outcome::Won));
+}
+
+TEST_F(BotTest, HoldsThePostAgainstBases) {
+  const Result result = Play(R"({
+    "time": 60,
+    "map": ["..n.............a...",
+            "....................",
+            "....................",
+            "....................",
+            "....................",
+            "....................",
+            "....................",
+            ".........e..........",
+            "....................",
+            "....................",
+            "....................",
+            "....................",
+            "....................",
+            "....................",
+            "....................",
+            "....................",
+            ".@.................."],
+    "legend": {"n": {"put": {"template": "NormalBase", "yaw": 180}}, "a": {"put": "AreaBase"}, "e": {"put": "EscortHelicopter"}},
+    "quests": [{"targets": ["e"]}]
+  })",
+                             {"Defend:PreventPrisonerRescue"});
+  EXPECT_THAT(result, Ended(Outcome::Won));
+  EXPECT_GT(result.kills, 5);
+}
+
 TEST_F(BotTest, SaysWhatItWasTryingToDoWhenItGetsNowhere) {
   const Result result = Play(R"({"map": ["...X...", ".......", "#######", ".......", "...@..."]})", {kExtraction});
   EXPECT_THAT(result, Ended(Outcome::Stuck));

@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kPickupRadius = 0.8f;
 constexpr float kPostRadius = 8;
+/// An enemy this near to the post is gone after.
+constexpr float kPerimeter = 16;
 constexpr float kLookoutRadius = 4;
 /// How deep into a trigger's sphere the captain goes.
 constexpr float kZoneDepth = 0.5f;
@@ -57,7 +59,7 @@ class Planner {
         if (!_best) OfferTargets(_survey.roadblocks, [](const Target&) { return true; });
         return Best("the roadblock");
       default:
-        return {Goal::Kind::Guard, "hold out", Landmark().value_or(post), kPostRadius, {}};
+        return Defend(Landmark().value_or(post));
     }
   }
 
@@ -74,7 +76,7 @@ class Planner {
     }
     if (_best) return *_best;
     for (const Vec3 body : _survey.dropsToCome) Offer(ReachGoal("wait for an enemy's drop", body, kLookoutRadius));
-    OfferTargets(_survey.enemies, [](const Target& enemy) { return enemy.carriesItem; });
+    OfferTargets(_survey.enemies, [](const Target& enemy) { return enemy.carriesItem || enemy.surrenders; });
     return Best("the item, or whoever carries it");
   }
 
@@ -87,6 +89,12 @@ class Planner {
     }
     if (!_best) OfferTargets(_survey.props, [](const Target& prop) { return !prop.id.empty(); });
     return Best("something to destroy");
+  }
+
+  Goal Defend(Vec3 post) {
+    OfferTargets(_survey.enemies,
+                 [&](const Target& enemy) { return FlatDistance(enemy.Position(), post) < kPerimeter; });
+    return _best.value_or(Goal{Goal::Kind::Guard, "hold out", post, kPostRadius, {}});
   }
 
   void OfferZones(const std::vector<Zone>& zones, std::string_view idPrefix) {

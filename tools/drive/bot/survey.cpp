@@ -3,11 +3,14 @@
 #include "engine/nav/nav.h"
 #include "engine/physics/physics.h"
 #include "game/core/names/names.h"
+#include "game/enemies/props/destroy_object.h"
+#include "game/enemies/props/destructible.h"
+#include "game/enemies/props/level_props.h"
+#include "game/enemies/units/enemy.h"
 #include "game/level/quests/triggers.h"
 #include "game/model/team/team_model.h"
 #include "game/squad/input/input_manager.h"
 #include "game/squad/pool.h"
-#include "game/squad/units/opponents.h"
 #include "game/squad/weapons/explosives.h"
 #include "game/squad/weapons/fire_behaviour.h"
 
@@ -20,7 +23,7 @@ constexpr float kFarAway = 1e6f;
 bool IsParked(const Object& object) { return object.Position().y > ObjectPool::kSleepPosition.y / 2; }
 
 Target Describe(Object& object) {
-  Target target{.object = &object, .id = object.name};
+  Target target{.object = &object};
   for (const Ref<Collider>& collider : object.GetAllInChildren<Collider>()) {
     if (collider->object->Layer() != LayerIndex(GameLayer::EnemyCollider)) continue;
     // A tower holds its sniper's volume as well as its own.
@@ -32,9 +35,10 @@ Target Describe(Object& object) {
   return target;
 }
 
-void NoteEnemy(Survey& survey, Object& object, const DamageTaker& health) {
-  Target enemy = Describe(object);
-  enemy.carriesItem = health.IsBoss;
+void NoteEnemy(Survey& survey, const Enemy& unit, const DamageTaker& health) {
+  Target enemy = Describe(*unit.object);
+  enemy.surrenders = health.IsBoss && unit.IsStatic;
+  enemy.carriesItem = unit.DropItemType != CollectibleType::Empty && !unit.IsTempEnemy;
   if (health.IsDead) {
     if (enemy.carriesItem) survey.dropsToCome.push_back(enemy.Position());
   } else if (!health.GodMod) {
@@ -42,25 +46,23 @@ void NoteEnemy(Survey& survey, Object& object, const DamageTaker& health) {
   }
 }
 
-void NoteProp(Survey& survey, Object& object) {
-  const Ref<Collider> body = object.Get<Collider>();
-  if (!body || !body->IsEnabled()) return;
+void NoteProp(Survey& survey, Object& object, const std::string& id) {
   Target prop = Describe(object);
+  if (!prop.handle || !prop.handle->IsEnabled()) return;
+  const Ref<IDetonable> detonable = object.Get<IDetonable>();
+  prop.id = id;
   prop.explodes = true;
-  if (const auto detonable = object.Get<IDetonable>()) {
-    prop.isDetonable = true;
-    prop.bulletproof = detonable->IsBulletproof();
-  }
+  prop.bulletproof = detonable && detonable->IsBulletproof();
   survey.props.push_back(std::move(prop));
 }
 
 void NoteUnit(Survey& survey, Object& object, const DamageTaker& health) {
-  if (object.Get<IHostile>()) return NoteEnemy(survey, object, health);
+  if (const auto enemy = object.Get<Enemy>()) return NoteEnemy(survey, *enemy, health);
   if (health.IsDead) return;
   if (const auto trooper = object.Get<Trooper>()) {
     survey.squad.push_back(trooper);
-  } else if (object.tag == GameTag::Destroyable) {
-    NoteProp(survey, object);
+  } else if (const auto installation = object.Get<IDestructible>()) {
+    NoteProp(survey, object, installation->Id);
   } else {
     survey.bystanders.push_back(object.Position());
     if (object.tag == GameTag::Civil) survey.civilians.push_back(object.Position());
@@ -83,8 +85,10 @@ Vec3 LandingPoint(const Object& grenade, float groundHeight) {
 void Note(Survey& survey, Object& object, std::vector<Ref<Object>>& litGrenades) {
   if (const auto health = object.Get<DamageTaker>()) {
     NoteUnit(survey, object, *health);
-  } else if (object.Get<IDetonable>()) {
-    NoteProp(survey, object);
+  } else if (const auto barrel = object.Get<DestroyObject>()) {
+    if (!barrel->IsExplode) NoteProp(survey, object, barrel->Id);
+  } else if (object.Get<TireView>()) {
+    survey.roadblocks.push_back(Describe(object));
   } else if (const auto pickup = object.Get<Collectible>()) {
     survey.pickups.push_back(pickup);
   } else if (const auto mine = object.Get<Mine>()) {

@@ -21,12 +21,11 @@ struct Target {
   float health = 0;
   Vec3 velocity = kZero;
   bool explodes = false;
-  /// It has no health: the first hit sets it off.
-  bool isDetonable = false;
   bool bulletproof = false;
   bool isFiring = false;
-  /// A boss, or an enemy that will drop something.
   bool carriesItem = false;
+  /// A boss who is caught when beaten down.
+  bool surrenders = false;
 
   Vec3 Position() const { return object->Position(); }
 };

@@ -123,7 +123,7 @@ bool Tactics::Bombard() {
   for (const Target& enemy : _survey.enemies) {
     // One who is coming for the squad stops short of it, where no grenade can be thrown.
     const Vec3 place = enemy.Position() + enemy.velocity * kFlightSeconds;
-    if (!enemy.carriesItem || _arms == Arms::Grenades) places.push_back(place);
+    if (!enemy.surrenders) places.push_back(place);
   }
   const auto catches = [&](Vec3 centre) {
     return std::ranges::count_if(places, [&](Vec3 place) { return FlatDistance(place, centre) < kLethalRadius; });
@@ -132,6 +132,11 @@ bool Tactics::Bombard() {
   std::ranges::stable_sort(best, std::greater(), catches);
 
   for (const Vec3 centre : best) {
+    // The road is reported clear only once, and its quest may be still to come.
+    const auto isNear = [&](const Target& roadblock) {
+      return FlatDistance(roadblock.Position(), centre) < kSafeFromAirStrike;
+    };
+    if (std::ranges::any_of(_survey.roadblocks, isNear)) continue;
     if (_arms == Arms::All && catches(centre) >= kWorthAnAirStrike && Lob(Throwable::AirStrike, centre)) return true;
     const bool worthIt = _arms == Arms::Grenades || (catches(centre) >= kWorthAGrenade && SpareGrenades() > 0);
     if (worthIt && Lob(Throwable::Grenade, centre)) return true;
@@ -174,9 +179,9 @@ bool Tactics::Fight() {
     return Feint(enemies.front());
   }
 
-  // A boss who is caught, or drops his item, before the quest asks for it could leave the level unwinnable.
+  // A boss who is caught before the quest asks for it would leave the level unwinnable.
   std::erase_if(enemies, [this](const Target& enemy) {
-    return (enemy.carriesItem && !enemy.isFiring) || _ignoredUntil[enemy.object->Id()] > Time::Now();
+    return enemy.surrenders || _ignoredUntil[enemy.object->Id()] > Time::Now();
   });
   for (const Target& enemy : enemies) {
     if (!CanShoot(enemy)) continue;
@@ -291,7 +296,7 @@ void Tactics::Pursue(const Goal& goal) {
 
   const NavPath way = FindWay(_survey.Here(), goal.place);
   if (way.status == PathStatus::Partial && _arms != Arms::None) {
-    if (const auto gate = FindGate(goal)) {
+    if (const auto gate = FindGate(goal, way)) {
       Intend(fmt::format("clear the way to {}: {}", goal.text, AttackGoal(*gate).text), gate->Position());
       return Attack(*gate);
     }
@@ -303,11 +308,19 @@ void Tactics::Pursue(const Goal& goal) {
   _legs.WalkTo(goal.place, goal.radius);
 }
 
-/// The nearest prop that blocks the way while it stands, such as a weak stretch of fence.
-std::optional<Target> Tactics::FindGate(const Goal& goal) const {
+/// Of the barricades and barrels that can be walked up to, the one that most likely shuts the way.
+std::optional<Target> Tactics::FindGate(const Goal& goal, const NavPath& way) const {
+  constexpr float kBeside = 5;
   std::optional<Target> gate;
   for (const Target& prop : _survey.props) {
-    if (!prop.object->GetInChildren<NavObstacle>() || !prop.isDetonable) continue;
+    const Ref<NavObstacle> obstacle = prop.object->Get<NavObstacle>();
+    if (!obstacle ||
+        FlatDistance(prop.Position(), way.corners.back()) > (obstacle->Size.x > kBeside ? kAnyDistance : kBeside))
+      continue;
+    const Vec3 across = prop.object->Forward() * (obstacle->Size.z / 2 + 2);
+    const auto canReach = [&](Vec3 side) { return WalkingDistance(_survey.Here(), side, 1).has_value(); };
+    if (canReach(prop.Position() + across) == canReach(prop.Position() - across) && obstacle->Size.x > kBeside)
+      continue;
     if (!gate || FlatDistance(prop.Position(), goal.place) < FlatDistance(gate->Position(), goal.place)) gate = prop;
   }
   return gate;

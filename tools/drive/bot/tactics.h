@@ -38,7 +38,7 @@ class Tactics {
   float DetourAllowed(const Collectible& pickup, const QuestVo* quest, const Goal& goal) const;
   void Pursue(const Goal& goal);
 
-  std::optional<Target> FindGate(const Goal& goal) const;
+  std::optional<Target> FindGate(const Goal& goal, const NavPath& way) const;
 
   void Attack(const Target& target);
   bool CanShoot(const Target& target) const;
