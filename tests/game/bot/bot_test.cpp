@@ -1,8 +1,12 @@
 #include "drive/bot/bot.h"
 
+#include "game/model/session/game_model.h"
 #include "tests/game/level/level_test.h"
 
 namespace drive::bot {
+
+void PrintTo(const Result& result, std::ostream* out) { *out << result.Line(); }
+
 namespace {
 
 using Outcome = Result::Outcome;
@@ -21,17 +25,19 @@ class BotTest : public LevelTest {
     }
     const Data plan = Data::Parse(level, "the test's level");
     Load(plan.With("mission", plan["mission"].With("QuestList", list)).Dump(), squadSize);
+    Get<game::IGameModel>().GrenadeCount = grenades;
+    Get<game::IGameModel>().MissileCount = missiles;
     how.trace = std::getenv("TRACE");
     const Result result = bot::Play(Driver(), how);
     if (how.trace) std::cout << dynamic_cast<std::ostringstream&>(Driver().out).str() << result.Line() << "\n";
     return result;
   }
+
+  int grenades = 3;
+  int missiles = 0;
 };
 
-MATCHER_P(Ended, outcome, "") {
-  *result_listener << arg.Line();
-  return arg.outcome == outcome;
-}
+MATCHER_P(Ended, outcome, "") { return arg.outcome == outcome; }
 
 constexpr auto kExtraction = "GoTo:GotoExtractionPoint";
 
@@ -182,6 +188,85 @@ TEST_F(BotTest, HoldsThePostAgainstBases) {
                              {"Defend:PreventPrisonerRescue"});
   EXPECT_THAT(result, Ended(Outcome::Won));
   EXPECT_GT(result.kills, 5);
+}
+
+TEST_F(BotTest, BlowsOpenTheRoadWithDroppedGrenades) {
+  grenades = 0;
+  const Result result = Play(R"({
+    "map": ["......X.......",
+            "..............",
+            "######..######",
+            "..............",
+            "..............",
+            "..............",
+            "..............",
+            "..............",
+            "######..######",
+            "..............",
+            "..............",
+            "..............",
+            "..............",
+            "..............",
+            "..d...........",
+            "..........@..."],
+    "legend": {"d": {"put": {"template": "Arrival", "id": "DialogClear"}}},
+    "place": [{"template": "Tire", "at": [6.5, 8]}, {"template": "Barricade", "at": [6.5, 2]}]
+  })",
+                             {"Clear", kExtraction});
+  EXPECT_THAT(result, Ended(Outcome::Won));
+  EXPECT_EQ(result.grenades, 2);
+  EXPECT_EQ(result.troopersLost, 0);
+}
+
+TEST_F(BotTest, CanWinByGrenadesAlone) {
+  grenades = 10;
+  const Result result = Play(R"({
+    "map": ["..M.........M..",
+            "...............",
+            ".......S.......",
+            "...............",
+            "...............",
+            "...............",
+            "..S............",
+            "...............",
+            "...............",
+            "...............",
+            "...............",
+            "...............",
+            "...............",
+            "...............",
+            ".......@......."]
+  })",
+                             {"KillAll"}, 1, {.arms = Arms::Grenades});
+  EXPECT_THAT(result, Ended(Outcome::Won));
+  EXPECT_EQ(result.kills, 4);
+  EXPECT_EQ(result.shots, 0);
+}
+
+TEST_F(BotTest, CallsTheAirStrikeOnACrowdAndUsesItsSkill) {
+  missiles = 1;
+  const Result result = Play(R"({
+    "map": ["......MMM......",
+            "...............",
+            "...............",
+            "...............",
+            "...............",
+            "...............",
+            "...............",
+            "...............",
+            "...............",
+            "...............",
+            "...............",
+            "...............",
+            "...............",
+            "....S.....S....",
+            "...............",
+            ".......@......."]
+  })",
+                             {"KillAll"}, 1);
+  EXPECT_THAT(result, Ended(Outcome::Won));
+  EXPECT_EQ(result.airStrikes, 1);
+  EXPECT_GE(result.skills, 1);
 }
 
 TEST_F(BotTest, SaysWhatItWasTryingToDoWhenItGetsNowhere) {

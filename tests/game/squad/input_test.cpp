@@ -100,6 +100,7 @@ TEST_F(TouchTest, TheDesktopManagerClicksZoomsAndHasItsKeys) {
     listener.Listen(manager, event, [&raised, event] { raised.push_back(event); });
   }
 
+  Frames();
   Driver().Tap(OnScreen({-8, 0, 6}));
   InputFeed::KeyPress(Key::H, true);
   InputFeed::KeyPress(Key::L, true);

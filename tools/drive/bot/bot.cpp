@@ -28,6 +28,7 @@ class Scorekeeper : public Actor {
     Hear(GamePlayEvent::LevelCompleted, [this] { isDecided = true; });
     Hear(GamePlayEvent::Failed, [this] { isDecided = true; });
     Hear(TrooperEvent::Killed, [this](const Event& death) { result.troopersLost += death.HasValue(); });
+    Hear(TrooperEvent::Fire, [this] { ++result.shots; });
     Count(TrooperEvent::EnemyDied, result.kills);
     Count(TrooperEvent::ThrowGrenade, result.grenades);
     Count(GamePlayEvent::AirStrike, result.airStrikes);
@@ -96,10 +97,10 @@ const Step kPlay{"play [S] [HOW...]", "a bot plays the level by touch; HOW is un
 
 std::string Result::Line() const {
   constexpr std::array kWords{"won", "lost", "stuck", "unfinished"};
-  std::string line =
-      fmt::format("{} time={:.1f} lost={} stars={} medals={} kills={} civilians={} grenades={} strikes={} skills={}",
-                  kWords.at(static_cast<std::size_t>(outcome)), seconds, troopersLost, stars, medals, kills,
-                  civiliansLost, grenades, airStrikes, skills);
+  std::string line = fmt::format(
+      "{} time={:.1f} lost={} stars={} medals={} kills={} civilians={} shots={} grenades={} strikes={} skills={}",
+      kWords.at(static_cast<std::size_t>(outcome)), seconds, troopersLost, stars, medals, kills, civiliansLost, shots,
+      grenades, airStrikes, skills);
   if (outcome != Outcome::Won) line += fmt::format("; it was trying to {}", intention);
   return line;
 }

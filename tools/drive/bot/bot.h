@@ -35,6 +35,8 @@ struct Result {
   int medals = 0;
   int kills = 0;
   int civiliansLost = 0;
+  /// Taps that ordered the captain to fire.
+  int shots = 0;
   int grenades = 0;
   int airStrikes = 0;
   int skills = 0;

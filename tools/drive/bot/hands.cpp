@@ -4,11 +4,14 @@
 #include "engine/nav/nav.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/pointer.h"
 #include "game/core/names/names.h"
 #include "game/level/cameras/level_camera.h"
 #include "game/squad/input/input_manager.h"
+#include "game/ui/level/hud/draggers.h"
+#include "game/ui/level/hud/skill_counter.h"
 
 namespace drive::bot {
 
@@ -37,6 +40,14 @@ std::optional<Vec2> GroundOnScreen(Vec3 point) {
   const auto pixel = OnScreen(point);
   const auto ground = pixel ? Under(*pixel, GameLayer::Ground) : std::nullopt;
   return ground && FlatDistance(ground->point, point) < kGroundTolerance ? pixel : std::nullopt;
+}
+
+/// Where to take hold of the slot; nothing unless it can be dragged now.
+std::optional<Vec2> SlotPoint(Throwable what) {
+  const Ref<GameplayUiDragger> slot = what == Throwable::Grenade
+                                          ? Ref<GameplayUiDragger>(FindComponent<GrenadeDragger>())
+                                          : Ref<GameplayUiDragger>(FindComponent<MissileDragger>());
+  return slot && slot->CheckDragger() ? PressPoint(*slot->object) : std::nullopt;
 }
 
 }  // namespace
@@ -72,9 +83,38 @@ bool Hands::Tap(const Target& target) {
   return pixel.has_value();
 }
 
-bool Hands::CanThrow(Throwable) { return false; }
-bool Hands::Throw(Throwable, Vec3) { return false; }
-bool Hands::UseSkill() { return false; }
+bool Hands::CanThrow(Throwable what) { return SlotPoint(what).has_value(); }
+
+bool Hands::Throw(Throwable what, Vec3 point) {
+  /// Anything quicker would count as a tap, which opens the shop.
+  constexpr int kDragFrames = 7;
+  const auto slot = SlotPoint(what);
+  if (!slot || !GroundOnScreen(point)) return false;
+
+  InputFeed::MouseMove(*slot);
+  InputFeed::MousePress(MouseButton::Left, true);
+  _driver.Frame();
+  for (int frame = 1; frame <= kDragFrames; ++frame) {
+    // The camera moves meanwhile. Should the point leave the screen, the icon goes back to its slot.
+    InputFeed::MouseMove(Lerp(*slot, GroundOnScreen(point).value_or(*slot), static_cast<float>(frame) / kDragFrames));
+    _driver.Frame();
+  }
+  InputFeed::MousePress(MouseButton::Left, false);
+  _driver.Frame();
+  return true;
+}
+
+bool Hands::UseSkill(SkillType type) {
+  for (const Ref<SkillCounter>& skill : FindComponents<SkillCounter>()) {
+    if (skill->SkillType != type || !skill->IsReady || (type == SkillType::Green && skill->Count == 0)) continue;
+    const auto point = PressPoint(*skill->object->GetInParent<Button>()->object);
+    if (!point) return false;
+    _driver.Tap(*point);
+    _skillsUsed += skill && !skill->IsReady;
+    return true;
+  }
+  return false;
+}
 
 bool Hands::DismissOverlay() {
   const std::vector<std::string> panels = Driver::PanelNames();

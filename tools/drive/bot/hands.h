@@ -24,8 +24,8 @@ class Hands {
   static bool CanThrow(Throwable what);
   /// Drags it from its slot and drops it on the point.
   bool Throw(Throwable what, Vec3 point);
-  /// Presses the captain's skill button, if it is ready.
-  bool UseSkill();
+  /// Presses the skill button, if the captain's skill is ready.
+  bool UseSkill(SkillType type);
   int SkillsUsed() const { return _skillsUsed; }
   /// One press towards closing whatever covers the level, if anything does.
   bool DismissOverlay();

@@ -7,7 +7,7 @@ namespace {
 /// How long an order is trusted before the way is looked at again.
 constexpr double kOrderSeconds = 2;
 /// Metres: out of a grenade's reach.
-constexpr float kFlight = 14;
+constexpr float kFlight = 17;
 
 }  // namespace
 

@@ -37,6 +37,7 @@ Target Describe(Object& object) {
 
 void NoteEnemy(Survey& survey, const Enemy& unit, const DamageTaker& health) {
   Target enemy = Describe(*unit.object);
+  enemy.hasExplosives = unit.Type() == EnemyType::Bomber || unit.Type() == EnemyType::RpgGuy;
   enemy.surrenders = health.IsBoss && unit.IsStatic;
   enemy.carriesItem = unit.DropItemType != CollectibleType::Empty && !unit.IsTempEnemy;
   if (health.IsDead) {

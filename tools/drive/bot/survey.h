@@ -23,6 +23,8 @@ struct Target {
   bool explodes = false;
   bool bulletproof = false;
   bool isFiring = false;
+  /// A bomber or a rocket man, who can kill a whole squad at once.
+  bool hasExplosives = false;
   bool carriesItem = false;
   /// A boss who is caught when beaten down.
   bool surrenders = false;

@@ -23,6 +23,9 @@ constexpr float kNearbyPickup = 30;
 constexpr float kAnyDistance = 1e6f;
 constexpr Vec3 kChestHeight{0, 2.2f, 0};
 
+/// A share of full health.
+constexpr float kHurt = 0.5f;
+
 // Seconds.
 constexpr double kPauseBetweenQuests = 3.3;
 constexpr double kPatience = 4;
@@ -57,7 +60,8 @@ void Tactics::Act(Survey survey) {
   const Goal goal = quest ? GoalFor(*quest, _survey, _post) : Goal{.text = "wait for the next quest"};
 
   if (_arms != Arms::None && (Dodge() || UseSkill(goal) || Bombard() || Fight())) return;
-  if (Time::Now() < _holdUntil) return _legs.Halt();
+  if (Time::Now() < _holdUntil || DistanceToNearest(_survey.blastsToCome, _survey.Here()) < kLongestThrow)
+    return _legs.Halt();
   if (_arms != Arms::None && Gather(quest, goal)) return;
   Pursue(goal);
 }
@@ -88,26 +92,27 @@ void Tactics::Intend(std::string_view text, Vec3 place) {
 }
 
 bool Tactics::Dodge() {
-  constexpr float kGrazing = 12;
-  if (DistanceToNearest(_survey.blastsToCome, _survey.Here()) > kGrazing) return false;
+  constexpr float kGrazing = 13;
+  const auto threatens = [this](Vec3 blast) { return _survey.DistanceToSquad(blast) < kGrazing; };
+  if (std::ranges::none_of(_survey.blastsToCome, threatens)) return false;
   Intend("get away from a grenade", _survey.Here());
   return _legs.RunFrom(_survey.blastsToCome);
 }
 
 bool Tactics::UseSkill(const Goal& goal) {
-  constexpr float kHurt = 0.5f;
   constexpr float kLongWalk = 50;
   const auto near = std::ranges::count_if(_survey.enemies, [this](const Target& enemy) {
     return FlatDistance(enemy.Position(), _survey.Here()) < kDangerDistance;
   });
-  switch (_survey.captain->GetSkillType()) {
+  const SkillType skill = _survey.captain->GetSkillType();
+  switch (skill) {
     case SkillType::Blue:
-      return (near > 1 || (near > 0 && _survey.WorstHealth() < kHurt)) && _hands.UseSkill();
+      return (near > 1 || (near > 0 && _survey.WorstHealth() < kHurt)) && _hands.UseSkill(skill);
     case SkillType::Green:
-      return _survey.WorstHealth() < kHurt && _hands.UseSkill();
+      return _survey.WorstHealth() < kHurt && _hands.UseSkill(skill);
     case SkillType::Red:
       return near == 0 && goal.kind != Goal::Kind::Wait && FlatDistance(goal.place, _survey.Here()) > kLongWalk &&
-             DistanceToNearest(_survey.mines, _survey.Here()) > kLongWalk && _hands.UseSkill();
+             DistanceToNearest(_survey.mines, _survey.Here()) > kLongWalk && _hands.UseSkill(skill);
   }
   return false;
 }
@@ -171,9 +176,11 @@ bool Tactics::Lob(Throwable what, Vec3 point) {
 bool Tactics::Fight() {
   std::vector<Target> enemies = _survey.enemies;
   const auto distance = [this](const Target& enemy) { return FlatDistance(enemy.Position(), _survey.Here()); };
-  std::ranges::stable_sort(enemies, {}, distance);
+  std::ranges::stable_sort(enemies, {},
+                           [&](const Target& enemy) { return std::pair(!enemy.hasExplosives, distance(enemy)); });
 
   if (_arms == Arms::Grenades) {
+    std::ranges::stable_sort(enemies, {}, distance);
     if (enemies.empty() || distance(enemies.front()) > kSafeFromGrenade || !Hands::CanThrow(Throwable::Grenade))
       return false;
     return Feint(enemies.front());
@@ -211,7 +218,7 @@ bool Tactics::Feint(const Target& enemy) {
 }
 
 float Tactics::Range() const {
-  constexpr float kSureShare = 0.9f;
+  constexpr float kSureShare = 0.98f;
   return std::min(kLongestShot, _survey.captain->fireBehaviour->AttackRange * FireBehaviour::kBulletSpeed * kSureShare);
 }
 
@@ -220,7 +227,7 @@ bool Tactics::CanShoot(const Target& target) const {
   const float distance = Distance(target.Position(), _survey.Here());
   if (distance > Range() || !IsLaneClear(_survey.Here(), target) || !Hands::CanTap(target)) return false;
   if (!_survey.captain->fireBehaviour->HasLineOfSight(*target.handle->object)) return false;
-  const bool desperate = target.isFiring && distance < kSelfDefence && _survey.WorstHealth() < 0.5f;
+  const bool desperate = target.hasExplosives || (distance < kSelfDefence && _survey.WorstHealth() < kHurt);
   return desperate || !EndangersCivilian(_survey, target.Position(), Range());
 }
 
