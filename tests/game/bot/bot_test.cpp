@@ -24,6 +24,7 @@ class BotTest : public LevelTest {
                                {"MetaKey", colon == quest.npos ? "GoToInfo" : quest.substr(colon + 1)}});
     }
     const Data plan = Data::Parse(level, "the test's level");
+    if (const char* seed = std::getenv("SEED")) options.session.seed = std::stoul(seed);
     Load(plan.With("mission", plan["mission"].With("QuestList", list)).Dump(), squadSize);
     Get<game::IGameModel>().GrenadeCount = grenades;
     Get<game::IGameModel>().MissileCount = missiles;
@@ -111,7 +112,9 @@ TEST_F(BotTest, WinsAPopulatedLevelAndSparesItsCivilians) {
 }
 
 TEST_F(BotTest, ASquadThatNeverFiresLoses) {
-  EXPECT_THAT(Play(kCamp, {"KillAll"}, 1, {.arms = Arms::None}), Ended(Outcome::Lost));
+  const Result result = Play(kCamp, {"KillAll"}, 1, {.arms = Arms::None});
+  EXPECT_THAT(result, Ended(Outcome::Lost));
+  EXPECT_EQ(result.shots + result.grenades + result.skills, 0);
 }
 
 TEST_F(BotTest, DestroysTargetsFromASafeDistance) {
@@ -195,13 +198,13 @@ TEST_F(BotTest, BlowsOpenTheRoadWithDroppedGrenades) {
   const Result result = Play(R"({
     "map": ["......X.......",
             "..............",
-            "######..######",
+            "^^^^^^..^^^^^^",
             "..............",
             "..............",
             "..............",
             "..............",
             "..............",
-            "######..######",
+            "^^^^^^..^^^^^^",
             "..............",
             "..............",
             "..............",

@@ -21,19 +21,30 @@ namespace {
 constexpr float kScreenMargin = 0.02f;
 constexpr float kGroundTolerance = 1;
 
+bool InView(Vec3 point) {
+  const Vec3 seen = LevelCamera::main()->WorldToViewport(point);
+  return seen.z > 0 && std::min(seen.x, seen.y) > kScreenMargin && std::max(seen.x, seen.y) < 1 - kScreenMargin;
+}
+
 /// Nothing when the point is out of view or under a widget.
 std::optional<Vec2> OnScreen(Vec3 point) {
-  const Ref<Camera> camera = LevelCamera::main();
-  const Vec3 seen = camera->WorldToViewport(point);
-  const bool inView =
-      seen.z > 0 && std::min(seen.x, seen.y) > kScreenMargin && std::max(seen.x, seen.y) < 1 - kScreenMargin;
-  const Vec2 pixel = Vec2(seen) * camera->PixelSize();
-  return inView && !IsOverInterface(pixel) ? std::optional(pixel) : std::nullopt;
+  const Vec2 pixel = LevelCamera::main()->WorldToScreen(point);
+  return InView(point) && !IsOverInterface(pixel) ? std::optional(pixel) : std::nullopt;
 }
 
 std::optional<RaycastHit> Under(Vec2 pixel, std::string_view layer) {
   return Physics::Raycast(LevelCamera::main()->ScreenToRay(pixel), AbstractInputManager::kRayLength,
                           LayerMask::Of({layer}));
+}
+
+/// Whether a touch there could turn out to be an order to fire, with the enemy and the camera both moving.
+bool IsNearEnemy(Vec2 pixel) {
+  const float slip = kScreenMargin * static_cast<float>(Screen::Height());
+  return std::ranges::any_of(std::array<Vec2, 5>{{{0, 0}, {slip, 0}, {-slip, 0}, {0, slip}, {0, -slip}}},
+                             [&](Vec2 offset) {
+                               const auto enemy = Under(pixel + offset, GameLayer::EnemyCollider);
+                               return enemy && !IsDeadUnit(*enemy->collider->object);
+                             });
 }
 
 std::optional<Vec2> GroundOnScreen(Vec3 point) {
@@ -55,8 +66,7 @@ std::optional<Vec2> SlotPoint(Throwable what) {
 bool Hands::TapGround(Vec3 point, Vec3 captain) {
   const auto pixel = GroundOnScreen(point);
   if (!pixel || Under(*pixel, GameLayer::Trooper)) return false;
-  if (const auto enemy = Under(*pixel, GameLayer::EnemyCollider); enemy && !IsDeadUnit(*enemy->collider->object))
-    return false;
+  if (IsNearEnemy(*pixel)) return false;
   const NavPath path = Nav::FindPath(captain, Under(*pixel, GameLayer::Ground)->point);
   if (path.status != PathStatus::Complete || path.Length() > AbstractInputManager::kLongestPath) return false;
   _driver.Tap(*pixel);
@@ -81,6 +91,17 @@ bool Hands::Tap(const Target& target) {
   const auto pixel = AimAt(target);
   if (pixel) _driver.Tap(*pixel);
   return pixel.has_value();
+}
+
+bool Hands::StaysInView(Vec3 point, Vec3 captain) {
+  const auto centre = LevelCamera::main()->object->GetInParent<LevelCamera>()->CamLookingTo;
+  return centre && InView(point + WithY(*centre - captain, 0));
+}
+
+bool Hands::TapPortrait(const Trooper& trooper) {
+  const auto point = Driver::Reach(fmt::format("Portrait{}/Select", trooper.object->SiblingIndex() + 1));
+  if (point) _driver.Tap(*point);
+  return point.has_value();
 }
 
 bool Hands::CanThrow(Throwable what) { return SlotPoint(what).has_value(); }

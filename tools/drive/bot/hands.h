@@ -20,6 +20,10 @@ class Hands {
   static bool CanTap(const Target& target) { return AimAt(target).has_value(); }
   bool Tap(const Target& target);
 
+  /// Whether the point will be on the screen once the camera has settled on the captain.
+  static bool StaysInView(Vec3 point, Vec3 captain);
+  bool TapPortrait(const Trooper& trooper);
+
   /// Whether its slot is on the HUD, stocked and ready.
   static bool CanThrow(Throwable what);
   /// Drags it from its slot and drops it on the point.

@@ -30,7 +30,10 @@ Target Describe(Object& object) {
     if (collider->object->GetInParent<DamageTaker>() == object.GetInParent<DamageTaker>()) target.handle = collider;
   }
   if (const auto health = object.Get<DamageTaker>()) target.health = health->Health();
-  if (const auto agent = object.Get<NavAgent>()) target.velocity = agent->Velocity();
+  if (const auto agent = object.Get<NavAgent>()) {
+    target.destination = agent->Destination();
+    target.speed = agent->Speed;
+  }
   if (const auto gun = object.Get<FireBehaviour>()) target.isFiring = gun->State == FireBehaviourState::Firing;
   return target;
 }

@@ -19,7 +19,9 @@ struct Target {
   /// What quests know it by.
   std::string id;
   float health = 0;
-  Vec3 velocity = kZero;
+  /// Where it is walking, and how fast.
+  std::optional<Vec3> destination;
+  float speed = 0;
   bool explodes = false;
   bool bulletproof = false;
   bool isFiring = false;

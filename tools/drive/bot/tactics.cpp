@@ -2,7 +2,9 @@
 
 #include "drive/bot/route.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "game/core/names/names.h"
+#include "game/level/cameras/level_camera.h"
 #include "game/model/session/game_model.h"
 #include "game/squad/units/move_behaviour.h"
 #include "game/squad/weapons/fire_behaviour.h"
@@ -13,8 +15,8 @@ namespace {
 
 // Metres.
 constexpr float kLethalRadius = 7;
-constexpr float kSafeFromGrenade = 15;
-constexpr float kSafeFromAirStrike = 22;
+constexpr float kSafeFromBlast = 14;
+
 constexpr float kSafeFromProp = 9;
 constexpr float kLongestThrow = 34;
 constexpr float kLongestShot = 40;
@@ -43,6 +45,15 @@ bool IsLaneClear(Vec3 from, const Target& target) {
   return !hit || hit->collider->object->IsBelow(*target.object);
 }
 
+/// Where the enemy will be when a grenade thrown at him now goes off.
+Vec3 PlaceAtBlast(const Target& enemy, Vec3 thrower) {
+  constexpr float kDragAndFuse = 0.8f;
+  if (!enemy.destination) return enemy.Position();
+  const float flight = std::sqrt(2 * FlatDistance(enemy.Position(), thrower) / Length(Physics::kGravity));
+  const NavPath way = Nav::FindPath(enemy.Position(), *enemy.destination);
+  return way.corners.empty() ? enemy.Position() : PointAlong(way, enemy.speed * (flight + kDragAndFuse));
+}
+
 /// Whether stray bullets could reach a civilian, in front of the target or behind it.
 bool EndangersCivilian(const Survey& survey, Vec3 target, float range) {
   constexpr float kLaneWidth = 2.5f;
@@ -59,7 +70,7 @@ void Tactics::Act(Survey survey) {
   const QuestVo* quest = CurrentQuest();
   const Goal goal = quest ? GoalFor(*quest, _survey, _post) : Goal{.text = "wait for the next quest"};
 
-  if (_arms != Arms::None && (Dodge() || UseSkill(goal) || Bombard() || Fight())) return;
+  if (_arms != Arms::None && (Dodge() || UseSkill(goal) || Bombard() || Fight() || PickCaptain())) return;
   if (Time::Now() < _holdUntil || DistanceToNearest(_survey.blastsToCome, _survey.Here()) < kLongestThrow)
     return _legs.Halt();
   if (_arms != Arms::None && Gather(quest, goal)) return;
@@ -99,15 +110,25 @@ bool Tactics::Dodge() {
   return _legs.RunFrom(_survey.blastsToCome);
 }
 
+/// The others fire only at what comes close, so the gun that reaches farthest does most in the captain's hands.
+bool Tactics::PickCaptain() {
+  const auto reach = [](const Ref<Trooper>& trooper) { return trooper->fireBehaviour->AttackRange; };
+  const Ref<Trooper> best = std::ranges::max(_survey.squad, {}, reach);
+  return reach(best) > reach(_survey.captain) && _hands.TapPortrait(*best);
+}
+
 bool Tactics::UseSkill(const Goal& goal) {
   constexpr float kLongWalk = 50;
   const auto near = std::ranges::count_if(_survey.enemies, [this](const Target& enemy) {
     return FlatDistance(enemy.Position(), _survey.Here()) < kDangerDistance;
   });
+  const bool inPeril = std::ranges::any_of(_survey.enemies, [this](const Target& enemy) {
+    return enemy.hasExplosives && _survey.DistanceToSquad(enemy.Position()) < kDangerDistance + 2;
+  });
   const SkillType skill = _survey.captain->GetSkillType();
   switch (skill) {
     case SkillType::Blue:
-      return (near > 1 || (near > 0 && _survey.WorstHealth() < kHurt)) && _hands.UseSkill(skill);
+      return (inPeril || near > 1 || (near > 0 && _survey.WorstHealth() < kHurt)) && _hands.UseSkill(skill);
     case SkillType::Green:
       return _survey.WorstHealth() < kHurt && _hands.UseSkill(skill);
     case SkillType::Red:
@@ -117,34 +138,34 @@ bool Tactics::UseSkill(const Goal& goal) {
   return false;
 }
 
-/// Throws at the place where a blast would catch most enemies, if that is worth it.
+/// Throws at the place where a blast would do most, if that is worth it.
 bool Tactics::Bombard() {
   constexpr int kWorthAGrenade = 2;
   constexpr int kWorthAnAirStrike = 3;
-  constexpr float kFlightSeconds = 2;
   if (Time::Now() < _holdUntil) return false;
 
-  std::vector<Vec3> places;
+  // An enemy who will be out of view by then is switched off, and takes no harm.
+  std::vector<std::pair<Vec3, int>> marks;
   for (const Target& enemy : _survey.enemies) {
-    // One who is coming for the squad stops short of it, where no grenade can be thrown.
-    const Vec3 place = enemy.Position() + enemy.velocity * kFlightSeconds;
-    if (!enemy.surrenders) places.push_back(place);
+    const Vec3 place = PlaceAtBlast(enemy, _survey.Here());
+    if (enemy.surrenders || !Hands::StaysInView(place, _survey.Here())) continue;
+    marks.emplace_back(place, enemy.hasExplosives ? kWorthAGrenade : 1);
   }
-  const auto catches = [&](Vec3 centre) {
-    return std::ranges::count_if(places, [&](Vec3 place) { return FlatDistance(place, centre) < kLethalRadius; });
+  const auto worth = [&](const std::pair<Vec3, int>& centre) {
+    int sum = 0;
+    for (const auto& [place, value] : marks) sum += FlatDistance(place, centre.first) < kLethalRadius ? value : 0;
+    return sum;
   };
-  std::vector<Vec3> best = places;
-  std::ranges::stable_sort(best, std::greater(), catches);
+  auto best = marks;
+  std::ranges::stable_sort(best, std::greater(), worth);
 
-  for (const Vec3 centre : best) {
+  for (const auto& mark : best) {
     // The road is reported clear only once, and its quest may be still to come.
-    const auto isNear = [&](const Target& roadblock) {
-      return FlatDistance(roadblock.Position(), centre) < kSafeFromAirStrike;
-    };
+    const auto isNear = [&](const Target& block) { return FlatDistance(block.Position(), mark.first) < kLongestThrow; };
     if (std::ranges::any_of(_survey.roadblocks, isNear)) continue;
-    if (_arms == Arms::All && catches(centre) >= kWorthAnAirStrike && Lob(Throwable::AirStrike, centre)) return true;
-    const bool worthIt = _arms == Arms::Grenades || (catches(centre) >= kWorthAGrenade && SpareGrenades() > 0);
-    if (worthIt && Lob(Throwable::Grenade, centre)) return true;
+    if (_arms == Arms::All && worth(mark) >= kWorthAnAirStrike && Lob(Throwable::AirStrike, mark.first)) return true;
+    const bool worthIt = _arms == Arms::Grenades || (worth(mark) >= kWorthAGrenade && SpareGrenades() > 0);
+    if (worthIt && Lob(Throwable::Grenade, mark.first)) return true;
   }
   return false;
 }
@@ -161,10 +182,15 @@ bool Tactics::Lob(Throwable what, Vec3 point) {
   constexpr double kGrenadeSeconds = 3.2;
   constexpr double kAirStrikeSeconds = 4;
   const bool isGrenade = what == Throwable::Grenade;
-  const float safe = isGrenade ? kSafeFromGrenade : kSafeFromAirStrike;
+  constexpr float kBombSpacing = 6.5f;
+  constexpr float kStrayMargin = 3;
   point = WithY(point, _survey.Here().y);
   if (!Hands::CanThrow(what) || FlatDistance(point, _survey.Here()) > kLongestThrow) return false;
-  if (_survey.DistanceToSquad(point) < safe || _survey.DistanceToBystanders(point) < safe) return false;
+  const Vec3 spread = isGrenade ? kZero : LevelCamera::main()->object->Parent()->Forward() * kBombSpacing;
+  for (const Vec3 blast : {point - spread, point, point + spread}) {
+    if (_survey.DistanceToSquad(blast) < kSafeFromBlast) return false;
+    if (_survey.DistanceToBystanders(blast) < kSafeFromBlast + kStrayMargin) return false;
+  }
 
   _legs.Halt();
   if (!_hands.Throw(what, point)) return false;
@@ -181,7 +207,7 @@ bool Tactics::Fight() {
 
   if (_arms == Arms::Grenades) {
     std::ranges::stable_sort(enemies, {}, distance);
-    if (enemies.empty() || distance(enemies.front()) > kSafeFromGrenade || !Hands::CanThrow(Throwable::Grenade))
+    if (enemies.empty() || distance(enemies.front()) > kSafeFromBlast || !Hands::CanThrow(Throwable::Grenade))
       return false;
     return Feint(enemies.front());
   }
@@ -213,7 +239,7 @@ bool Tactics::Feint(const Target& enemy) {
   Intend("lure " + enemy.object->name, enemy.Position());
   if (!_survey.blastsToCome.empty()) return false;
   const Vec3 bait = MoveTowards(_survey.Here(), enemy.Position(), kBait);
-  if (_survey.DistanceToBystanders(bait) < kSafeFromGrenade) return _legs.RunFrom({enemy.Position()});
+  if (_survey.DistanceToBystanders(bait) < kSafeFromBlast) return _legs.RunFrom({enemy.Position()});
   return _hands.Throw(Throwable::Grenade, bait) || _legs.RunFrom({enemy.Position()});
 }
 
@@ -337,7 +363,9 @@ void Tactics::Attack(const Target& target) {
   const bool mustThrow = target.bulletproof || !target.handle || _arms == Arms::Grenades;
   if (mustThrow) {
     if (!Hands::CanThrow(Throwable::Grenade)) _intention += ", without a grenade";
-    if (!Lob(Throwable::Grenade, ThrowPoint(target))) TakePosition(target, true);
+    // Bombard picks the moment for whoever moves.
+    const bool standsStill = !target.object->Get<MoveBehaviour>() || target.surrenders;
+    if (!standsStill || !Lob(Throwable::Grenade, ThrowPoint(target))) TakePosition(target, true);
     return;
   }
 
@@ -375,8 +403,9 @@ void Tactics::TakePosition(const Target& target, bool toThrow) {
 std::optional<Vec3> Tactics::FindVantage(const Target& target, bool toThrow) const {
   constexpr int kBearings = 18;
   constexpr float kSamePlace = 3;
-  const float best = toThrow ? kSafeFromGrenade + kSquadClearance : std::min(Range() - 1, kDangerDistance - 2);
-  const float least = toThrow ? kSafeFromGrenade : target.explodes ? kSafeFromProp : kSamePlace;
+  const float throwFrom = _survey.squad.size() > 1 ? kSafeFromBlast + kSquadClearance : kSafeFromBlast + 4;
+  const float best = toThrow ? throwFrom : std::min(Range() - 1, kDangerDistance - 2);
+  const float least = toThrow ? kSafeFromBlast : target.explodes ? kSafeFromProp : kSamePlace;
 
   for (float radius = best; radius >= std::min(least, best); radius -= kSamePlace) {
     std::optional<Vec3> nearest;

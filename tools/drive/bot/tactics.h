@@ -30,6 +30,7 @@ class Tactics {
   void Intend(std::string_view text, Vec3 place);
 
   bool Dodge();
+  bool PickCaptain();
   bool UseSkill(const Goal& goal);
   bool Bombard();
   bool Fight();
