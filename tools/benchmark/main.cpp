@@ -1,0 +1,179 @@
+// Measures the game as a player would meet it, and prints the figures as Markdown tables.
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <numeric>
+
+#include "drive/bot/bot.h"
+#include "drive/level_steps.h"
+#include "engine/render/lighting.h"
+#include "engine/render/texture.h"
+
+namespace {
+
+using namespace drive;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFrameMs = Driver::kFrame * 1000;
+
+double MillisecondsSince(Clock::time_point then) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - then).count();
+}
+
+double Percentile(std::vector<double> values, std::size_t percent) {
+  std::sort(values.begin(), values.end());
+  return values.at(values.size() * percent / 100);
+}
+
+double Sum(const std::vector<double>& values) { return std::accumulate(values.begin(), values.end(), 0.0); }
+
+/// The seconds that a player waits for what began then: a frame that is done early still lasts its thirtieth.
+double SecondsWaited(Driver& driver, Clock::time_point began) {
+  double waited = MillisecondsSince(began);
+  for (const double frame : driver.TakeFrameTimes()) waited += std::max(0.0, kFrameMs - frame);
+  return waited / 1000;
+}
+
+/// In MiB, a line of the kernel's account of this process.
+double Memory(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+  }
+  return 0;
+}
+
+void AwaitPanel(Driver& driver, std::string_view panel) {
+  const auto isShown = [&] {
+    const auto open = Driver::PanelNames();
+    return std::ranges::count(open, panel) > 0 && std::ranges::count(open, "LoadingScreen") == 0;
+  };
+  if (!driver.PassUntil(isShown, 30)) throw StepError(fmt::format("{} did not open", panel));
+}
+
+void Row(std::string_view measure, std::string_view result) {
+  fmt::print("| {} | {} |\n", measure, result);
+  std::fflush(stdout);
+}
+
+void MeasureWaits(int level) {
+  const auto launched = Clock::now();
+  Driver driver({.render = true}, std::cout);
+  AwaitPanel(driver, "LobbyScreen");
+  Row("launch to a lobby that takes input", fmt::format("{:.2f} s", SecondsWaited(driver, launched)));
+
+  const auto started = Clock::now();
+  StartLevel(driver, level);
+  AwaitPanel(driver, "HudScreen");
+  Row("start button to the level on screen", fmt::format("{:.2f} s", SecondsWaited(driver, started)));
+}
+
+/// The milliseconds of each frame while the bot plays; without a quality nothing is drawn.
+std::vector<double> Play(int level, std::optional<int> quality) {
+  Driver driver({.render = quality.has_value()}, std::cout);
+  StartLevel(driver, level);
+  if (quality) Quality::SetLevel(*quality);
+  AwaitPanel(driver, "HudScreen");
+  driver.TakeFrameTimes();
+  bot::Play(driver);
+  return driver.TakeFrameTimes();
+}
+
+void MeasurePlay(int level) {
+  const std::vector<double> unseen = Play(level, std::nullopt);
+  Row("simulation without drawing",
+      fmt::format("{:.0f} times real time", static_cast<double>(unseen.size()) * kFrameMs / Sum(unseen)));
+  for (const int quality : {2, 0}) {
+    const std::vector<double> frames = Play(level, quality);
+    Row(fmt::format("frame at 1280x720, quality {}", quality),
+        fmt::format("median {:.1f} ms, 99th percentile {:.1f} ms", Percentile(frames, 50), Percentile(frames, 99)));
+  }
+}
+
+void MeasureMemory(int level) {
+  constexpr int kWarmUp = 5, kLoads = 50;
+  Row("peak resident memory, drawing", fmt::format("{:.0f} MiB", Memory("VmHWM:")));
+
+  Driver driver({}, std::cout);
+  const auto residentAfter = [&](int loads) {
+    for (int i = 0; i < loads; ++i) {
+      StartLevel(driver, level);
+      driver.Pass(10);
+      driver.Picture();
+      driver.TakeFrameTimes();
+    }
+    malloc_trim(0);
+    return Memory("VmRSS:");
+  };
+  const double before = residentAfter(kWarmUp);
+  Row(fmt::format("growth over {} level loads", kLoads), fmt::format("{:+.1f} MiB", residentAfter(kLoads) - before));
+}
+
+/// An open field on which that many soldiers, who neither hurt nor die, stand in view of the landing.
+void WriteCrowdLevel(const fs::path& folder, int enemies) {
+  constexpr int kRanks = 20;
+  Data::List rows(21, std::string(21, '.'));
+  rows[15] = "..........@..........";
+  Data::List soldiers;
+  for (int i = 0; i < enemies; ++i) {
+    const Vec2 cell(10 + 0.5f * static_cast<float>(i % kRanks - kRanks / 2),
+                    12 - 0.5f * static_cast<float>(i / kRanks));
+    soldiers.push_back(Data::Map{{"template", "Soldier"}, {"at", cell}, {"health", 1e9}, {"damage", 0}});
+  }
+  const Data level = Data::Parse(R"({"expand": "Level", "mission": {
+    "MaxTrooper": 4, "EnvironmentType": "RuralAreas", "TerrainKey": "terrain", "StarDownLimit": 1, "StarUpLimit": 2,
+    "QuestList": [{"QuestType": "Repair", "MetaKey": "GoToInfo"}]}})",
+                                 "the crowd level");
+
+  for (const char* kind : {"scenes", "tables"}) fs::create_directories(folder / kind);
+  std::ofstream(folder / "scenes/level90.json") << level.With("map", rows).With("place", soldiers).Dump();
+  std::ofstream(folder / "tables/MissionData.json") << R"({"MissionList": [{"UnlockStarCount": 0, "Levels": [90]}]})";
+}
+
+void MeasureCrowds() {
+  const fs::path folder = fs::temp_directory_path() / fmt::format("pointman-benchmark-{}", getpid());
+  if (!fs::create_directory(folder)) throw std::runtime_error(folder.string() + " is in the way");
+  fmt::print("\n| Enemies in view | Median frame without drawing | Drawn at quality 2 |\n|---|---|---|\n");
+  for (const int enemies : {10, 30, 100, 200, 300}) {
+    WriteCrowdLevel(folder, enemies);
+    const auto medianFrame = [&](bool render) {
+      Driver driver({.session = {.extraContent = {folder}}, .render = render}, std::cout);
+      StartLevel(driver, 90);
+      Quality::SetLevel(Quality::kHighest);
+      driver.Pass(10);
+      driver.TakeFrameTimes();
+      driver.Pass(10);
+      return Percentile(driver.TakeFrameTimes(), 50);
+    };
+    const double unseen = medianFrame(false);
+    Row(std::to_string(enemies), fmt::format("{:.2f} ms | {:.1f} ms", unseen, medianFrame(true)));
+  }
+  fs::remove_all(folder);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int level = 33;
+  CLI::App commandLine("Measures Pointman's speed and memory with the bot playing.", "pointman-benchmark");
+  commandLine.add_option("--level", level, "The level to play")->capture_default_str();
+  CLI11_PARSE(commandLine, argc, argv);
+
+  Log::SetConsoleLevel(Log::Level::Error);
+  try {
+    fmt::print("| Level {} | Measured |\n|---|---|\n", level);
+    MeasureWaits(level);
+    MeasurePlay(level);
+    MeasureMemory(level);
+    MeasureCrowds();
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "pointman-benchmark: {}\n", error.what());
+    return 1;
+  }
+}
