@@ -41,6 +41,17 @@ std::vector<Vec2> Sector(float fromDegrees, float toDegrees) {
   return points;
 }
 
+/// The circle within the unit square.
+std::vector<Vec2> Circle() {
+  constexpr int kStepDegrees = 10;
+  std::vector<Vec2> points;
+  for (int degrees = 0; degrees < 360; degrees += kStepDegrees) {
+    const float angle = static_cast<float>(degrees) * kDegToRad;
+    points.push_back(0.5f + 0.5f * Vec2(std::sin(angle), std::cos(angle)));
+  }
+  return points;
+}
+
 Rect FitInside(Rect rect, Vec2 proportions) {
   const Vec2 room = rect.Size() / proportions;
   const Vec2 half = proportions * std::min(room.x, room.y) / 2.f;
@@ -100,6 +111,7 @@ class ImagePainter {
   }
 
   std::vector<Vec2> Outline() const {
+    if (_image.round) return Circle();
     const float amount = Clamp01(_image.fillAmount);
     if (IsRound(_image.fill) && amount < 1) {
       const float from = _image.fillStart - (_image.fill == Fill::Clockwise ? 0 : amount * 360);
@@ -133,6 +145,7 @@ void Image::Describe(Fields& fields) {
   fields("Corner", corner);
   fields("Gradient", gradient);
   fields("Grey", grey);
+  fields("Round", round);
   fields("Surround", surround);
   fields("Fill", fill);
   fields("FillAmount", fillAmount);

@@ -29,6 +29,8 @@ class Image : public Graphic {
   /// The tint at the bottom edge, when it differs from that at the top.
   std::optional<Color> gradient;
   bool grey = false;
+  /// Cuts a plain picture to the ellipse that fits it, in place of any fill.
+  bool round = false;
   /// Also covers everything outside the rectangle with its colour: with the sprite "hole", a spotlight.
   bool surround = false;
 

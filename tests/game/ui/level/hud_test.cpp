@@ -1,0 +1,243 @@
+#include "engine/input/input.h"
+#include "engine/ui/inspect.h"
+#include "game/core/events/lobby_events.h"
+#include "game/core/localization/localization_service.h"
+#include "game/core/screen/panel.h"
+#include "game/level/cameras/level_camera.h"
+#include "game/level/quests/quest_data.h"
+#include "game/model/missions/mission_model.h"
+#include "game/model/session/game_model.h"
+#include "game/squad/units/damage_taker.h"
+#include "game/ui/level/hud/draggers.h"
+#include "game/ui/level/unbound/request_timer.h"
+#include "tests/game/ui/level/hud_fixture.h"
+
+using namespace game;
+using testing::ElementsAre;
+
+namespace {
+
+class HudTest : public HudFixture {
+ protected:
+  static bool Shows(std::string_view name) { return !drive::Driver::Named(name).empty(); }
+};
+
+TEST_F(HudTest, TheClockFreezesRestartsAndRunsOutOnce) {
+  LandWith(0, 0, 0);
+  const auto& timeOuts = Watch(GamePlayEvent::TimeOut);
+  EXPECT_FALSE(Shows("HudScreen/Timer"));
+  Dispatch(GamePlayEvent::StartTimer, 90.5f);
+  Frames();
+  EXPECT_EQ(Label("HudScreen/Timer"), "01:30");
+  Drive("tap HudScreen/Map\n wait 5\n back");
+  Dispatch(GamePlayEvent::StopTimer);
+  Pass(5);
+  EXPECT_EQ(Label("HudScreen/Timer"), "01:30");
+
+  Dispatch(GamePlayEvent::StartTimer, 3.f);
+  Pass(1.9);
+  EXPECT_TRUE(timeOuts.empty());
+  Pass(1);
+  EXPECT_EQ(timeOuts.size(), 1u);
+  EXPECT_FALSE(Shows("HudScreen/Timer"));
+}
+
+TEST_F(HudTest, TheQuestLineTypesItsTextAndANewOneCancelsTheHiding) {
+  LandWith(0, 0, 0);
+  Dispatch(GamePlayEvent::ShowQuestMessage, QuestMessage{.Duration = 1, .Message = "CollectGrenade"});
+  Frames(3);
+  EXPECT_THAT(Label("QuestLine"), testing::AnyOf("El bombala", "El bombalar"));
+  Pass(0.2);
+  EXPECT_EQ(Label("QuestLine"), "El bombalarını topla<sprite=4>");
+
+  Dispatch(GamePlayEvent::ShowQuestMessage, QuestMessage{.HideStatusIcon = true, .Message = "2 / 5"});
+  Pass(3);
+  EXPECT_EQ(Label("QuestLine"), "2 / 5");
+
+  Dispatch(GamePlayEvent::ShowQuestMessage, QuestMessage{.Duration = 1, .IsCompleted = true});
+  EXPECT_EQ(Label("QuestLine"), "<sprite=5>");
+  Pass(1.1);
+  EXPECT_FALSE(Shows("QuestLine"));
+}
+
+TEST_F(HudTest, ADragThatIsCutShortLetsTheSquadMoveAgain) {
+  LandWith(0, 0, 1);
+  const std::pair<const char*, std::function<void()>> interruptions[] = {
+      {"a cinematic", [] { Dispatch(GamePlayEvent::EnebleCinematic); }},
+      {"the stock runs out", [] { FindComponent<MissileDragger>()->Count = 0; }},
+  };
+  for (const auto& [name, interrupt] : interruptions) {
+    SCOPED_TRACE(name);
+    InputFeed::FingerDown(1, Driver().Locate("MissileSlot"));
+    Pass(0.2);
+    InputFeed::FingerMove(1, {600, 400});
+    Frames();
+    ASSERT_TRUE(Get<IGameModel>().DraggerRunning);
+    EXPECT_EQ(FindComponent<LevelCamera>()->y, 40);
+
+    interrupt();
+    Frames(2);
+    InputFeed::FingerUp(1, {600, 400});
+    Frames();
+    EXPECT_FALSE(Get<IGameModel>().DraggerRunning);
+    EXPECT_EQ(FindComponent<LevelCamera>()->y, 30);
+    Dispatch(GamePlayEvent::DisableCinematic);
+    Pass(2);
+    EXPECT_FALSE(Shows("Dragged"));
+    EXPECT_EQ(Get<IGameModel>().MissileCount, 1);
+  }
+}
+
+TEST_F(HudTest, ALevelWithoutAirStrikesKeepsThatSlotOutOfReach) {
+  LandWith(0, 0, 0, 1, R"({"mission": {"DisableAirStrike": true}})");
+  Dispatch(GamePlayEvent::MissileBought, 3);
+  EXPECT_EQ(Label("MissileSlot/Stock"), "3");
+  EXPECT_FALSE(Driver().Reach("MissileSlot"));
+  EXPECT_TRUE(Driver().Reach("GrenadeSlot"));
+}
+
+TEST_F(HudTest, TheShowcaseLevelCannotBePausedAndReportsNoThrows) {
+  Land("{}", 1, 1000);
+  const auto& reports = Watch(BackendEvent::ThrowGrenade);
+  DragTo("GrenadeSlot", At(7, 7));
+  Drive("back\n wait 0.3");
+  EXPECT_EQ(Label("GrenadeSlot/Stock"), "0");
+  EXPECT_TRUE(reports.empty());
+  EXPECT_FALSE(Shows("HudScreen/Pause"));
+  EXPECT_THAT(Driver().PanelNames(), ElementsAre("HudScreen"));
+}
+
+TEST_F(HudTest, AReopenedHudShowsTheSquadAndTheCaptainsSkill) {
+  LandWith(0, 0, 0, 2);
+  Drive("open HudScreen\n wait 2\n tap HudScreen/Skill");
+  EXPECT_FALSE(Shows("HudScreen/Skip"));
+  EXPECT_TRUE(Shows("Portrait2/NamePlate"));
+  EXPECT_EQ(Label("Sprint"), "<size=26>5");
+}
+
+TEST_F(HudTest, AnUnpaidAdRevivesNobodyAndLeavesTheGamePausable) {
+  LandWith(0, 0, 0, 2);
+  Kill(0);
+  Drive("ad skip\n tap Portrait1/Revive\n wait 3");
+  EXPECT_TRUE(Body(0).IsDead);
+  EXPECT_EQ(Time::Scale(), 1);
+  Drive("back\n until PauseScreen 1");
+}
+
+TEST_F(HudTest, AnUnpaidAdGivesBackTheFailureThatItCalledOff) {
+  LandWith(0, 0, 0, 2);
+  Kill(0);
+  Dispatch(GamePlayEvent::Failed);
+  Drive("tap Portrait1/Revive\n wait 2\n ad skip\n until FailScreen 2\n wait 0.1");
+  EXPECT_EQ(Label("FailScreen/Reason"), "") << "the failure gave no reason";
+}
+
+TEST_F(HudTest, APortraitBehindTheCountdownSettlesItEitherWay) {
+  LandWith(0, 0, 0);
+  Kill(0);
+  Drive("until CountDownScreen\n ad reward\n tap Portrait1/Revive\n wait 15");
+  EXPECT_THAT(Driver().PanelNames(), ElementsAre("HudScreen"));
+  EXPECT_FALSE(Body(0).IsDead);
+
+  Kill(0);
+  Drive("until CountDownScreen\n ad skip\n tap Portrait1/Revive\n wait 0.5");
+  EXPECT_THAT(Driver().PanelNames(), ElementsAre("HudScreen"));
+  Drive("until FailScreen 2");
+}
+
+TEST_F(HudTest, TheMapStrikesThroughWhatIsDone) {
+  LandWith(0, 0, 0, 1, R"({"mission": {"QuestList": [{"QuestType": "Repair", "MetaKey": "GoToInfo"},
+                                                     {"QuestType": "Repair", "MetaKey": "DestroyTargets"}]}})");
+  Get<ILocalizationService>().SetLanguageByCode("en");
+  Get<IMissionModel>().CurrentLevel->QuestList[0]->IsCompleted = true;
+  Drive("tap HudScreen/Map\n wait 0.2");
+  EXPECT_EQ(Label("MapScreen/Title"), "Mission 1 · Level 90");
+  EXPECT_EQ(Label("Line1"), " - <s>Search every marked spot</s><sprite name=ok>");
+  EXPECT_EQ(Label("Line2"), " - Blow up the barrels");
+  EXPECT_FALSE(Shows("Line3"));
+}
+
+TEST_F(HudTest, TheLastLevelOfAMissionIsReportedAsTheOneWon) {
+  LandWith(0, 0, 0);
+  Dispatch(GamePlayEvent::LevelCompleted);
+  ASSERT_TRUE(PassUntil([] { return Get<IGameModel>().StarCount > 0; }));
+  Get<IMissionModel>().SetCurrentLevelById(kLevelId + 1);
+  Drive("until SuccessScreen\n wait 0.2\n ad skip\n back\n until LobbyScreen");
+  std::vector<std::string> won;
+  for (const auto& event : Desktop().Analytics().events) {
+    const std::map parameters(event.parameters.begin(), event.parameters.end());
+    if (event.name == "Level" && std::get<std::string>(parameters.at("action")) == "Succeed") {
+      won.push_back(std::get<std::string>(parameters.at("label")));
+    }
+  }
+  EXPECT_THAT(won, ElementsAre("90"));
+}
+
+TEST_F(HudTest, TheRequestTimerAsksEveryFifteenSecondsUntilAFailure) {
+  Boot();
+  Context::Root()->Mediate<RequestTimer, RequestTimerMediator>();
+  const auto& requests = Watch(BackendEvent::InfiniteLevel);
+  Object::Create("Requests")->Add<RequestTimer>();
+  Pass(31.5);
+  Dispatch(GamePlayEvent::Failed);
+  Pass(30);
+  EXPECT_EQ(requests.size(), 2u);
+  EXPECT_EQ(Get<IGameModel>().FinishTime, 31);
+  Dispatch(GamePlayEvent::CancelFail);
+  Pass(15);
+  EXPECT_EQ(requests.size(), 3u);
+}
+
+/// The language, and the screen's width at a height of 720.
+class PanelFitTest : public HudFixture, public testing::WithParamInterface<std::tuple<const char*, int>> {
+ protected:
+  void ExpectFits(const std::string& panel) {
+    Pass(0.5);
+    const Ref<Object> root = Driver().Named(panel).at(0);
+    const Rect screen{Vec2(-1), Vec2(Screen::Size()) + 1.f};
+    for (const WidgetInfo& widget : VisibleWidgets()) {
+      if (!widget.object->IsBelow(*root) || (widget.text.empty() && !widget.pressable)) continue;
+      SCOPED_TRACE(widget.object->Path() + ": " + widget.text);
+      EXPECT_FALSE(widget.overflows);
+      EXPECT_TRUE(screen.Contains(widget.screenRect.min) && screen.Contains(widget.screenRect.max));
+      EXPECT_TRUE(!widget.pressable || PressPoint(*widget.object)) << "it is covered";
+    }
+  }
+};
+
+TEST_P(PanelFitTest, EveryTextFitsAndEveryButtonIsInReach) {
+  Load("{}", 8);
+  Get<ILocalizationService>().SetLanguageByCode(std::get<0>(GetParam()));
+  Screen::Resize({std::get<1>(GetParam()), 720});
+  ExpectFits("HudScreen");
+  SkipIntro();
+  Kill(0);
+  Dispatch(GamePlayEvent::StartTimer, 600.f);
+  Dispatch(GamePlayEvent::ShowQuestMessage, QuestMessage{.Message = "PreventPrisonerRescue"});
+  for (int member = 2; member <= 8; ++member) {
+    Drive(fmt::format("tap Portrait{}/Select", member));
+    ExpectFits("HudScreen");
+  }
+
+  Drive("open InfoPanel");
+  for (ExpectFits("InfoPanel"); Driver().Reach("InfoPanel/Next"); ExpectFits("InfoPanel")) Drive("tap InfoPanel/Next");
+  Drive("tap InfoPanel/Close");
+
+  Get<IGameModel>().SetFailType(FailType::HostageDead);
+  const std::pair<std::string, std::string> panels[] = {
+      {"PauseScreen", "Resume"},    {"MapScreen", "Back"},      {"AmmunitionShopScreen", "Close"},
+      {"CountDownScreen", "Close"}, {"FailScreen", "TryAgain"},
+  };
+  for (const auto& [panel, wayOut] : panels) {
+    Drive("open " + panel);
+    ExpectFits(panel);
+    Drive(fmt::format("tap {}/{}", panel, wayOut));
+  }
+  Drive("ad skip\n tap HudScreen/Skip\n wait 2\n open SuccessScreen\n wait 8");
+  ExpectFits("SuccessScreen");
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, PanelFitTest,
+                         testing::Combine(testing::Values("en", "tr", "ar"), testing::Values(960, 1280, 1680)));
+
+}  // namespace
