@@ -9,6 +9,7 @@
 #include "game/model/session/game_model.h"
 #include "game/model/team/team_model.h"
 #include "game/squad/units/damage_taker.h"
+#include "platform/desktop/stand_ins/ad_stand_in.h"
 #include "tests/game/ui/level/hud_fixture.h"
 
 using namespace game;
@@ -67,8 +68,7 @@ TEST_F(LevelPlayTest, EachCaptainBringsHisOwnSkillAndItsOwnCoolDown) {
   EXPECT_EQ(Label("HealthDrop"), "1");
   const auto& drops = Watch(GamePlayEvent::SendCollectibleForPachute);
   Drive("tap HudScreen/Skill");
-  CollectDrop();
-  EXPECT_EQ(Body(0).GetNormalizedHealth(), 1);
+  EXPECT_TRUE(PassUntil([] { return Body(0).GetNormalizedHealth() == 1; })) << "the pack falls on the captain";
   EXPECT_EQ(Driver().Named("Portrait1/Health")[0]->Get<Image>()->fillAmount, 0.52f);
   Drive("wait 36\n tap HudScreen/Skill");
   EXPECT_EQ(drops.size(), 1u) << "one pack for each medic";
@@ -143,7 +143,7 @@ TEST_F(LevelPlayTest, EveryPopUpStopsTimeAndEveryWayOutStartsItAgain) {
       {"tap GrenadeSlot", "AmmunitionShopScreen", "tap AmmunitionShopScreen/Close"},
       {"tap MissileSlot", "AmmunitionShopScreen", "back"},
       {"tap HudScreen/Help", "InfoPanel", "back\n tap InfoPanel/Next\n tap InfoPanel/Close"},
-      {"tap HudScreen/Map\n back", "MapScreen", "tap MapScreen/Close"},
+      {"tap HudScreen/Map\n back", "MapScreen", "tap MapScreen/Back"},
   }};
   for (const auto& [way, panel, wayOut] : visits) {
     SCOPED_TRACE(way + ", then " + wayOut);

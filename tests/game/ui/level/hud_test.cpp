@@ -1,6 +1,5 @@
 #include "engine/input/input.h"
 #include "engine/ui/inspect.h"
-#include "game/core/events/lobby_events.h"
 #include "game/core/localization/localization_service.h"
 #include "game/core/screen/panel.h"
 #include "game/level/cameras/level_camera.h"
@@ -10,6 +9,7 @@
 #include "game/squad/units/damage_taker.h"
 #include "game/ui/level/hud/draggers.h"
 #include "game/ui/level/unbound/request_timer.h"
+#include "platform/desktop/stand_ins/analytics_stand_in.h"
 #include "tests/game/ui/level/hud_fixture.h"
 
 using namespace game;
