@@ -107,5 +107,11 @@ void Open(Driver& driver, const Arguments& arguments) {
 
 const Step kOpen("open PANEL", "opens a panel with the record the game would use", Open);
 
+const Step kLanguage("language en|tr|ar", "shows texts in that language", [](Driver& driver, const Arguments& words) {
+  words.Choice(0, {"en", "tr", "ar"});
+  FinishStarting(driver);
+  Inject<ILocalizationService>()->SetLanguageByCode(words[0]);
+});
+
 }  // namespace
 }  // namespace drive
