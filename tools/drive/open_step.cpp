@@ -41,9 +41,11 @@ void OpenOtherGames(std::string name) {
 /// A panel that is not listed opens as a full screen.
 const std::map<std::string, void (*)(std::string name)> kOpeners = {
     {"AlertPanel", [](std::string) { OpenPanel(ConfirmPanelVo::Alert(Wording("NoConnection"))); }},
+    {"BadgePanel", OpenPopup},
     {"ConfirmPanel", [](std::string) { OpenPanel(ConfirmPanelVo::Question(Wording("AreYouSure"), {})); }},
     {"CoinShopScreen", OpenPopup},
     {"CreditsScreen", OpenUnbound<CreditsScreenView, CreditsScreenMediator>},
+    {"ProfileScreen", OpenPopup},
     {"RateUsPanel", OpenPopup},
     {"SettingsScreen", OpenPopup},
     {"OtherGamesScreen", OpenOtherGames},

@@ -65,7 +65,14 @@
 #include "game/ui/level/popups/pause_screen.h"
 #include "game/ui/level/results/fail_screen.h"
 #include "game/ui/level/results/success_screen.h"
+#include "game/ui/lobby/achievements/achievement_screen.h"
+#include "game/ui/lobby/coin_shop/coin_shop.h"
 #include "game/ui/lobby/help/info_panel.h"
+#include "game/ui/lobby/level_up/level_up_screen.h"
+#include "game/ui/lobby/profile/profile_screen.h"
+#include "game/ui/lobby/settings/badge_panel.h"
+#include "game/ui/lobby/settings/settings_panel.h"
+#include "game/ui/lobby/top_bar/top_bar.h"
 
 namespace game {
 
@@ -156,6 +163,17 @@ void ServerContext::BindMediators() {
   Mediate<GrenadeDragger, GameplayUiDraggerMediator>();
   Mediate<MissileDragger, GameplayUiDraggerMediator>();
 
+  // The player and the shop.
+  Mediate<TopBarView, TopBarMediator>();
+  Mediate<SettingsPanelView, SettingsPanelMediator>();
+  Mediate<BadgePanelView, BadgePanelMediator>();
+  Mediate<CoinShopScreenView, CoinShopScreenMediator>();
+  Mediate<CoinShopListItemView, CoinShopListItemMediator>();
+  Mediate<LevelUpScreenView, LevelUpScreenMediator>();
+  Mediate<ProfileScreenView, ProfileScreenMediator>();
+  Mediate<AchievementScreenView, AchievementScreenMediator>();
+  Mediate<AchievementListItemView, AchievementListItemMediator>();
+
   // The lobby.
 
   // Developer tools.
@@ -195,6 +213,7 @@ void ServerContext::BindCommands() {
   On<EquipItemCommand>(BackendEvent::EquipItem);
   On<BuyItemCommand>(BackendEvent::BuyItem);
   On<PurchaseCommand>(PurchaseEvent::Completed);
+  On<ProfileCommand>(BackendEvent::Profile);
   On<PlayerLevelUpCommand>(GamePlayEvent::LevelUp);
   On<OpenPurchaseCommand>(WalletEvent::NotEnough);
 

@@ -52,6 +52,8 @@ void OpenPanel(std::shared_ptr<IPanelVo> vo);
 void OpenScreen(std::string name);
 /// A panel above the screen, which stays.
 void OpenPopup(std::string name);
+/// Reopens the panel that came before this one, and destroys this one. Harmless twice.
+void GoBackFrom(Object& panel);
 
 /// The view at the root of a panel.
 class IPanelView : public IBackKeyHandler {

@@ -168,7 +168,7 @@ Routine FirebaseSyncService::SyncProfileInner() {
 Routine FirebaseSyncService::SubmitAvatarIdInner(std::int64_t avatarId, SubmitCallback done) {
   co_await EnsureAuth();
   if (!HasIdentity()) co_return done(false, "network");
-  if (!BadgeUnlocked()) co_return done(false, "locked");
+  if (!IsBadgeUnlocked(*playerModel)) co_return done(false, "locked");
   TrackVersionChange();
   co_await Patch(BuildAvatarFields(avatarId), [avatarId, done](bool success, const std::string& code) {
     if (success) Preferences().SetString(kAvatarIdKey, std::to_string(avatarId));
@@ -201,8 +201,8 @@ Routine FirebaseSyncService::Patch(Data::Map fields, SubmitCallback done) {
   if (done) done(code.empty(), code);
 }
 
-bool FirebaseSyncService::BadgeUnlocked() const {
-  return playerModel->Player && std::ranges::any_of(playerModel->Player->Results, [](const auto& result) {
+bool IsBadgeUnlocked(const IPlayerModel& playerModel) {
+  return playerModel.Player && std::ranges::any_of(playerModel.Player->Results, [](const auto& result) {
            return result && result->LevelId == kBadgeUnlockLevelId && (result->IsLevelCompleted || result->Star > 0);
          });
 }

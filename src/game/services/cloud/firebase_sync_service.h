@@ -13,6 +13,9 @@ namespace game {
 class IPlayerModel;
 struct CloudSession;
 
+/// Whether the player has won the level that earns the avatar badge.
+bool IsBadgeUnlocked(const IPlayerModel& playerModel);
+
 /// Keeps the player's cloud document up to date under an anonymous identity. The only value it reads back is the avatar
 /// badge id. Every operation returns at once.
 class IFirebaseSyncService {
@@ -67,7 +70,6 @@ class FirebaseSyncService : public Service, public IFirebaseSyncService {
 
   Routine ReadDocument(float timeoutSeconds);
   Routine Patch(Data::Map fields, SubmitCallback done);
-  bool BadgeUnlocked() const;
 
   Inject<IPlayerModel> playerModel;
 

@@ -1,0 +1,134 @@
+#include "game/ui/lobby/top_bar/top_bar.h"
+
+#include "game/core/screen/entry_text.h"
+#include "game/core/screen/popup_records.h"
+#include "game/model/config/config_model.h"
+#include "game/model/player/player_model.h"
+#include "game/model/wallet/wallet_model.h"
+
+namespace game {
+
+REGISTER_COMPONENT(TopBarView);
+
+namespace {
+
+constexpr float kHiddenHeight = 200;
+constexpr float kSlideSeconds = 0.7f;
+constexpr float kStaggerSeconds = 0.1f;
+
+constexpr float kCountSeconds = 2;
+constexpr float kCountDelay = 1.5f;
+constexpr float kCountingScale = 1.3f;
+constexpr float kSwellSeconds = 0.5f;
+
+void SetInteractable(const Widget& group, bool interactable) {
+  group.object->GetInChildren<Button>()->interactable = interactable;
+}
+
+}  // namespace
+
+void ShowPhoto(Image& image, const std::shared_ptr<Texture>& photo) {
+  image.sprite = photo ? Sprite(photo) : Sprite();
+  image.object->SetActive(photo != nullptr);
+}
+
+void TopBarView::Describe(Fields& fields) {
+  fields.Require("XpBar", XpBar);
+  fields.Require("LevelLabel", LevelLabel);
+  fields.Require("SoftLabel", SoftLabel);
+  fields.Require("MedalLabel", MedalLabel);
+  fields.Require("objs", objs);
+  fields.Require("ProfileImage", ProfileImage);
+  fields("LevelRunning", LevelRunning);
+  fields.Operation("OnCoinClick", &TopBarView::OnCoinClick);
+  fields.Operation("OnSettingsClicked", &TopBarView::OnSettingsClicked);
+  fields.Operation("OnProfileClick", [this] { model->ChangeScreen(GameElement::ProfileScreen); });
+}
+
+void TopBarView::OnStart() {
+  for (const Ref<Widget>& group : objs) group->SetAnchoredPosition({group->AnchoredPosition().x, kHiddenHeight});
+}
+
+void TopBarView::Show(const TopBarState& groups) {
+  const auto isWanted = [&](const Widget& group) {
+    const auto element = ParseEnum<TopBarElements>(group.object->name);
+    return std::find(groups.begin(), groups.end(), element) != groups.end();
+  };
+  for (int i = 0; const Ref<Widget>& group : objs) {
+    const float delay = kStaggerSeconds * static_cast<float>(i++);
+    SetInteractable(*group, isWanted(*group));
+    if (isWanted(*group)) {
+      Tween::KillAll(group->object);
+      group->MoveToY(0, kSlideSeconds).Ease(Ease::OutBack).RealTime();
+    } else {
+      group->MoveToY(kHiddenHeight, kSlideSeconds).Ease(Ease::InBack).Delay(delay).RealTime();
+    }
+  }
+}
+
+void TopBarView::SetCurrency(CurrencyType currency, int amount, float seconds, float delay) {
+  if (currency != CurrencyType::Coin && currency != CurrencyType::Medal) return;
+  const Ref<Text>& label = currency == CurrencyType::Coin ? SoftLabel : MedalLabel;
+  Count(label, static_cast<double>(ParseWholeNumber(label->text).value_or(0)), amount, seconds, delay);
+}
+
+void TopBarView::Count(const Ref<Text>& label, double from, double to, float seconds, float delay) {
+  const auto write = [=](float progress) { label->text = std::to_string(std::llround(std::lerp(from, to, progress))); };
+  Tween::Scale(label->object, kCountingScale, kSwellSeconds).Ease(Ease::OutBack).Delay(delay).RealTime();
+  Tween::Custom(Ref(this), seconds, [write] { return write; })
+      .Ease(Ease::InOutExpo)
+      .Delay(delay)
+      .RealTime()
+      .OnComplete([this, label] {
+        if (LevelRunning) Show({});
+        Tween::Scale(label->object, 1.f, kSwellSeconds).Ease(Ease::InBack).RealTime();
+      });
+}
+
+void TopBarView::OnCoinClick() {
+  model->PlayAudio(AudioClipKey::Button);
+  if (LevelRunning) {
+    model->OpenCoinShopPanel(std::make_shared<CoinShopPanelVo>());
+  } else {
+    model->ChangeScreen(GameElement::CoinShopScreen);
+  }
+}
+
+void TopBarView::OnSettingsClicked() {
+  model->PlayAudio(AudioClipKey::Button);
+  model->OpenSettingsPanel();
+}
+
+void TopBarMediator::OnRegister() {
+  Listen(GamePlayEvent::UpdatePlayerDetail, &TopBarMediator::OnUpdatePlayerDetail);
+  Listen(GamePlayEvent::HidePlayerDetails, [this] { view->Show({}); });
+  Listen(GamePlayEvent::ShowPlayerDetails, [this] { view->Show(_lastState); });
+  Listen(WalletEvent::BalanceUpdated, &TopBarMediator::OnBalanceUpdated);
+  Listen(PlayerEvent::XpChanged, &TopBarMediator::ShowExperience);
+  Listen(PlayerEvent::LevelUp, &TopBarMediator::ShowLevel);
+  Listen(BackendEvent::ChangeProfileImage, &TopBarMediator::OnChangeProfileImage);
+}
+
+void TopBarMediator::OnUpdatePlayerDetail(const Event& event) {
+  _lastState = event.HasValue() ? event.As<TopBarState>() : TopBarState();
+  view->Show(_lastState);
+  view->LevelRunning = false;
+}
+
+void TopBarMediator::OnBalanceUpdated(CurrencyType currency) {
+  view->SetCurrency(currency, walletModel->GetBalance(currency), kCountSeconds, kCountDelay);
+}
+
+void TopBarMediator::OnChangeProfileImage(const Event& event) {
+  playerModel->Photo = event.TryAs<std::shared_ptr<Texture>>().value_or(nullptr);
+  ShowPhoto(*view->ProfileImage, playerModel->Photo);
+}
+
+void TopBarMediator::ShowLevel() { view->LevelLabel->text = std::to_string(playerModel->Player->Level); }
+
+void TopBarMediator::ShowExperience() {
+  ShowLevel();
+  view->XpBar->SetValue(configModel->GetCurrentXpPercentage());
+}
+
+}  // namespace game
