@@ -14,7 +14,7 @@ Data PlainBox() { return Data::Parse(R"({"parts": [{"box": 1, "stand": true, "co
 
 bool NamesAsset(const Data& field, std::string_view kind) {
   if (Content::Has(kind, field.Text())) return true;
-  Log::Warning("{}: expected the name of a file in {}, found \"{}\"", field.Where(), kind, field.Text());
+  Log::Error("{}: expected the name of a file in {}, found \"{}\"", field.Where(), kind, field.Text());
   return false;
 }
 

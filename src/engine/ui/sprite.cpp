@@ -90,7 +90,7 @@ std::shared_ptr<const Texture> Sprite::Render(int pixelHeight) const {
 
 void Read(const Data& data, Sprite& value, const ReadScope&) {
   value = data.IsNull() ? Sprite() : Sprite::Load(data.Text());
-  if (!value && !data.IsNull()) Log::Warning("{}: there is no sprite or portrait \"{}\"", data.Where(), data.Text());
+  if (!value && !data.IsNull()) Log::Error("{}: there is no sprite or portrait \"{}\"", data.Where(), data.Text());
 }
 
 }  // namespace engine

@@ -11,12 +11,19 @@
 
 namespace game {
 
+namespace {
+
+constexpr float kBurstSeconds = 1;
+
+}  // namespace
+
 REGISTER_COMPONENT(Collectible);
 
 void Collectible::Describe(Fields& fields) {
   fields("Type", Type);
   fields.Require("Meshes", Meshes);
   fields.Require("Model", Model);
+  fields("Burst", Burst);
   fields("Id", Id);
   if (Type == CollectibleType::Empty) fields.Source()["Type"].Expected("a type that has a look");
 }
@@ -26,7 +33,14 @@ void Collectible::UpdateModel() { Model->Get<MeshRenderer>()->mesh = Meshes.at(s
 void Collectible::OnTriggerEnter(Collider& other) {
   if (other.object->tag != GameTag::Trooper || std::exchange(_isCollect, true)) return;
   Dispatch(CollectibleEvent::Collected, Type);
+  if (Burst) LeaveBurst();
   object->Destroy();
+}
+
+void Collectible::LeaveBurst() {
+  Burst->object->SetParent(nullptr);
+  Burst->Play();
+  Burst->object->Destroy(kBurstSeconds);
 }
 
 void CollectibleMediator::OnRegister() {

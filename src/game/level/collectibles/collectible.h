@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/effects.h"
 #include "engine/render/mesh.h"
 #include "game/level/collectibles/collect_data.h"
 
@@ -28,12 +29,16 @@ class Collectible : public View {
   /// One for each type but Empty, in their order.
   std::vector<Mesh> Meshes;
   Ref<Object> Model;
+  /// Plays where the pickup was taken.
+  Ref<ParticleSystem> Burst;
   /// What quests know it by.
   std::string Id;
   /// It came by parachute.
   bool Bought = false;
 
  private:
+  void LeaveBurst();
+
   bool _isCollect = false;
 };
 
