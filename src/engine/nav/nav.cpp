@@ -24,7 +24,7 @@ class Navigation {
   /// Null without a surface. Obstacles that came or went are baked in here, and so at most once a frame.
   NavMesh* Mesh() {
     if (_mesh && !_changes.empty()) {
-      for (const Shape& changed : _changes) _mesh->Rebake(changed, ObstacleShapes());
+      _mesh->Rebake(_changes, ObstacleShapes());
       crowd.SetMesh(_mesh.get());
     }
     _changes.clear();

@@ -27,8 +27,8 @@ class NavMesh {
  public:
   NavMesh(NavGeometry geometry, const std::vector<Shape>& obstacles);
 
-  /// `obstacles` are all that now stand; `changed` is the one that came or went.
-  void Rebake(const Shape& changed, const std::vector<Shape>& obstacles) {
+  /// `obstacles` are all that now stand; `changed` are those that came or went.
+  void Rebake(const std::vector<Shape>& changed, const std::vector<Shape>& obstacles) {
     _baker.BakeAround(changed, _mesh, obstacles);
   }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 namespace engine {
@@ -179,19 +180,24 @@ void TileBaker::BakeAll(dtNavMesh& mesh, const std::vector<Shape>& obstacles) co
   grid.maxTiles = static_cast<int>(tiles);
   grid.maxPolys = 1 << (kReferenceBits - kMostTileBits);
   Check(dtStatusSucceed(mesh.init(&grid)));
-  BakeAround(Shape::Box((_min + _max) * 0.5f, kNoRotation, (_max - _min) * 0.5f), mesh, obstacles);
+  BakeAround({Shape::Box((_min + _max) * 0.5f, kNoRotation, (_max - _min) * 0.5f)}, mesh, obstacles);
 }
 
-void TileBaker::BakeAround(const Shape& changed, dtNavMesh& mesh, const std::vector<Shape>& obstacles) const {
-  const Vec3 reach = changed.Extents() + static_cast<float>(_borderCells) * _geometry.cellSize;
+void TileBaker::BakeAround(const std::vector<Shape>& changed, dtNavMesh& mesh,
+                           const std::vector<Shape>& obstacles) const {
   const auto tileAt = [&](Vec3 point) {
     return glm::ivec2(glm::floor(Vec2(point.x - _min.x, point.z - _min.z) / _tileSize));
   };
-  const glm::ivec2 first = glm::max(tileAt(changed.center - reach), 0);
-  const glm::ivec2 last = glm::min(tileAt(changed.center + reach), _tileCount - 1);
-  for (int z = first.y; z <= last.y; ++z) {
-    for (int x = first.x; x <= last.x; ++x) BakeTile({x, z}, mesh, obstacles);
+  std::set<std::pair<int, int>> tiles;
+  for (const Shape& shape : changed) {
+    const Vec3 reach = shape.Extents() + static_cast<float>(_borderCells) * _geometry.cellSize;
+    const glm::ivec2 first = glm::max(tileAt(shape.center - reach), 0);
+    const glm::ivec2 last = glm::min(tileAt(shape.center + reach), _tileCount - 1);
+    for (int z = first.y; z <= last.y; ++z) {
+      for (int x = first.x; x <= last.x; ++x) tiles.emplace(x, z);
+    }
   }
+  for (const auto& [x, z] : tiles) BakeTile({x, z}, mesh, obstacles);
 }
 
 void TileBaker::BakeTile(glm::ivec2 place, dtNavMesh& mesh, const std::vector<Shape>& obstacles) const {

@@ -26,8 +26,8 @@ class TileBaker {
 
   /// Sets the mesh up for this grid and bakes every tile. Throws when the ground is too large for one mesh.
   void BakeAll(dtNavMesh& mesh, const std::vector<Shape>& obstacles) const;
-  /// Bakes again the tiles that `changed` can affect.
-  void BakeAround(const Shape& changed, dtNavMesh& mesh, const std::vector<Shape>& obstacles) const;
+  /// Bakes again the tiles that any of `changed` can affect, each once.
+  void BakeAround(const std::vector<Shape>& changed, dtNavMesh& mesh, const std::vector<Shape>& obstacles) const;
 
  private:
   struct Tile;
