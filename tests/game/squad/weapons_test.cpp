@@ -190,7 +190,7 @@ TEST_F(WeaponTest, ARocketPassesEnemiesAndBurstsOnTheSquadsSide) {
   trooper->object->SetLayer(LayerIndex("Trooper"));
   Rocket::Get({0, 3.5f, 0}, {0, 0, 20});
   Pass(1);
-  EXPECT_TRUE(trooper->IsDead);
+  EXPECT_NEAR(trooper->GetNormalizedHealth(), 0.7f, 0.1f);
   EXPECT_EQ(comrade->Health(), 1000);
   Pass(4);
   EXPECT_EQ(Rocket::ParkedCount(), 10);
