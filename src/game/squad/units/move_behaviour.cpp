@@ -37,7 +37,10 @@ void MoveBehaviour::Describe(Fields& fields) { fields("AgentSpeed", _agentSpeed)
 void MoveBehaviour::OnAwake() {
   _agent = object->Get<NavAgent>();
   _animator = object->GetInChildren<Animator>();
+  _hasJoystick = static_cast<bool>(object->Get<IInputBehaviour>());
 }
+
+bool MoveBehaviour::IsSteered() const { return _hasJoystick && FindJoystick(*object); }
 
 void MoveBehaviour::Init() {
   OnAwake();
@@ -49,7 +52,7 @@ void MoveBehaviour::Init() {
 }
 
 void MoveBehaviour::OnUpdate() {
-  if (!_agent || !_animator || FindJoystick(*object)) return;
+  if (!_agent || !_animator || IsSteered()) return;
   const float ratio = _agent->Speed > 0 ? GetVelocity() / _agent->Speed : 0;
   _animator->SetFloat("Speed", ratio < kLeastGait ? 0 : std::min(ratio, _isWalking ? kWalkingGait : 1));
 }
@@ -81,7 +84,7 @@ void MoveBehaviour::ReapplySpeed() {
 }
 
 void MoveBehaviour::Move(Vec3 target) {
-  if (_agent && !FindJoystick(*object)) _agent->SetDestination(target);
+  if (_agent && !IsSteered()) _agent->SetDestination(target);
 }
 
 void MoveBehaviour::Stop() {

@@ -51,6 +51,8 @@ class MoveBehaviour : public Component {
   void OnUpdate() override;
 
  private:
+  /// By a joystick.
+  bool IsSteered() const;
   void ApplySpeed(float speed);
   void SetPose(std::string_view pose, bool held);
   Routine FaceCamera();
@@ -60,6 +62,7 @@ class MoveBehaviour : public Component {
   float _agentSpeed = 0;
   float _requestedSpeed = 0;
   bool _isWalking = false;
+  bool _hasJoystick = false;
 };
 
 /// Turns the object at once to the direction's yaw, upright. A vertical direction leaves it as it is.
