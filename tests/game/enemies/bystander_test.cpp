@@ -64,7 +64,7 @@ TEST_F(BystanderTest, OnlyLivingHostagesAreRescuedAndTheyFollow) {
   const auto& rescued = Watch(GamePlayEvent::Rescued);
   const auto hostages = Named("HostageManager")->Children();
   Kill(hostages[1]);
-  Dispatch(GamePlayEvent::InteractionCompleted, "Repair");
+  Dispatch(GamePlayEvent::InteractionCompleted, "Info1");
   Teleport(At(7, 3));
   Pass(5);
   EXPECT_THAT(rescued, IsEmpty());

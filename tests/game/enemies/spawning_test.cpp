@@ -68,7 +68,7 @@ TEST_F(SpawningTest, ANormalBaseStartsOnceAndRefillsUntilTimeIsUp) {
 
   Dispatch(GamePlayEvent::TimeOut);
   Kill(Brought()[0]);
-  Pass(10);
+  Pass(4.2);
   EXPECT_THAT(Brought(), SizeIs(2));
 }
 
