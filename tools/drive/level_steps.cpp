@@ -10,10 +10,11 @@
 #include "game/core/screen/panel.h"
 #include "game/level/layout/terrain.h"
 #include "game/model/config/config_model.h"
+#include "game/model/items/inventory_model.h"
+#include "game/model/items/item_model.h"
 #include "game/model/missions/mission_model.h"
 #include "game/model/missions/result_model.h"
 #include "game/model/player/player_model.h"
-#include "game/model/session/game_model.h"
 #include "game/model/team/team_model.h"
 #include "game/model/team/trooper_model.h"
 
@@ -24,18 +25,70 @@ using namespace game;
 
 constexpr double kPatience = 30;
 
-/// Gives the experience that a first win of every earlier level would have, and with it the troopers.
-void CatchUp(int levelId) {
+/// What a first win of every earlier level would have paid a middling player.
+struct Earnings {
+  float xp = 0;
+  int coins = 0;
+  int medals = 0;
+};
+
+Earnings EarningsBefore(int levelId) {
+  constexpr int kStars = 2;
+  constexpr int kMedalsFound = 2;
   const Inject<IMissionModel> missionModel;
-  const Inject<IPlayerModel> playerModel;
-  float earned = 0;
-  for (int id = 1; id < levelId && missionModel->GetLevelById(id); ++id) {
-    earned += static_cast<float>(missionModel->calculateXp(0, false, 1, id));
-    if (playerModel->Player->Xp < earned) Inject<IConfigModel>()->UpdateXp(earned - playerModel->Player->Xp);
+  Earnings earned;
+  for (int id = 1; id < levelId; ++id) {
+    const auto level = missionModel->GetLevelById(id);
+    if (!level) continue;
+    earned.xp += static_cast<float>(missionModel->calculateXp(0, false, kStars, id));
+    earned.medals += level->MedalMultiplier * kStars * kMedalsFound;
+    for (const RewardVo& reward : level->RewardList) {
+      if (reward.CurrencyType == CurrencyType::Coin) earned.coins += reward.Count;
+    }
+  }
+  return earned;
+}
+
+/// Player levels come one at a time, and bring the troopers.
+void GainExperience(float total) {
+  const float missing = total - Inject<IPlayerModel>()->Player->Xp;
+  if (missing <= 0) return;
+  for (float xp = missing; Inject<IConfigModel>()->UpdateXp(xp);) xp = 0;
+}
+
+/// Raises the three skills in turn, as far as that many medals in all would have.
+void Train(PlayerTrooperVo& trooper, int medals) {
+  for (int level = 1; level < trooper.GetSkillMaxLevel(SkillValueType::Attack); ++level) {
+    for (const auto skill : {SkillValueType::Attack, SkillValueType::Health, SkillValueType::Speed}) {
+      medals -= trooper.Trooper->GetSkillUpgradeLevel(skill, level).UpgradeItemCount;
+      if (medals < 0) return;
+      if (trooper.GetSkillLevel(skill) == level) trooper.UpgradeSkillLevel(skill);
+    }
   }
 }
 
+/// Hands over the dearest weapon of its kind that is unlocked and costs no more.
+void Arm(PlayerTrooperVo& trooper, int coins) {
+  const Inject<IInventoryModel> inventoryModel;
+  const auto carried = inventoryModel->GetById(trooper.WeaponInventoryId);
+  auto best = carried->Item;
+  for (const auto& weapon : Inject<IItemModel>()->GetListByType(ItemType::Weapon)) {
+    const bool fits =
+        weapon->SkillType == trooper.Trooper->SkillType && weapon->UnlockLevel <= Inject<IPlayerModel>()->Player->Level;
+    if (fits && weapon->Coin <= coins && weapon->Coin > best->Coin) best = weapon;
+  }
+  if (best == carried->Item) return;
+  trooper.WeaponInventoryId = inventoryModel->Add(best, 0);
+  inventoryModel->GetById(trooper.WeaponInventoryId)->IsUsed = true;
+  carried->IsUsed = false;
+}
+
 void AssignSquad(const LevelVo& level, const std::vector<std::string>& keys) {
+  /// The rest went on grenades, and on weapons since outgrown.
+  constexpr float kShareInWeapons = 0.6f;
+  const Earnings earned = EarningsBefore(level.Id);
+  GainExperience(earned.xp);
+
   const Inject<ITeamModel> teamModel;
   teamModel->Disband();
   for (const std::string& key : keys) {
@@ -44,9 +97,15 @@ void AssignSquad(const LevelVo& level, const std::vector<std::string>& keys) {
     if (!teamModel->GetByKey(key)) teamModel->Add(trooper);
     teamModel->Assign(key);
   }
-  if (!keys.empty()) return;
   for (const auto& trooper : teamModel->SortBySkillLevel()) {
-    if (std::ssize(teamModel->AssignedList()) < level.MaxTrooper) teamModel->Assign(trooper->TrooperKey);
+    if (keys.empty() && std::ssize(teamModel->AssignedList()) < level.MaxTrooper)
+      teamModel->Assign(trooper->TrooperKey);
+  }
+
+  const int shares = std::max(level.MaxTrooper, 1);
+  for (const auto& member : teamModel->AssignedList()) {
+    Train(*member->PlayerTrooper, earned.medals / shares);
+    Arm(*member->PlayerTrooper, static_cast<int>(kShareInWeapons * static_cast<float>(earned.coins)) / shares);
   }
 }
 
@@ -110,7 +169,6 @@ void StartLevel(Driver& driver, int id, const std::vector<std::string>& squad) {
   const Inject<IMissionModel> missionModel;
   const auto level = missionModel->GetLevelById(id);
   if (!level) throw StepError(fmt::format("the campaign has no level {}", id));
-  CatchUp(id);
   if (const Inject<IResultModel> resultModel; !resultModel->GetById(id)) resultModel->Add(level, 0);
   missionModel->SetCurrentLevelById(id);
   AssignSquad(*level, squad);

@@ -1,6 +1,9 @@
 #include "drive/level_check.h"
 
+#include "game/model/items/inventory_model.h"
 #include "game/model/missions/mission_model.h"
+#include "game/model/player/player_model.h"
+#include "game/model/team/team_model.h"
 #include "tests/game/level/level_test.h"
 
 using namespace game;
@@ -16,6 +19,19 @@ TEST_F(LevelCheckTest, EveryLevelOfTheCampaignKeepsTheRules) {
     for (const auto& level : mission->Levels) {
       EXPECT_THAT(drive::CheckLevel(Driver(), level->Id), testing::IsEmpty()) << "level " << level->Id;
     }
+  }
+}
+
+TEST_F(LevelCheckTest, TheLevelStepBringsTheSquadThatEarlierWinsPaidFor) {
+  AddLevel(
+      R"({"mission": {"MaxTrooper": 1, "MedalMultiplier": 2, "RewardList": [{"CurrencyType": "Coin", "Count": 1200}]}})");
+  Boot();
+  for (int run = 0; run < 2; ++run) {
+    Drive(fmt::format("level {} char01", kLevelId + 1));
+    const auto anvil = Get<ITeamModel>().GetByKey("char01");
+    EXPECT_EQ(Get<IPlayerModel>().Player->Xp, 501);
+    EXPECT_EQ(anvil->GetSkillLevel(SkillValueType::Attack), 2);
+    EXPECT_EQ(Get<IInventoryModel>().GetById(anvil->WeaponInventoryId)->ItemKey, "wasp");
   }
 }
 

@@ -16,6 +16,12 @@ class LocalStartLevelCommand : public Command {
   Inject<IMissionModel> missionModel;
 };
 
+/// A line of dialog in a form that nothing fills or reads.
+struct DialogVo {
+  Ref<Object> Target;
+  std::string Key;
+};
+
 class IntroQuestTrackerView : public View {};
 
 /// Reports each completed quest to the analytics, as a step of the tutorial.

@@ -50,9 +50,9 @@ struct LevelVo {
   int MedalMultiplier = 1;
   game::EnvironmentType EnvironmentType = game::EnvironmentType::RuralAreas;
   game::SuitStyle SuitStyle = game::SuitStyle::Combat;
-  std::weak_ptr<MissionVo> Mission;  ///< Set when the campaign loads.
-  int SlotIndex = 0;                 ///< Its place on the mission's map, from 0.
-  std::string TerrainKey;
+  std::weak_ptr<MissionVo> Mission;    ///< Set when the campaign loads.
+  int SlotIndex = 0;                   ///< Its place on the mission's map, from 0.
+  std::string TerrainKey = "terrain";  ///< The bundle that holds what all maps share.
   int CivilCount = 0;
 
   /// From 1 to 3.
