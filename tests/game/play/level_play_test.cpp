@@ -120,6 +120,7 @@ TEST_F(LevelPlayTest, BoughtGrenadesComeByParachuteAndMissilesAtOnce) {
   EXPECT_EQ(Label("GrenadeSlot/Stock"), "0");
   CollectDrop();
   EXPECT_EQ(Label("GrenadeSlot/Stock"), "3");
+  EXPECT_FALSE(Driver().Reach("TopBar/Coin")) << "it would cover the HUD";
 
   Drive("tap GrenadeSlot\n tap Offer3/Buy\n tap ConfirmPanel/Confirm");
   ExpectPlaying();
@@ -163,6 +164,26 @@ TEST_F(LevelPlayTest, EveryPopUpStopsTimeAndEveryWayOutStartsItAgain) {
   Drive("tap HudScreen/Pause\n tap PauseScreen/TryAgain\n tap HudScreen/Skip\n wait 2");
   ExpectPlaying();
   EXPECT_EQ(Get<IResultModel>().GetById(kLevelId)->Plays, 2);
+}
+
+TEST_F(LevelPlayTest, TheSettingsAndTheCoinShopLeadBackToThePopUpTheyCameFrom) {
+  LandWith(99, 0, 0);
+  const std::array<std::array<std::string, 4>, 4> detours{{
+      {"tap HudScreen/Map\n tap MapScreen/Settings", "SettingsScreen", "MapScreen", "back"},
+      {"back\n wait 1\n tap TopBar/Settings", "SettingsScreen", "PauseScreen", "tap Resume"},
+      {"tap GrenadeSlot\n wait 1\n tap TopBar/Coin", "CoinShopScreen", "AmmunitionShopScreen", "back"},
+      {"tap GrenadeSlot\n tap Offer1/Buy\n tap ConfirmPanel/Confirm", "CoinShopScreen", "AmmunitionShopScreen", "back"},
+  }};
+  for (const auto& [way, detour, panel, wayOut] : detours) {
+    SCOPED_TRACE(way);
+    Drive(way + "\n until " + detour + "\n wait 1\n back\n wait 1");
+    EXPECT_THAT(Driver().PanelNames(), ElementsAre("HudScreen", panel));
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(MapCamera::main()->IsEnabled(), panel == "MapScreen");
+    Drive(wayOut);
+    ExpectPlaying();
+  }
+  EXPECT_EQ(Balance(CurrencyType::Coin), 99);
 }
 
 TEST_F(LevelPlayTest, AnAdBringsAFallenSquadBack) {
