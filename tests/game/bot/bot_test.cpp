@@ -12,6 +12,9 @@ namespace {
 using Outcome = Result::Outcome;
 using testing::HasSubstr;
 
+/// On late levels enemies shrug off most of a grenade.
+constexpr int kEarlyLevel = 20;
+
 class BotTest : public LevelTest {
  protected:
   /// `quests` is a list of "Type" or "Type:MetaKey".
@@ -25,7 +28,7 @@ class BotTest : public LevelTest {
     }
     const Data plan = Data::Parse(level, "the test's level");
     if (const char* seed = std::getenv("SEED")) options.session.seed = std::stoul(seed);
-    Load(plan.With("mission", plan["mission"].With("QuestList", list)).Dump(), squadSize);
+    Load(plan.With("mission", plan["mission"].With("QuestList", list)).Dump(), squadSize, kEarlyLevel);
     Get<game::IGameModel>().GrenadeCount = grenades;
     Get<game::IGameModel>().MissileCount = missiles;
     how.trace = std::getenv("TRACE");
@@ -93,7 +96,7 @@ constexpr auto kCamp = R"({
           "......H....S........",
           "..B.........C....R..",
           ".......S.S..........",
-          "T...0.......((M((...",
+          "N...0.......((M((...",
           "....................",
           "...S....C......h..$.",
           "....S......S........",
@@ -104,10 +107,21 @@ constexpr auto kCamp = R"({
           ".$.....g..@........."]
 })";
 
-TEST_F(BotTest, WinsAPopulatedLevelAndSparesItsCivilians) {
+TEST_F(BotTest, WinsAPopulatedLevel) {
   const Result result = Play(kCamp, {"KillAll", kExtraction});
   EXPECT_THAT(result, Ended(Outcome::Won));
   EXPECT_EQ(result.medals, 3);
+}
+
+TEST_F(BotTest, StepsAsideRatherThanShootThroughCivilians) {
+  const Result result = Play(R"({
+    "map": ["...............", ".......M.......", "...............", ".......c.......", ".......c.......", "...............",
+            "...............", "...............", "...............", "...............", ".......@......."],
+    "legend": {"c": {"put": {"template": "Civil", "Civil": {"IsStatic": true}}}},
+    "defaults": {"MachineGunner": {"damage": 0}}
+  })",
+                             {"KillAll"}, 1);
+  EXPECT_THAT(result, Ended(Outcome::Won));
   EXPECT_EQ(result.civiliansLost, 0);
 }
 

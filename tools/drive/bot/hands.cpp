@@ -21,9 +21,9 @@ namespace {
 constexpr float kScreenMargin = 0.02f;
 constexpr float kGroundTolerance = 1;
 
-bool InView(Vec3 point) {
+bool InView(Vec3 point, float margin = kScreenMargin) {
   const Vec3 seen = LevelCamera::main()->WorldToViewport(point);
-  return seen.z > 0 && std::min(seen.x, seen.y) > kScreenMargin && std::max(seen.x, seen.y) < 1 - kScreenMargin;
+  return seen.z > 0 && std::min(seen.x, seen.y) > margin && std::max(seen.x, seen.y) < 1 - margin;
 }
 
 /// Nothing when the point is out of view or under a widget.
@@ -94,14 +94,30 @@ bool Hands::Tap(const Target& target) {
 }
 
 bool Hands::StaysInView(Vec3 point, Vec3 captain) {
+  constexpr float kDrift = 0.12f;
   const auto centre = LevelCamera::main()->object->GetInParent<LevelCamera>()->CamLookingTo;
-  return centre && InView(point + WithY(*centre - captain, 0));
+  return centre && InView(point + WithY(*centre - captain, 0), kDrift);
 }
 
 bool Hands::TapPortrait(const Trooper& trooper) {
   const auto point = Driver::Reach(fmt::format("Portrait{}/Select", trooper.object->SiblingIndex() + 1));
   if (point) _driver.Tap(*point);
   return point.has_value();
+}
+
+bool Hands::SwipeDown(Vec3 captain) {
+  constexpr float kChest = 2;
+  constexpr float kLength = 150;
+  const auto start = OnScreen(captain + kUp * kChest);
+  if (!start) return false;
+  InputFeed::MouseMove(*start);
+  InputFeed::MousePress(MouseButton::Left, true);
+  _driver.Frame();
+  InputFeed::MouseMove(*start - Vec2(0, kLength));
+  _driver.Frame();
+  InputFeed::MousePress(MouseButton::Left, false);
+  _driver.Frame();
+  return true;
 }
 
 bool Hands::CanThrow(Throwable what) { return SlotPoint(what).has_value(); }

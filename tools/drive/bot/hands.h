@@ -23,6 +23,8 @@ class Hands {
   /// Whether the point will be on the screen once the camera has settled on the captain.
   static bool StaysInView(Vec3 point, Vec3 captain);
   bool TapPortrait(const Trooper& trooper);
+  /// Makes the squad lie down. It starts on the captain, where a touch gives no order.
+  bool SwipeDown(Vec3 captain);
 
   /// Whether its slot is on the HUD, stocked and ready.
   static bool CanThrow(Throwable what);

@@ -1,5 +1,8 @@
 #include "drive/bot/legs.h"
 
+#include "engine/render/camera.h"
+#include "game/level/cameras/level_camera.h"
+
 namespace drive::bot {
 
 namespace {
@@ -78,9 +81,13 @@ bool Legs::RunFrom(const std::vector<Vec3>& dangers) {
 
 void Legs::Halt() {
   constexpr float kStoppingDistance = 3.5f;
+  constexpr float kBehind = 1.5f;
   const auto destination = Destination();
   if (!destination || FlatDistance(*destination, _survey.Here()) < kStoppingDistance) return;
-  TapNear(_survey.Here(), 0);
+
+  // A tap to one side would also turn the camera that way.
+  const Vec3 behind = _survey.Here() - LevelCamera::main()->object->Parent()->Forward() * kBehind;
+  TapNear(behind, 0);
 }
 
 }  // namespace drive::bot

@@ -22,6 +22,6 @@ Vec3 PointAlong(const NavPath& path, float distance);
 float Clearance(const NavPath& path, const std::vector<Vec3>& points);
 
 /// A captain who passes a mine at this distance has his followers clear of it too.
-inline constexpr float kSquadClearance = 8;
+inline constexpr float kSquadClearance = 9;
 
 }  // namespace drive::bot

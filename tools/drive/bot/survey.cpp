@@ -78,15 +78,22 @@ void NoteZone(std::vector<Zone>& zones, const Object& object, const std::string&
   if (sphere && sphere->IsEnabled()) zones.push_back({id, object.Position(), sphere->Radius() * object.Scale().x});
 }
 
-Vec3 LandingPoint(const Object& grenade, float groundHeight) {
-  const Vec3 velocity = grenade.Get<Rigidbody>()->Velocity;
+/// Where and how soon a grenade or a rocket comes down, if nothing is in its way.
+void NoteMissile(Survey& survey, const Object& missile) {
+  constexpr float kSoon = 0.4f;
+  const float ground = survey.Here().y;
+  const Vec3 velocity = missile.Get<Rigidbody>()->Velocity;
   const float gravity = Length(Physics::kGravity);
-  const float height = std::max(0.f, grenade.Position().y - groundHeight);
+  const float height = std::max(0.f, missile.Position().y - ground);
   const float seconds = (velocity.y + std::sqrt(velocity.y * velocity.y + 2 * gravity * height)) / gravity;
-  return WithY(grenade.Position() + velocity * seconds, groundHeight);
+  const auto after = [&](float time) { return WithY(missile.Position() + velocity * time, ground); };
+
+  if (missile.Get<Rocket>()) return survey.blastsAtHand.push_back(after(kSoon));
+  survey.blastsToCome.push_back(after(seconds));
+  if (seconds < kSoon) survey.blastsAtHand.push_back(after(seconds));
 }
 
-void Note(Survey& survey, Object& object, std::vector<Ref<Object>>& litGrenades) {
+void Note(Survey& survey, Object& object, std::vector<Ref<Object>>& missiles) {
   if (const auto health = object.Get<DamageTaker>()) {
     NoteUnit(survey, object, *health);
   } else if (const auto barrel = object.Get<DestroyObject>()) {
@@ -98,7 +105,9 @@ void Note(Survey& survey, Object& object, std::vector<Ref<Object>>& litGrenades)
   } else if (const auto mine = object.Get<Mine>()) {
     if (mine->IsArmed()) survey.mines.push_back(object.Position());
   } else if (const auto grenade = object.Get<Grenade>()) {
-    if (grenade->IsLit()) litGrenades.push_back(&object);
+    if (grenade->IsLit()) missiles.push_back(&object);
+  } else if (const auto rocket = object.Get<Rocket>()) {
+    if (rocket->IsFlying()) missiles.push_back(&object);
   } else if (const auto arrival = object.Get<ArrivedAtLocationTriggerView>()) {
     NoteZone(survey.arrivals, object, arrival->Id);
   } else if (const auto interaction = object.Get<InteractionTriggerView>()) {
@@ -114,18 +123,18 @@ void Note(Survey& survey, Object& object, std::vector<Ref<Object>>& litGrenades)
 
 Survey Survey::Take() {
   Survey survey;
-  std::vector<Ref<Object>> litGrenades;
+  std::vector<Ref<Object>> missiles;
   for (const Ref<Object>& root : RootObjects()) {
     if (!root->IsActive()) continue;
     root->Walk(Inactive::Skip, [&](Object& object) {
-      if (!IsParked(object)) Note(survey, object, litGrenades);
+      if (!IsParked(object)) Note(survey, object, missiles);
     });
   }
 
   // The model picks a new captain when it is asked for a dead one; by now the troopers have asked.
   if (survey.squad.empty()) return survey;
   survey.captain = Inject<ITeamModel>()->Captain()->Get<Trooper>();
-  for (const Ref<Object>& grenade : litGrenades) survey.blastsToCome.push_back(LandingPoint(*grenade, survey.Here().y));
+  for (const Ref<Object>& missile : missiles) NoteMissile(survey, *missile);
   return survey;
 }
 

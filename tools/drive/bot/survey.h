@@ -67,6 +67,8 @@ struct Survey {
   std::vector<Vec3> mines;
   /// Where the grenades that are out will go off.
   std::vector<Vec3> blastsToCome;
+  /// Those of them that are about to, and where the rockets in the air will be in a moment.
+  std::vector<Vec3> blastsAtHand;
   std::vector<Ref<Collectible>> pickups;
   std::vector<Zone> arrivals;
   std::vector<Zone> interactions;

@@ -105,7 +105,11 @@ void Tactics::Intend(std::string_view text, Vec3 place) {
 bool Tactics::Dodge() {
   constexpr float kGrazing = 13;
   const auto threatens = [this](Vec3 blast) { return _survey.DistanceToSquad(blast) < kGrazing; };
-  if (std::ranges::none_of(_survey.blastsToCome, threatens)) return false;
+  if (std::ranges::any_of(_survey.blastsAtHand, threatens) && !_survey.captain->damageTaker->GodMod) {
+    Intend("take cover", _survey.Here());
+    return _hands.SwipeDown(_survey.Here());
+  }
+  if (_survey.captain->IsLaying() || std::ranges::none_of(_survey.blastsToCome, threatens)) return false;
   Intend("get away from a grenade", _survey.Here());
   return _legs.RunFrom(_survey.blastsToCome);
 }
@@ -170,12 +174,10 @@ bool Tactics::Bombard() {
   return false;
 }
 
+/// One is kept for each thing that only a blast removes, and one more for a miss or for the next level.
 int Tactics::SpareGrenades() const {
-  constexpr int kKeptForQuests = 3;
-  const bool needed = std::ranges::any_of(_level->QuestList, [](const auto& quest) {
-    return !quest->IsCompleted && (quest->QuestType == QuestType::Destroy || quest->QuestType == QuestType::Clear);
-  });
-  return Inject<IGameModel>()->GrenadeCount - (needed ? kKeptForQuests : 0);
+  const auto needed = std::ranges::count_if(_survey.props, &Target::bulletproof) + std::ssize(_survey.roadblocks);
+  return Inject<IGameModel>()->GrenadeCount - static_cast<int>(needed) - 1;
 }
 
 bool Tactics::Lob(Throwable what, Vec3 point) {
@@ -309,8 +311,8 @@ float Tactics::DetourAllowed(const Collectible& pickup, const QuestVo* quest, co
   if (goal.kind == Goal::Kind::Guard) return FlatDistance(place, goal.place) < kNearbyPickup ? 2 * kNearbyPickup : 0;
   if (!quest) return kNearbyPickup;
 
-  const bool outOfGrenades = pickup.Type == CollectibleType::Grenade && SpareGrenades() <= 0 &&
-                             (_arms == Arms::Grenades || (goal.target && goal.target->bulletproof));
+  const bool outOfGrenades =
+      pickup.Type == CollectibleType::Grenade && _needsGrenade && Inject<IGameModel>()->GrenadeCount <= 0;
   if (outOfGrenades) return kAnyDistance;
   const float wanted = pickup.Type == CollectibleType::Medal && IsLastQuest(*quest) ? kAnyDistance : kNearbyPickup;
   if (_survey.quests->Time <= 0 || quest->MetaOrder > 1) return wanted;
@@ -361,8 +363,12 @@ std::optional<Target> Tactics::FindGate(const Goal& goal, const NavPath& way) co
 
 void Tactics::Attack(const Target& target) {
   const bool mustThrow = target.bulletproof || !target.handle || _arms == Arms::Grenades;
+  _needsGrenade = mustThrow;
   if (mustThrow) {
-    if (!Hands::CanThrow(Throwable::Grenade)) _intention += ", without a grenade";
+    if (Inject<IGameModel>()->GrenadeCount <= 0) {
+      _intention += ", without a grenade";
+      return _legs.Halt();
+    }
     // Bombard picks the moment for whoever moves.
     const bool standsStill = !target.object->Get<MoveBehaviour>() || target.surrenders;
     if (!standsStill || !Lob(Throwable::Grenade, ThrowPoint(target))) TakePosition(target, true);

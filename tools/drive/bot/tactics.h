@@ -59,6 +59,8 @@ class Tactics {
   Legs _legs{_hands, _survey};
   std::string _intention;
   bool _onGuard = false;
+  /// The last thing it attacked yields only to a blast.
+  bool _needsGrenade = false;
 
   // Times are game time.
 

@@ -54,6 +54,7 @@ class Rocket : public Pooled<Rocket> {
 
   /// Empty when every rocket is out.
   static Ref<Rocket> Get(Vec3 origin, Vec3 target);
+  bool IsFlying() const { return _flying; }
 
   void Describe(Fields& fields) override;
   void OnCollisionEnter(const Collision& collision) override;
