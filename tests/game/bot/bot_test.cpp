@@ -131,6 +131,23 @@ TEST_F(BotTest, ASquadThatNeverFiresLoses) {
   EXPECT_EQ(result.shots + result.grenades + result.skills, 0);
 }
 
+TEST_F(BotTest, ASquadThatDoesNothingInTheFaceOfEnemiesLoses) {
+  Land(R"({"map": [".........", "..S.S.S..", ".........", ".........", "....@....", "........."]})");
+  EXPECT_TRUE(PassUntil([] { return IsOpen("FailScreen"); }, 60));
+}
+
+TEST_F(BotTest, FetchesWhatLiesBeyondTheExtractionPointFirst) {
+  const Result result = Play(R"({
+    "map": [".......$......S", "...............", "...............", "...............", "...............",
+            "...............", "...............", ".......X.......", "...............", "...............",
+            "...............", "...............", "...............", ".......@......."],
+    "mission": {"StarUpLimit": 350}
+  })",
+                             {kExtraction});
+  EXPECT_EQ(result.medals, 1);
+  EXPECT_EQ(result.stars, 3);
+}
+
 TEST_F(BotTest, DestroysTargetsFromASafeDistance) {
   const Result result = Play(R"({
     "time": 150,

@@ -5,6 +5,8 @@
 #include "engine/render/camera.h"
 #include "game/core/names/names.h"
 #include "game/level/cameras/level_camera.h"
+#include "game/model/config/config_model.h"
+#include "game/model/missions/mission_model.h"
 #include "game/model/session/game_model.h"
 #include "game/squad/units/move_behaviour.h"
 #include "game/squad/weapons/fire_behaviour.h"
@@ -32,10 +34,21 @@ constexpr float kHurt = 0.5f;
 constexpr double kPauseBetweenQuests = 3.3;
 constexpr double kPatience = 4;
 
+/// After this many decisions it gives up on a pickup or an enemy that the quest does not need.
+constexpr int kMostEffort = 400;
 /// After trying this many places it shoots at an explosive even with the squad in reach of the blast.
 constexpr std::size_t kMostBadVantages = 4;
 
 bool IsPlayed(QuestType type) { return MakeQuestProcessor(type) != nullptr; }
+
+int ScoreIfWon(const LevelVo& level) {
+  const Inject<IGameModel> game;
+  const Inject<IConfigModel> config;
+  return Inject<IMissionModel>()->calculateScore(
+      level.Id, game->DeadCivilCount, game->DeadEnemyCount, static_cast<int>(level.QuestList.size()),
+      config->GetScoreByType(ScoreType::CivilDead), config->GetScoreByType(ScoreType::EnemyDead),
+      config->GetScoreByType(ScoreType::QuestCompleted));
+}
 
 /// Whether a bullet gets from the one point to the target, past scenery, explosives and civilians.
 bool IsLaneClear(Vec3 from, const Target& target) {
@@ -73,8 +86,21 @@ void Tactics::Act(Survey survey) {
   if (_arms != Arms::None && (Dodge() || UseSkill(goal) || Bombard() || Fight() || PickCaptain())) return;
   if (Time::Now() < _holdUntil || DistanceToNearest(_survey.blastsToCome, _survey.Here()) < kLongestThrow)
     return _legs.Halt();
-  if (_arms != Arms::None && Gather(quest, goal)) return;
-  Pursue(goal);
+  if (_arms == Arms::None || !Detour(quest, goal)) Pursue(goal);
+}
+
+/// Meanwhile it steers round the extraction point as it does round mines: stepping on it would end the level.
+bool Tactics::Detour(const QuestVo* quest, const Goal& goal) {
+  constexpr int kRimPoints = 6;
+  const std::size_t mineCount = _survey.mines.size();
+  for (const Zone& zone : _survey.arrivals) {
+    if (zone.id != "ExtractionPoint") continue;
+    for (int i = 0; i < kRimPoints; ++i)
+      _survey.mines.push_back(zone.centre + RingDirection(i, kRimPoints) * (zone.radius - 1));
+  }
+  const bool taken = Gather(quest, goal) || MopUp(quest, goal);
+  _survey.mines.resize(mineCount);
+  return taken;
 }
 
 /// Null during the pause after a quest, when whatever reports only once must be left alone.
@@ -281,12 +307,12 @@ void Tactics::Shoot(const Target& target) {
 
 bool Tactics::Gather(const QuestVo* quest, const Goal& goal) {
   constexpr float kTouching = 1.2f;
-  constexpr int kMostEffort = 600;
+
   Ref<Collectible> nearest;
   float least = kAnyDistance;
   for (const Ref<Collectible>& pickup : _survey.pickups) {
     const Vec3 place = pickup->object->Position();
-    if (IsQuestItem(*pickup, *_level) || _fetchEffort[pickup->object->Id()] > kMostEffort) continue;
+    if (IsQuestItem(*pickup, *_level) || _effort[pickup->object->Id()] > kMostEffort) continue;
     if (DistanceToNearest(_survey.mines, place) < kTouching * 3) continue;
     const auto walk = WalkingDistance(_survey.Here(), WithY(place, _survey.Here().y), kTouching);
     if (!walk || *walk >= least || *walk > DetourAllowed(*pickup, quest, goal)) continue;
@@ -295,7 +321,7 @@ bool Tactics::Gather(const QuestVo* quest, const Goal& goal) {
   }
   if (!nearest) return false;
 
-  ++_fetchEffort[nearest->object->Id()];
+  ++_effort[nearest->object->Id()];
   Intend(fmt::format("pick up {}", EnumName(nearest->Type)), nearest->object->Position());
   _legs.WalkTo(nearest->object->Position(), 0);
   return true;
@@ -315,12 +341,39 @@ float Tactics::DetourAllowed(const Collectible& pickup, const QuestVo* quest, co
       pickup.Type == CollectibleType::Grenade && _needsGrenade && Inject<IGameModel>()->GrenadeCount <= 0;
   if (outOfGrenades) return kAnyDistance;
   const float wanted = pickup.Type == CollectibleType::Medal && IsLastQuest(*quest) ? kAnyDistance : kNearbyPickup;
-  if (_survey.quests->Time <= 0 || quest->MetaOrder > 1) return wanted;
+  if (!IsTimed(*quest)) return wanted;
 
   const auto secondsLeft = static_cast<float>(_survey.quests->Time - (Time::Now() - _began));
   const float metresLeft = secondsLeft * _survey.captain->moveBehaviour->AgentSpeed() / kDelays;
   return std::min(wanted, metresLeft - FindWay(place, goal.place).Length());
 }
+
+/// Before it finishes the level it hunts down as many enemies as three stars take, while the squad is fit to.
+bool Tactics::MopUp(const QuestVo* quest, const Goal& goal) {
+  constexpr float kWithinShot = 15;
+  if (_arms != Arms::All || !quest || !IsLastQuest(*quest) || IsTimed(*quest)) return false;
+  if (_survey.WorstHealth() < kHurt || ScoreIfWon(*_level) >= _level->StarUpLimit) return false;
+  // The quest may lead to them by itself.
+  if (quest->QuestType == QuestType::KillAll || goal.kind == Goal::Kind::Wait) return false;
+
+  const Target* nearest = nullptr;
+  float least = kAnyDistance;
+  for (const Target& enemy : _survey.enemies) {
+    if (enemy.surrenders || enemy.carriesItem || _effort[enemy.object->Id()] > kMostEffort) continue;
+    const auto walk = WalkingDistance(_survey.Here(), enemy.Position(), kWithinShot);
+    if (!walk || *walk >= least) continue;
+    nearest = &enemy;
+    least = *walk;
+  }
+  if (!nearest) return false;
+
+  ++_effort[nearest->object->Id()];
+  Intend("hunt " + nearest->object->name, nearest->Position());
+  Attack(*nearest);
+  return true;
+}
+
+bool Tactics::IsTimed(const QuestVo& quest) const { return _survey.quests->Time > 0 && quest.MetaOrder == 1; }
 
 void Tactics::Pursue(const Goal& goal) {
   Intend(goal.text, goal.place);

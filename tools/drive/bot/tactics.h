@@ -35,8 +35,11 @@ class Tactics {
   bool Bombard();
   bool Fight();
   bool Feint(const Target& enemy);
+  bool Detour(const QuestVo* quest, const Goal& goal);
   bool Gather(const QuestVo* quest, const Goal& goal);
   float DetourAllowed(const Collectible& pickup, const QuestVo* quest, const Goal& goal) const;
+  bool MopUp(const QuestVo* quest, const Goal& goal);
+  bool IsTimed(const QuestVo& quest) const;
   void Pursue(const Goal& goal);
 
   std::optional<Target> FindGate(const Goal& goal, const NavPath& way) const;
@@ -91,8 +94,8 @@ class Tactics {
 
   /// By object id: what is left alone, and until when.
   std::map<std::uint32_t, double> _ignoredUntil;
-  /// By object id: how many decisions have gone into fetching a pickup.
-  std::map<std::uint32_t, int> _fetchEffort;
+  /// By object id: how many decisions have gone into fetching a pickup or hunting an enemy.
+  std::map<std::uint32_t, int> _effort;
 };
 
 }  // namespace drive::bot
