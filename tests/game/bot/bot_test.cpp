@@ -27,14 +27,10 @@ class BotTest : public LevelTest {
                                {"MetaKey", colon == quest.npos ? "GoToInfo" : quest.substr(colon + 1)}});
     }
     const Data plan = Data::Parse(level, "the test's level");
-    if (const char* seed = std::getenv("SEED")) options.session.seed = std::stoul(seed);
     Load(plan.With("mission", plan["mission"].With("QuestList", list)).Dump(), squadSize, kEarlyLevel);
     Get<game::IGameModel>().GrenadeCount = grenades;
     Get<game::IGameModel>().MissileCount = missiles;
-    how.trace = std::getenv("TRACE");
-    const Result result = bot::Play(Driver(), how);
-    if (how.trace) std::cout << dynamic_cast<std::ostringstream&>(Driver().out).str() << result.Line() << "\n";
-    return result;
+    return bot::Play(Driver(), how);
   }
 
   int grenades = 3;

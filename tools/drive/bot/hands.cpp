@@ -39,7 +39,8 @@ std::optional<RaycastHit> Under(Vec2 pixel, std::string_view layer) {
 
 /// Whether a touch there could turn out to be an order to fire, with the enemy and the camera both moving.
 bool IsNearEnemy(Vec2 pixel) {
-  const float slip = kScreenMargin * static_cast<float>(Screen::Height());
+  constexpr float kSlipShare = 0.03f;
+  const float slip = kSlipShare * static_cast<float>(Screen::Height());
   return std::ranges::any_of(std::array<Vec2, 5>{{{0, 0}, {slip, 0}, {-slip, 0}, {0, slip}, {0, -slip}}},
                              [&](Vec2 offset) {
                                const auto enemy = Under(pixel + offset, GameLayer::EnemyCollider);

@@ -393,7 +393,7 @@ void Tactics::Pursue(const Goal& goal) {
 
   _onGuard = goal.kind == Goal::Kind::Guard;
   if (goal.target && _arms != Arms::None) return Attack(*goal.target);
-  _legs.WalkTo(goal.place, goal.radius);
+  _legs.WalkTo(goal.place, goal.target ? kSafeFromProp : goal.radius);
 }
 
 /// Of the barricades and barrels that can be walked up to, the one that most likely shuts the way.
