@@ -13,7 +13,10 @@
 #include "game/model/player/player_model.h"
 #include "game/model/save/base64.h"
 #include "game/model/session/game_model.h"
+#include "game/model/view/view_model.h"
 #include "game/services/unbound/config_service.h"
+#include "game/ui/lobby/camera/lobby_camera.h"
+#include "game/ui/lobby/punch/reward_screen.h"
 
 namespace drive {
 namespace {
@@ -46,6 +49,9 @@ const std::map<std::string, void (*)(std::string name)> kOpeners = {
     {"CoinShopScreen", OpenPopup},
     {"CreditsScreen", OpenUnbound<CreditsScreenView, CreditsScreenMediator>},
     {"ProfileScreen", OpenPopup},
+    {"BoxingScreen", [](std::string) { Context::Root()->Dispatch(GamePlayEvent::GoBoxingScreen); }},
+    {"LevelScreen", [](std::string) { Inject<IViewModel>()->LobbyCamera->SetsBeforeGoToMap(); }},
+    {"RewardScreen", [](std::string) { OpenPanel(std::make_shared<RewardPanelVo>("pcoin3")); }},
     {"RateUsPanel", OpenPopup},
     {"SettingsScreen", OpenPopup},
     {"OtherGamesScreen", OpenOtherGames},

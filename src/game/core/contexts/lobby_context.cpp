@@ -14,6 +14,9 @@
 #include "game/model/team/team_model.h"
 #include "game/model/team/trooper_model.h"
 #include "game/model/view/view_model.h"
+#include "game/ui/lobby/camera/lobby_camera.h"
+#include "game/ui/lobby/punch/box_machine.h"
+#include "game/ui/lobby/room/lobby_room.h"
 
 namespace game {
 
@@ -22,6 +25,9 @@ REGISTER_COMPONENT(LobbyBootstrap);
 void LobbyContext::MapBindings() {
   EnsureLobbyStandaloneBindings();
 
+  Mediate<Lobby, LobbyMediator>();
+  Mediate<LobbyCameraView, LobbyCameraMediator>();
+  Mediate<BoxingAnimation, BoxingAnimationMediator>();
   Mediate<TranslateMesh, TranslateMeshMediator>();
 
   On<InitializeLobbyCommand>(ContextEvent::Start);

@@ -68,8 +68,13 @@
 #include "game/ui/lobby/achievements/achievement_screen.h"
 #include "game/ui/lobby/coin_shop/coin_shop.h"
 #include "game/ui/lobby/help/info_panel.h"
+#include "game/ui/lobby/level_select/level_button.h"
+#include "game/ui/lobby/level_select/level_screen.h"
 #include "game/ui/lobby/level_up/level_up_screen.h"
+#include "game/ui/lobby/lobby_screen/lobby_screen.h"
 #include "game/ui/lobby/profile/profile_screen.h"
+#include "game/ui/lobby/punch/boxing_screen.h"
+#include "game/ui/lobby/punch/reward_screen.h"
 #include "game/ui/lobby/settings/badge_panel.h"
 #include "game/ui/lobby/settings/settings_panel.h"
 #include "game/ui/lobby/top_bar/top_bar.h"
@@ -175,6 +180,11 @@ void ServerContext::BindMediators() {
   Mediate<AchievementListItemView, AchievementListItemMediator>();
 
   // The lobby.
+  Mediate<LobbyScreenView, LobbyScreenMediator>();
+  Mediate<LevelScreenView, LevelScreenMediator>();
+  Mediate<LevelButtonView, LevelButtonMediator>();
+  Mediate<BoxingScreenView, BoxingScreenMediator>();
+  Mediate<RewardScreenView, RewardScreenMediator>();
 
   // Developer tools.
 }

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "game/core/screen/panel.h"
+#include "game/model/view/view_model.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class CampaignMap;
+class IMissionModel;
+class IResultModel;
+struct LevelVo;
+struct MissionVo;
+
+enum class LevelScreenEvent { EffectSound, Abort, Next, Previous, Select };
+
+/// The level selection over the mission table: a page for each mission, and a last one that promises more.
+class LevelScreenView : public ModelView, public IPanelView {
+ public:
+  /// Each child is a LevelButtonView; a level takes the one at its SlotIndex.
+  Ref<Object> Container;
+  Ref<CampaignMap> Map;
+  /// The papers that slide in from the sides.
+  Ref<Widget> File;
+  Ref<Widget> Page;
+  Ref<Widget> Page2;
+  Ref<Object> ComingSoonText;
+  Ref<Text> FileName;
+  Ref<Text> RequiredStar;
+  Ref<Text> ObjectiveTitle;
+  Ref<Text> ObjectiveList;
+  /// The selected level's number.
+  Ref<Text> Paging;
+  Ref<Text> Notes;
+  Ref<Text> StarCount;
+  /// They pop in after the markers.
+  std::vector<Ref<Object>> ScreenElements;
+  /// Set once something has finished hiding, which is within a frame of opening.
+  bool EscapeIsActive = false;
+  /// A page is about to open.
+  bool blocked = false;
+
+  void Describe(Fields& fields) override;
+  void OnStart() override { HideAll(); }
+  void OnBackKey() override;
+
+  void NextMission() { Dispatch(LevelScreenEvent::Next); }
+  void PreviousMission() { Dispatch(LevelScreenEvent::Previous); }
+  void OnSelectClick() { Dispatch(LevelScreenEvent::Select); }
+  void OnAbortClick();
+
+  /// `stars` are the player's, and `nextUnlock` those that open the next mission.
+  void OnUpdateMap(std::shared_ptr<MissionVo> mission, int missionCount, int stars, int nextUnlock);
+  void ComingSoon(int missionCount);
+  bool IsComingSoon() const { return _isComingSoon; }
+  void ShowLevel(const LevelVo& level);
+  /// Clears the table at once, and slides the papers away.
+  void HideAll();
+
+ private:
+  Routine OpenPage(std::shared_ptr<MissionVo> mission);
+  void HideMarkers(float seconds);
+  void Hide(const Ref<Object>& element, float seconds);
+
+  bool _isComingSoon = false;
+};
+
+class LevelScreenMediator : public Mediator<LevelScreenView> {
+ public:
+  void OnRegister() override;
+
+ private:
+  void Show(std::shared_ptr<MissionVo> mission);
+  void OnNext();
+  void OnPrevious();
+  void OnAbort();
+  /// The camera is leaving: the screen empties and takes no more input.
+  void Leave();
+
+  Inject<IMissionModel> missionModel;
+  Inject<IResultModel> resultModel;
+  /// It stays the last mission while the page after that shows.
+  std::shared_ptr<MissionVo> _selectedMission;
+};
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/core/screen/panel.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class IDailyRewardModel;
+
+struct RewardPanelVo : IPanelVo {
+  explicit RewardPanelVo(std::string rewardKey)
+      : IPanelVo("RewardScreen", kPopupLayer), RewardKey(std::move(rewardKey)) {}
+
+  /// The prize's MetaKey.
+  std::string RewardKey;
+};
+
+enum class RewardScreenEvent { Confirm, PlayMusic };
+
+/// Presents the prize of a punch, which has been granted already.
+class RewardScreenView : public PanelView {
+ public:
+  /// Carries the Image of the prize.
+  Ref<Widget> Reward;
+  Ref<Object> Shadow;
+  Ref<Object> Confirm;
+  Ref<Text> Texter;
+
+  void Describe(Fields& fields) override;
+
+  /// The prize rises and then bobs over its shadow, on real time.
+  void Come();
+  void OnConfirmClick() { Dispatch(RewardScreenEvent::Confirm); }
+};
+
+class RewardScreenMediator : public Mediator<RewardScreenView> {
+ public:
+  void OnRegister() override;
+  void OnRemove() override;
+
+ private:
+  Inject<IDailyRewardModel> dailyRewardModel;
+};
+
+}  // namespace game
