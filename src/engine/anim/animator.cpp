@@ -75,6 +75,10 @@ void Animator::Restart() {
   }
 }
 
+void Animator::Replay(float from) {
+  for (std::vector<Playing>& layer : _layers) layer.back().plays = from;
+}
+
 void Animator::Advance() {
   const float seconds = Time::Delta() * speed;
   if (seconds <= 0) return;

@@ -29,6 +29,8 @@ class Animator : public Component, public IPoseSource {
 
   /// The state that the layer is in, or is fading into. Empty when there is no such layer.
   std::string_view CurrentState(int layer = 0) const;
+  /// Plays each layer's current state again from that point of its clip, 0 to 1.
+  void Replay(float from);
 
   int ChannelOf(std::string_view joint) const override;
   JointPose Sample(int channel) const override;

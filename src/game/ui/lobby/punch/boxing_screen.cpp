@@ -123,9 +123,8 @@ void BoxingScreenMediator::OnRegister() {
   Listen(ServerResponseEvent::DailyRewardResponse, &BoxingScreenMediator::OnDailyRewardResponse);
   Dispatch(GamePlayEvent::UpdatePlayerDetail, std::vector{TopBarElements::Coin, TopBarElements::Medal});
 
-  // Asking moves the streak on, so the day is read afterwards.
-  const bool isDue = dailyRewardModel->GetDailyRewardState();
-  view->Setup(dailyRewardModel->GetDailyRewards(), playerModel->Settings->DailyRewardLevel, isDue);
+  const int day = playerModel->Settings->DailyRewardLevel;
+  view->Setup(dailyRewardModel->GetDailyRewards(), day, dailyRewardModel->GetDailyRewardState());
   RefreshButtons();
   Dispatch(GamePlayEvent::BoxingState);
 }
