@@ -157,6 +157,13 @@ TEST_F(EnemyTest, ABeatenBossDropsItsItemAndFlees) {
   EXPECT_THAT(deaths, IsEmpty());
 }
 
+TEST_F(EnemyTest, ABossBeatenFromBeyondItsSensorFleesToo) {
+  LandAmong(R"({"template": "Boss", "at": [7, 3], "escape": [7, 0]})");
+  const auto boss = Named("Boss");
+  Kill(boss);
+  EXPECT_TRUE(PassUntil([&] { return !boss; }, 5));
+}
+
 TEST_F(EnemyTest, AStaticBossIsCaughtAndTheSquadHoldsItsFire) {
   Land(R"({"place": [{"template": "CorneredBoss", "at": [10, 11], "health": 700}]})", 2);
   const auto& collected = Watch(GamePlayEvent::ItemCollected);
