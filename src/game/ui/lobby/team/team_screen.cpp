@@ -1,0 +1,200 @@
+#include "game/ui/lobby/team/team_screen.h"
+
+#include "engine/ui/image.h"
+#include "game/core/events/lobby_events.h"
+#include "game/core/screen/confirm_panel_vo.h"
+#include "game/model/missions/mission_model.h"
+#include "game/model/session/game_model.h"
+#include "game/model/team/team_model.h"
+#include "game/ui/lobby/camera/lobby_camera.h"
+#include "game/ui/lobby/team/team_trooper.h"
+#include "game/ui/lobby/trooper/squad_trooper_panel_vo.h"
+
+namespace game {
+
+REGISTER_COMPONENT(SpeechBubble);
+REGISTER_COMPONENT(TeamScreenView);
+
+namespace {
+
+constexpr float kBubbleSeconds = 0.3f;
+constexpr float kBubbleRestSeconds = 1;
+constexpr float kBubbleSpringSeconds = 1;
+constexpr float kBubbleSqueeze = 0.8f;
+constexpr float kInstant = 0.1f;
+
+enum HoverButton { kUpgradeButton, kChangeButton, kEjectButton, kHoverButtons };
+
+Tween GrowIn(const Ref<Object>& widget, float seconds) {
+  Tween::KillAll(widget);
+  return Tween::Scale(widget, 1.f, seconds).Ease(Ease::OutBack);
+}
+
+Tween ShrinkAway(const Ref<Object>& widget, float seconds) {
+  Tween::KillAll(widget);
+  return Tween::Scale(widget, 0.f, seconds).Ease(Ease::InBack);
+}
+
+}  // namespace
+
+void SpeechBubble::Open() {
+  GrowIn(object, kBubbleSeconds).Delay(kBubbleSeconds).OnComplete([this] { Animate(); });
+}
+
+void SpeechBubble::Close() { ShrinkAway(object, kBubbleSeconds); }
+
+void SpeechBubble::Animate() {
+  Tween::Scale(object, kBubbleSqueeze, kBubbleSeconds).Ease(Ease::InQuad).Delay(kBubbleRestSeconds);
+  Tween::Scale(object, 1.f, kBubbleSpringSeconds)
+      .Ease(Ease::OutElastic)
+      .Delay(kBubbleRestSeconds + kBubbleSeconds)
+      .OnComplete([this] { Animate(); });
+}
+
+void TeamScreenView::Describe(Fields& fields) {
+  fields.Require("Bubble", Bubble);
+  fields.Require("Hover", Hover);
+  fields.Require("ScreenElements", ScreenElements);
+  fields.Require("EjectButton", EjectButton);
+  fields.Require("EjectPortrait", EjectPortrait);
+  fields("animTime", animTime);
+  fields.Operation("OnStartGameClick", [this] { Dispatch(TeamScreenEvent::StartMission); });
+  fields.Operation("OnTrooperClick", [this] { Dispatch(TeamScreenEvent::Upgrade); });
+  fields.Operation("OnSellectTrooperClick", [this] { Dispatch(TeamScreenEvent::SelectTrooper); });
+  fields.Operation("OnEjectClick", [this] { Dispatch(TeamScreenEvent::Disband); });
+  fields.Operation("OnInfoClick", [this] { Dispatch(TeamScreenEvent::Info); });
+  fields.Operation("OnBackClick", &TeamScreenView::OnBackClick);
+}
+
+void TeamScreenView::OnBackKey() {
+  if (EscapeIsActive) OnBackClick();
+}
+
+void TeamScreenView::OnBackClick() {
+  Hide(1);
+  if (model->LobbyCamera) model->LobbyCamera->GoToMap();
+}
+
+void TeamScreenView::OnEnter(float delay) {
+  Hide(delay);
+  CloseHover();
+  Start(Opening(0));
+}
+
+Routine TeamScreenView::Opening(float delay) {
+  co_await Seconds(delay);
+  Bubble->Open();
+  for (std::size_t i = 0; i < ScreenElements.size(); ++i) {
+    GrowIn(ScreenElements[i], animTime).Delay(animTime / ScreenElements.size() * i);
+  }
+  EscapeIsActive = true;
+}
+
+void TeamScreenView::Hide(float time) {
+  if (std::abs(time) < kInstant) {
+    Bubble->object->SetLocalScale(kZero);
+    for (const Ref<Object>& element : ScreenElements) element->SetLocalScale(kZero);
+    for (const Ref<Object>& button : Hover->Children()) button->SetLocalScale(kZero);
+    return;
+  }
+  // The camera is on its way to the map: what is still shrinking must not start a level behind it.
+  object->Get<WidgetGroup>()->touchable = false;
+  Bubble->Close();
+  CloseHover();
+  for (const Ref<Object>& element : ScreenElements) ShrinkAway(element, animTime);
+}
+
+void TeamScreenView::ShowEjectable(const std::shared_ptr<PlayerTrooperVo>& member) {
+  EjectButton->SetActive(member != nullptr);
+  if (member) EjectPortrait->sprite = Sprite::Load(member->Trooper->Asset->Thumbnail);
+}
+
+void TeamScreenView::OpenHover(Vec3 screenPosition, bool hideButtons, bool showChangeButton) {
+  Hover->SetLocalPosition((screenPosition - kRight * (Screen::Size().x / 2.f)) / Canvas::ScaleFactor());
+  ToggleButton(kUpgradeButton, !hideButtons);
+  ToggleButton(kEjectButton, !hideButtons);
+  ToggleButton(kChangeButton, showChangeButton);
+}
+
+void TeamScreenView::ShowHoverButtons() {
+  ToggleButton(kUpgradeButton, true);
+  ToggleButton(kEjectButton, true);
+}
+
+void TeamScreenView::CloseHover() {
+  for (int i = 0; i < Hover->ChildCount(); ++i) ToggleButton(i, false);
+}
+
+void TeamScreenView::ToggleButton(int index, bool show) {
+  const Ref<Object> button = Hover->Child(index);
+  if (show) {
+    button->SetActive(true);
+    GrowIn(button, animTime).Delay(animTime / int{kHoverButtons} * index);
+  } else {
+    ShrinkAway(button, animTime).OnComplete([button] { button->SetActive(false); });
+  }
+}
+
+void TeamScreenMediator::OnRegister() {
+  using enum TopBarElements;
+  Dispatch(GamePlayEvent::UpdatePlayerDetail, std::vector{Coin, Medal, Settings});
+  Listen(view, TeamScreenEvent::StartMission, &TeamScreenMediator::OnStartMission);
+  Listen(view, TeamScreenEvent::Disband, &TeamScreenMediator::OnDisband);
+  Listen(view, TeamScreenEvent::Upgrade, [this] { OpenTrooperScreen({}); });
+  Listen(view, TeamScreenEvent::SelectTrooper, [this] { Dispatch(GamePlayEvent::RandomSelectTrooper); });
+  Listen(GamePlayEvent::MissionHover, &TeamScreenMediator::OnMissionHover);
+  Listen(GamePlayEvent::CloseSelectTeamScreenElements, [this] { view->Hide(1); });
+  view->ShowEjectable(SelectedMember());
+  view->OnEnter(0);
+  Dispatch(TrooperRotateEvent::DisableTrooper);
+}
+
+void TeamScreenMediator::OnStartMission() {
+  const auto size = std::ssize(teamModel->AssignedList());
+  const int places = missionModel->CurrentLevel->MaxTrooper;
+  if (size == 0) return Log::Warning("At least you have to choose 1 trooper.");
+  if (size >= places) return StartLevel();
+
+  const auto warning = ConfirmPanelVo::Question(
+      localizationService->GetText("InsufficientTrooper", places, size), Callback([this] { StartLevel(); }),
+      Callback([this] { Dispatch(GamePlayEvent::ChangeCameraState, CameraState::LookingMission); }));
+  warning->Title = localizationService->GetText("Warning");
+  Dispatch(GamePlayEvent::ChangeCameraState, CameraState::Blocked);
+  OpenPanel(warning);
+}
+
+void TeamScreenMediator::StartLevel() {
+  Dispatch(BackendEvent::StartLevel);
+  OpenScreen(BaseGameElement::LoadingScreen);
+}
+
+void TeamScreenMediator::OnDisband() {
+  if (!teamModel->Selected) return;
+  view->CloseHover();
+  teamModel->UnAssign(teamModel->Selected->TrooperKey);
+  Dispatch(TrooperEvent::DisbandTrooper);
+  view->ShowEjectable(nullptr);
+}
+
+void TeamScreenMediator::OnMissionHover(const TeamTrooperVo& chosen) {
+  // An emptied slot has no trooper to show, so it offers the first who could fill it.
+  if (!chosen.TrooperVo) {
+    const auto isFree = [this](const PlayerTrooperVo& owned) { return !teamModel->GetAssignedByKey(owned.TrooperKey); };
+    teamModel->Selected = FindBy(teamModel->List(), isFree, true);
+  }
+  OpenTrooperScreen(chosen);
+}
+
+void TeamScreenMediator::OpenTrooperScreen(Payload chosen) {
+  Dispatch(TrooperEvent::ChangeTrooperVo, std::move(chosen));
+  if (!teamModel->Selected) return;
+  gameModel->ShowActiveSelectTrooper = true;
+  OpenPanel(std::make_shared<SquadTrooperPanelVo>(SelectedMember()));
+}
+
+std::shared_ptr<PlayerTrooperVo> TeamScreenMediator::SelectedMember() const {
+  const auto selected = teamModel->Selected;
+  return selected && teamModel->GetAssignedByKey(selected->TrooperKey) ? selected : nullptr;
+}
+
+}  // namespace game

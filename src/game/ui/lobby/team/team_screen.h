@@ -1,0 +1,85 @@
+#pragma once
+
+#include "game/core/screen/panel.h"
+#include "game/model/view/view_model.h"
+
+namespace engine {
+class Image;
+}
+
+namespace game {
+
+class IGameModel;
+class IMissionModel;
+class ITeamModel;
+struct PlayerTrooperVo;
+struct TeamTrooperVo;
+
+enum class TeamScreenEvent { StartMission, Change, Info, GoBackMap, Disband, SelectTrooper, Upgrade };
+
+/// A hint that pulses for as long as it is open.
+class SpeechBubble : public Component {
+ public:
+  void OnStart() override { Animate(); }
+
+  void Open();
+  void Close();
+
+ private:
+  void Animate();
+};
+
+/// The last stop before a level. It lies over the squad, which stands at the mission table.
+class TeamScreenView : public ModelView, public IPanelView {
+ public:
+  Ref<SpeechBubble> Bubble;
+  /// Its three children are the buttons of a menu for one trooper.
+  Ref<Object> Hover;
+  /// They scale in one after another, in this order.
+  std::vector<Ref<Object>> ScreenElements;
+  Ref<Object> EjectButton;
+  Ref<Image> EjectPortrait;
+  /// The seconds of every scale animation.
+  float animTime = 0.3f;
+
+  void Describe(Fields& fields) override;
+  void OnBackKey() override;
+
+  void OnEnter(float delay);
+  /// At once for a time near 0, otherwise in animTime.
+  void Hide(float time);
+  /// Shows whom the eject button would send away; for null, hides the button.
+  void ShowEjectable(const std::shared_ptr<PlayerTrooperVo>& member);
+
+  void OpenHover(Vec3 screenPosition, bool hideButtons, bool showChangeButton);
+  void ShowHoverButtons();
+  void CloseHover();
+
+ private:
+  void OnBackClick();
+  void ToggleButton(int index, bool show);
+  Routine Opening(float delay);
+
+  bool EscapeIsActive = false;
+};
+
+class TeamScreenMediator : public Mediator<TeamScreenView> {
+ public:
+  void OnRegister() override;
+
+ private:
+  void OnStartMission();
+  void StartLevel();
+  void OnDisband();
+  void OnMissionHover(const TeamTrooperVo& chosen);
+  void OpenTrooperScreen(Payload chosen);
+  /// The selected trooper while it is in the squad, else null.
+  std::shared_ptr<PlayerTrooperVo> SelectedMember() const;
+
+  Inject<ITeamModel> teamModel;
+  Inject<IMissionModel> missionModel;
+  Inject<IGameModel> gameModel;
+  Inject<ILocalizationService> localizationService;
+};
+
+}  // namespace game

@@ -1,0 +1,166 @@
+#include "game/ui/lobby/trooper/trooper_screen_view.h"
+
+#include "game/core/localization/translate.h"
+#include "game/model/items/item.h"
+#include "game/model/team/trooper.h"
+
+namespace game {
+
+REGISTER_COMPONENT(LobbyTrooperSkill);
+REGISTER_COMPONENT(LobbyWeaponSkill);
+REGISTER_COMPONENT(TrooperScreenView);
+
+namespace {
+
+// The values that read as 100%.
+constexpr double kFullHealth = 1681.793;
+constexpr double kFullSpeed = 10.77369;
+constexpr double kFullAttack = 1.838554;
+
+void ShowSkill(const PlayerTrooperVo& trooper, SkillValueType skill, double full, Text& value, Text& level,
+               Image& fill) {
+  value.text = fmt::format("%{}", std::lround(trooper.GetSkillValue(skill) / full * 100));
+  level.text = std::to_string(trooper.GetSkillLevel(skill));
+  fill.fillAmount = trooper.GetSkillPercent(skill);
+}
+
+/// Buttons name a skill by its word.
+SkillValueType SkillNamed(const std::string& name) { return Data(name).As<SkillValueType>(); }
+
+}  // namespace
+
+void LobbyTrooperSkill::Describe(Fields& fields) {
+  fields.Require("SkillType", SkillType);
+  fields.Require("FillImage", FillImage);
+  fields.Require("BonusPower", BonusPower);
+  fields.Require("LevelLabel", LevelLabel);
+  fields.Require("Info", Info);
+}
+
+void TrooperScreenView::Describe(Fields& fields) {
+  fields.Require("NameLabel", NameLabel);
+  fields.Require("HealthInfo", HealthInfo);
+  fields.Require("SpeedInfo", SpeedInfo);
+  fields.Require("MedalInfo", MedalInfo);
+  fields.Require("SellectTrooperButton", SellectTrooperButton);
+  fields.Require("TrooperSelectText", TrooperSelectText);
+  fields.Require("HealthFill", HealthFill);
+  fields.Require("HealthValue", HealthValue);
+  fields.Require("HealthLevel", HealthLevel);
+  fields.Require("SpeedFill", SpeedFill);
+  fields.Require("SpeedText", SpeedText);
+  fields.Require("SpeedLevel", SpeedLevel);
+  fields.Require("DogtagText", DogtagText);
+  fields.Require("TrooperSkills", TrooperSkills);
+  fields.Require("SelectedWeapons", SelectedWeapons);
+  fields.Require("WeaponName", WeaponName);
+  fields.Require("WeaponInfoLabel", WeaponInfoLabel);
+  fields.Require("Fills1", Fills1);
+  fields.Require("Fills2", Fills2);
+  fields.Require("LeftRightButtons", LeftRightButtons);
+  fields.Require("SkillSprites", SkillSprites);
+
+  fields.Operation("OnBack", &TrooperScreenView::OnBackKey);
+  fields.Operation("OnWeaponTabClick", [this] { Dispatch(TrooperScreenEvent::WeaponTab); });
+  fields.Operation("OnSellectTrooperClick", &TrooperScreenView::OnSellectTrooperClick);
+  fields.Operation("OnLeftClick", [this] { Page(TrooperScreenEvent::LeftPage); });
+  fields.Operation("OnRightClick", [this] { Page(TrooperScreenEvent::RightPage); });
+  fields.Operation("OnShopClick", &TrooperScreenView::OnShopClick);
+  fields.Operation("OnTrainClick",
+                   [this](std::string skill) { Dispatch(TrooperScreenEvent::Train, SkillNamed(skill)); });
+  fields.Operation("OnClickForInfo", [this](std::string skill) { OnClickForInfo(SkillNamed(skill)); });
+  fields.Operation("OnMedalInfoClick", [this] { ToggleInfo(*MedalInfo); });
+  fields.Operation("CloseInfos", &TrooperScreenView::CloseInfos);
+}
+
+void TrooperScreenView::FillWeaponCards(const SharedList<ItemVo>& weapons) {
+  for (std::size_t i = 0; i < weapons.size(); ++i) {
+    LobbyWeaponSkill& card = *SelectedWeapons.at(i);
+    card.SkillType = weapons[i]->SkillType;
+    card.weaponKey = weapons[i]->MetaKey;
+    card.object->Get<Image>()->sprite = BadgeOf(SkillSprites, card.SkillType);
+    card.object->Child(0)->Get<Image>()->sprite = Sprite::Load(weapons[i]->Asset->Thumbnail);
+  }
+}
+
+void TrooperScreenView::SetTrooperDetails(const PlayerTrooperVo& trooper) {
+  using enum SkillValueType;
+  WeaponItemid = trooper.WeaponInventoryId;
+  Dispatch(TrooperScreenEvent::UpdateWeaponId);
+  ActiveTrooperSkill(trooper.Trooper->SkillType);
+  ActiveWeaponSkill(trooper);
+  NameLabel->SetKey(trooper.Trooper->MetaKey);
+  ShowSkill(trooper, Attack, kFullAttack, *_attackRow->BonusPower, *_attackRow->LevelLabel, *_attackRow->FillImage);
+  ShowSkill(trooper, Health, kFullHealth, *HealthValue, *HealthLevel, *HealthFill);
+  ShowSkill(trooper, Speed, kFullSpeed, *SpeedText, *SpeedLevel, *SpeedFill);
+}
+
+void TrooperScreenView::ActiveTrooperSkill(SkillType colour) {
+  for (const auto& row : TrooperSkills) {
+    row->object->SetActive(row->SkillType == colour);
+    if (row->SkillType == colour) _attackRow = row;
+  }
+}
+
+void TrooperScreenView::ActiveWeaponSkill(const PlayerTrooperVo& trooper) {
+  for (const auto& card : SelectedWeapons)
+    card->object->SetActive(InventoryVo && card->weaponKey == InventoryVo->ItemKey);
+  if (!InventoryVo) return;
+  const ItemVo& weapon = *InventoryVo->Item;
+  WeaponName->text = weapon.Asset->Name;
+  WeaponInfoLabel->text = WeaponInfoText(*localizationService, weapon, trooper.Trooper->SkillType);
+  ShowWeaponBars(Fills1, Fills2, weapon, trooper);
+}
+
+void TrooperScreenView::ActiveSelectTrooper(bool active) {
+  TrooperSelectText->text = localizationService->GetText("Sellecttrooper");
+  SellectTrooperButton->object->SetActive(active);
+}
+
+void TrooperScreenView::ShowInfosButton(SkillValueType skill, bool active) {
+  if (const Ref<Object> info = InfoOf(skill)) info->GetInChildren<Button>()->interactable = active;
+}
+
+void TrooperScreenView::OnClickForInfo(SkillValueType skill) {
+  const Ref<Object> info = InfoOf(skill);
+  if (!info || !ToggleInfo(*info)) return;
+  UpgradeText = info->GetInChildren<Text>();
+  UpgradeText->color = ColorOf(_attackRow->SkillType);
+  Dispatch(TrooperScreenEvent::UpgradeInfo, skill);
+}
+
+bool TrooperScreenView::ToggleInfo(Object& info) {
+  const bool open = !info.IsActiveSelf();
+  CloseInfos();
+  info.SetActive(open);
+  return open;
+}
+
+void TrooperScreenView::CloseInfos() {
+  for (const auto& row : TrooperSkills) row->Info->SetActive(false);
+  for (const Ref<Object>& info : {HealthInfo, SpeedInfo, MedalInfo}) info->SetActive(false);
+}
+
+Ref<Object> TrooperScreenView::InfoOf(SkillValueType skill) const {
+  if (skill == SkillValueType::Health) return HealthInfo;
+  if (skill == SkillValueType::Speed) return SpeedInfo;
+  if (skill == SkillValueType::Attack) return _attackRow->Info;
+  return nullptr;
+}
+
+void TrooperScreenView::Page(TrooperScreenEvent direction) {
+  Dispatch(direction);
+  CloseInfos();
+}
+
+void TrooperScreenView::OnSellectTrooperClick() {
+  Dispatch(TrooperScreenEvent::SellectTrooper);
+  ActiveSelectTrooper(false);
+}
+
+void TrooperScreenView::OnShopClick() {
+  for (const auto& card : SelectedWeapons) card->object->SetActive(false);
+  Dispatch(TrooperScreenEvent::GunShop);
+}
+
+}  // namespace game

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/ui/controls.h"
+#include "game/model/view/view_model.h"
+#include "game/ui/lobby/trooper/weapon_stats.h"
+
+namespace game {
+
+enum class ShopEvent {
+  Buy,  ///< Ref<ShopItemView>: the front weapon.
+  Equip,
+};
+
+/// One weapon on the wheel.
+class ShopItemView : public View {
+ public:
+  Ref<Image> Thumbnail;
+  /// Tinted with the weapon's colour.
+  Ref<Image> Plate;
+  Ref<Object> Lock;
+
+  std::shared_ptr<ItemVo> Item;
+  int SlotId = 0;
+  /// The owned copies that nobody carries.
+  int InventoryCount = 0;
+  bool IsLocked = false;
+
+  void Describe(Fields& fields) override;
+  void Show(std::shared_ptr<ItemVo> weapon, bool locked);
+};
+
+/// Where a fling comes to rest.
+struct WheelStop {
+  float angle = 0;
+  int slot = 0;
+};
+
+/// For a wheel at `angle`, released with `speedAngle` degrees of recent finger travel. It never rests on an empty slot.
+WheelStop FindWheelStop(float angle, float speedAngle, int weaponCount);
+
+/// The wheel of weapons, on the object that turns. A finger spins it by anything tagged "UiSlot"; the weapon that
+/// comes to rest at the front is described beside it. Slot k is at the front when the wheel stands at 45 + 22.5 k.
+class WeaponMove : public ModelView {
+ public:
+  static constexpr int kSlots = 16;
+
+  std::array<Ref<Object>, kSlots> WeaponSlots;
+  /// The mediator keeps one for each weapon of the catalogue, in the order of the slots.
+  std::vector<Ref<ShopItemView>> WeaponsImage;
+  SkillBadges SkillSprites;
+  /// For buy, equip, equipped and locked.
+  std::array<Sprite, 4> ButtonSprites;
+  /// For the price, for equip, and for a button that is off.
+  std::array<TextEffect, 3> Materials;
+  Ref<Image> SkillImage;
+  StatBars Fills1, Fills2;
+  Ref<Text> WeaponName, BarTexts, ButtonText, UnlockLevelText;
+  Ref<Button> SingleButton;
+  /// Shown beside a price.
+  Ref<Object> PriceIcon;
+
+  std::shared_ptr<PlayerTrooperVo> PlayerTrooper;
+  std::string CurrentWeaponMetaKey;
+
+  void Describe(Fields& fields) override;
+  void OnUpdate() override;
+
+  /// Takes slot 0 as the front, and lets the weapons pop in.
+  void Init();
+  void UpdateSlots();
+  const Ref<ShopItemView>& SelectedWeapon() const { return WeaponsImage.at(_comingSlot); }
+
+ private:
+  enum class Offer { Buy, Equip, Equipped, Locked };
+
+  Offer CurrentOffer() const;
+  void OnButtonClick();
+  void ShowOffer();
+  void PlaceWeapons();
+  void Grab();
+  void Drag();
+  void Throw(float speedAngle);
+  /// In the units of the wheel's parent, whose origin is the hub.
+  Vec2 FromHub(Vec3 worldPoint) const;
+  /// Clockwise about the hub.
+  float PointerAngle() const;
+
+  Vec2 _heroPos{0};
+  int _comingSlot = 0;
+  bool _moveActive = false;
+  float _startAngle = 0;  ///< The pointer's, at touch-down.
+  float _firstAngle = 0;  ///< The wheel's, at touch-down.
+  /// The pointer's angles in the last few frames of a drag, newest first.
+  std::deque<float> _touchList;
+};
+
+}  // namespace game
