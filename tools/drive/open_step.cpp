@@ -10,13 +10,16 @@
 #include "game/core/screen/level_popup_records.h"
 #include "game/core/screen/screen_manager.h"
 #include "game/core/unbound/promotion_screens.h"
+#include "game/model/missions/mission_model.h"
 #include "game/model/player/player_model.h"
 #include "game/model/save/base64.h"
 #include "game/model/session/game_model.h"
+#include "game/model/team/team_model.h"
 #include "game/model/view/view_model.h"
 #include "game/services/unbound/config_service.h"
 #include "game/ui/lobby/camera/lobby_camera.h"
 #include "game/ui/lobby/punch/reward_screen.h"
+#include "game/ui/lobby/weapon_wheel/gun_shop.h"
 
 namespace drive {
 namespace {
@@ -41,6 +44,25 @@ void OpenOtherGames(std::string name) {
   OpenUnbound<OtherGamesScreenView, OtherGamesScreenMediator>(std::move(name));
 }
 
+/// For the current level, or else the first. The camera opens the screen when it reaches the table.
+void OpenTeam(std::string) {
+  const Inject<IMissionModel> missions;
+  if (!missions->CurrentLevel) missions->SetCurrentLevelById(1);
+  Context::Root()->Dispatch(GamePlayEvent::GoSelectTeamScreen);
+}
+
+/// On the selected trooper, or else the first.
+void OpenTrooper(std::string) {
+  const Inject<ITeamModel> team;
+  if (!team->Selected) team->Selected = team->List().at(0);
+  OpenScreen(GameElement::TrooperScreen);
+}
+
+void OpenGunShop(std::string name) {
+  OpenTrooper(std::move(name));
+  OpenPanel(std::make_shared<GunShopPanelVo>());
+}
+
 /// A panel that is not listed opens as a full screen.
 const std::map<std::string, void (*)(std::string name)> kOpeners = {
     {"AlertPanel", [](std::string) { OpenPanel(ConfirmPanelVo::Alert(Wording("NoConnection"))); }},
@@ -48,12 +70,15 @@ const std::map<std::string, void (*)(std::string name)> kOpeners = {
     {"ConfirmPanel", [](std::string) { OpenPanel(ConfirmPanelVo::Question(Wording("AreYouSure"), {})); }},
     {"CoinShopScreen", OpenPopup},
     {"CreditsScreen", OpenUnbound<CreditsScreenView, CreditsScreenMediator>},
+    {"GunShopPanel", OpenGunShop},
     {"ProfileScreen", OpenPopup},
     {"BoxingScreen", [](std::string) { Context::Root()->Dispatch(GamePlayEvent::GoBoxingScreen); }},
     {"LevelScreen", [](std::string) { Inject<IViewModel>()->LobbyCamera->SetsBeforeGoToMap(); }},
     {"RewardScreen", [](std::string) { OpenPanel(std::make_shared<RewardPanelVo>("pcoin3")); }},
     {"RateUsPanel", OpenPopup},
     {"SettingsScreen", OpenPopup},
+    {"TeamScreen", OpenTeam},
+    {"TrooperScreen", OpenTrooper},
     {"OtherGamesScreen", OpenOtherGames},
 };
 

@@ -17,6 +17,7 @@
 #include "game/ui/lobby/camera/lobby_camera.h"
 #include "game/ui/lobby/punch/box_machine.h"
 #include "game/ui/lobby/room/lobby_room.h"
+#include "game/ui/lobby/team/team_slots.h"
 
 namespace game {
 
@@ -28,6 +29,8 @@ void LobbyContext::MapBindings() {
   Mediate<Lobby, LobbyMediator>();
   Mediate<LobbyCameraView, LobbyCameraMediator>();
   Mediate<BoxingAnimation, BoxingAnimationMediator>();
+  Mediate<TeamSlotsView, TeamSlotsMediator>();
+  Mediate<TeamTrooperView, TeamTrooperMediator>();
   Mediate<TranslateMesh, TranslateMeshMediator>();
 
   On<InitializeLobbyCommand>(ContextEvent::Start);

@@ -77,7 +77,14 @@
 #include "game/ui/lobby/punch/reward_screen.h"
 #include "game/ui/lobby/settings/badge_panel.h"
 #include "game/ui/lobby/settings/settings_panel.h"
+#include "game/ui/lobby/team/team_screen.h"
+#include "game/ui/lobby/team/team_trooper.h"
 #include "game/ui/lobby/top_bar/top_bar.h"
+#include "game/ui/lobby/trooper/trooper_rotate.h"
+#include "game/ui/lobby/trooper/trooper_screen_mediator.h"
+#include "game/ui/lobby/weapon_wheel/gun_shop.h"
+#include "game/ui/lobby/weapon_wheel/gun_shop_list_item.h"
+#include "game/ui/lobby/weapon_wheel/weapon_move_mediator.h"
 
 namespace game {
 
@@ -185,6 +192,13 @@ void ServerContext::BindMediators() {
   Mediate<LevelButtonView, LevelButtonMediator>();
   Mediate<BoxingScreenView, BoxingScreenMediator>();
   Mediate<RewardScreenView, RewardScreenMediator>();
+  Mediate<TeamScreenView, TeamScreenMediator>();
+  Mediate<GunShopScreenView, GunShopScreenMediator>();
+  Mediate<GunShopListItemView, GunShopListItemMediator>();
+  Mediate<TrooperScreenView, TrooperScreenMediator>();
+  Mediate<TrooperRotate, TrooperRotateMediator>();
+  Mediate<WeaponMove, WeaponMoveMediator>();
+  Mediate<TeamTrooperView, TeamTrooperMediator>();
 
   // Developer tools.
 }

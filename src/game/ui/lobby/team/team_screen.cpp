@@ -18,9 +18,6 @@ REGISTER_COMPONENT(TeamScreenView);
 namespace {
 
 constexpr float kBubbleSeconds = 0.3f;
-constexpr float kBubbleRestSeconds = 1;
-constexpr float kBubbleSpringSeconds = 1;
-constexpr float kBubbleSqueeze = 0.8f;
 constexpr float kInstant = 0.1f;
 
 enum HoverButton { kUpgradeButton, kChangeButton, kEjectButton, kHoverButtons };
@@ -39,16 +36,6 @@ Tween ShrinkAway(const Ref<Object>& widget, float seconds) {
 
 void SpeechBubble::Open() {
   GrowIn(object, kBubbleSeconds).Delay(kBubbleSeconds).OnComplete([this] { Animate(); });
-}
-
-void SpeechBubble::Close() { ShrinkAway(object, kBubbleSeconds); }
-
-void SpeechBubble::Animate() {
-  Tween::Scale(object, kBubbleSqueeze, kBubbleSeconds).Ease(Ease::InQuad).Delay(kBubbleRestSeconds);
-  Tween::Scale(object, 1.f, kBubbleSpringSeconds)
-      .Ease(Ease::OutElastic)
-      .Delay(kBubbleRestSeconds + kBubbleSeconds)
-      .OnComplete([this] { Animate(); });
 }
 
 void TeamScreenView::Describe(Fields& fields) {

@@ -2,6 +2,7 @@
 
 #include "game/core/screen/panel.h"
 #include "game/model/view/view_model.h"
+#include "game/ui/lobby/camera/markers.h"
 
 namespace engine {
 class Image;
@@ -18,15 +19,10 @@ struct TeamTrooperVo;
 enum class TeamScreenEvent { StartMission, Change, Info, GoBackMap, Disband, SelectTrooper, Upgrade };
 
 /// A hint that pulses for as long as it is open.
-class SpeechBubble : public Component {
+class SpeechBubble : public Marker {
  public:
-  void OnStart() override { Animate(); }
-
+  /// Sooner and quicker than a marker in the room.
   void Open();
-  void Close();
-
- private:
-  void Animate();
 };
 
 /// The last stop before a level. It lies over the squad, which stands at the mission table.

@@ -12,7 +12,7 @@ void GunShopScreenMediator::OnRegister() {
   PlaySound(AudioClipKey::Button);
   Listen(view, ShopScreenEvent::Back, &GunShopScreenMediator::OnBack);
   Listen(view, ShopScreenEvent::EffectSound, [](std::string clip) { PlaySound(clip); });
-  Listen(GamePlayEvent::CloseGunShop, &GunShopScreenMediator::Close);
+  Listen(GamePlayEvent::CloseGunShop, [this] { GoBackFrom(*object); });
 }
 
 void GunShopScreenMediator::OnRemove() {
@@ -22,13 +22,7 @@ void GunShopScreenMediator::OnRemove() {
 void GunShopScreenMediator::OnBack() {
   PlaySound(AudioClipKey::Button);
   Dispatch(GamePlayEvent::UpdateInventory);
-  Close();
-}
-
-void GunShopScreenMediator::Close() {
-  if (object->IsDoomed()) return;
-  Dispatch(ScreenEvent::Back);
-  object->Destroy();
+  GoBackFrom(*object);
 }
 
 }  // namespace game

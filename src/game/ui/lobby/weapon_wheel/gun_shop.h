@@ -28,7 +28,6 @@ class GunShopScreenMediator : public Mediator<GunShopScreenView> {
 
  private:
   void OnBack();
-  void Close();
 };
 
 }  // namespace game
