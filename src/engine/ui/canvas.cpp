@@ -80,7 +80,8 @@ void Canvas::OnEnable() {
   auto& enabled = PerRun<Canvases>().enabled;
   const auto idOf = [](const Ref<Canvas>& canvas) { return canvas->object->Id(); };
   enabled.insert(std::ranges::upper_bound(enabled, object->Id(), {}, idOf), this);
-  if (IsOnScreen() && IsOutermost(*this) && !object->Parent()) FitToScreen(*this);
+  // One behind the models may be a panel that is about to get its parent.
+  if (space == CanvasSpace::Screen && !object->Parent()) FitToScreen(*this);
 }
 
 void Canvas::OnDisable() { std::erase(PerRun<Canvases>().enabled, this); }

@@ -1,0 +1,228 @@
+// Growing the squad by touch: choosing it, training a trooper and arming one.
+
+#include "engine/input/input.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/core/screen/panel.h"
+#include "game/model/items/inventory_model.h"
+#include "game/model/missions/mission_model.h"
+#include "game/model/statistics/statistic_model.h"
+#include "game/model/team/team_model.h"
+#include "game/ui/lobby/team/team_trooper.h"
+#include "game/ui/lobby/weapon_wheel/weapon_move.h"
+#include "tests/game/model/model_test.h"
+
+namespace game {
+namespace {
+
+using Keys = std::vector<std::string>;
+
+/// The veteran owns four troopers: from the best trained down, char03, char04, char02 and char01.
+class RosterPlay : public ModelTest {
+ protected:
+  void SetUp() override { BootWithSave(SaveFixture("veteran.b64")); }
+
+  static ITeamModel& Team() { return Get<ITeamModel>(); }
+  static int Medals() { return Wallet().GetBalance(CurrencyType::Medal); }
+  static void SetMedals(int medals) { Wallet().Add(CurrencyType::Medal, medals - Medals()); }
+  static Ref<Object> Shown(std::string_view name) {
+    const auto found = drive::Driver::Named(name);
+    return found.empty() ? nullptr : found.front();
+  }
+  static std::string TextOf(std::string_view name) { return Shown(name)->Get<Text>()->PlainText(); }
+  static std::string WeaponOf(std::string_view trooper) {
+    return Get<IInventoryModel>().GetById(Team().GetByKey(trooper)->WeaponInventoryId)->ItemKey;
+  }
+
+  static Keys Squad() {
+    Keys keys;
+    for (const auto& member : Team().AssignedList()) keys.push_back(member->PlayerTrooper->TrooperKey);
+    return keys;
+  }
+  /// Who stands at the table, with "" for a silhouette.
+  static Keys AtTable() {
+    Keys keys;
+    for (const auto& slot : Shown("TeamSlots")->GetAllInChildren<TeamTrooperView>()) {
+      keys.push_back(slot->Vo() ? slot->Vo()->TrooperKey : "");
+    }
+    return keys;
+  }
+
+  void GoToTable(int places) {
+    Get<IMissionModel>().SetCurrentLevelById(1);
+    Get<IMissionModel>().CurrentLevel->MaxTrooper = places;
+    Drive("open TeamScreen\nwait 1");
+  }
+
+  /// Drags the wheel by that many slots, and rests before letting go so that it is no fling.
+  void TurnWheel(int slots) {
+    Pass(1.7);
+    const Vec2 hub = Shown("Hub")->Position();
+    const Vec2 front = ScreenRectOf(*Shown("Front")).Center();
+    for (int turned = 0; turned != slots; turned += glm::sign(slots)) {
+      InputFeed::MouseMove(front);
+      InputFeed::MousePress(MouseButton::Left, true);
+      Frames(2);
+      InputFeed::MouseMove(hub + Vec2(AngleAxis(22.5f * glm::sign(slots), kForward) * Vec3(front - hub, 0)));
+      Frames(8);
+      InputFeed::MousePress(MouseButton::Left, false);
+      Pass(0.7);
+    }
+  }
+};
+
+TEST(WeaponWheel, AFlingStopsOnASlotThatHoldsAWeapon) {
+  const struct {
+    float angle, speed;
+    int weapons;
+    WheelStop stop;
+  } kCases[] = {
+      {45, 0, 15, {45, 0}},     {56, 0, 15, {45, 0}},       {57, 0, 15, {67.5f, 1}}, {45, -15, 15, {90, 2}},
+      {350, -30, 15, {450, 2}}, {45, 29, 15, {-22.5f, 13}},  // -42 snaps towards 0
+      {45, 7, 15, {0, 14}},     {10, -4, 15, {45, 0}},      {45, -30, 3, {405, 0}},  {45, 7, 3, {-270, 2}},
+  };
+  for (const auto& [angle, speed, weapons, expected] : kCases) {
+    SCOPED_TRACE(fmt::format("at {} with speed {}", angle, speed));
+    const WheelStop stop = FindWheelStop(angle, speed, weapons);
+    EXPECT_EQ(stop.angle, expected.angle);
+    EXPECT_EQ(stop.slot, expected.slot);
+  }
+}
+
+TEST_F(RosterPlay, ASwappedTrooperTakesTheSameSlotAndGoesIntoTheLevel) {
+  GoToTable(3);
+  EXPECT_EQ(AtTable(), (Keys{"char03", "char04", "char02"}));
+
+  Drive("tap Slot2/Head\nuntil TrooperScreen");
+  EXPECT_EQ(Team().Selected->TrooperKey, "char04");
+  EXPECT_FALSE(Shown("TrooperScreen/Select"));
+  Drive("tap TrooperScreen/Right");
+  EXPECT_EQ(Team().Selected->TrooperKey, "char04") << "paging waits for the spin";
+  Drive("wait 1\ntap TrooperScreen/Right");
+  EXPECT_EQ(Team().Selected->TrooperKey, "char01");
+
+  // Leaving the gun shop reopens the screen, now on a trooper who is not in the squad.
+  Drive("tap TrooperScreen/Shop\nuntil GunShopPanel\nback\nwait 0.5\ntap TrooperScreen/Select\nuntil TeamScreen");
+  EXPECT_EQ(Squad(), (Keys{"char03", "char02", "char01"}));
+  EXPECT_EQ(AtTable(), (Keys{"char03", "char01", "char02"}));
+  EXPECT_FALSE(Shown("ShownTrooper"));
+
+  Drive("wait 1\ntap TeamScreen/Start\nuntil HudScreen");
+  EXPECT_EQ(Squad(), (Keys{"char03", "char02", "char01"}));
+}
+
+TEST_F(RosterPlay, AShortSquadIsWarnedAndAnEmptiedSlotCanBeFilledAgain) {
+  GoToTable(2);
+  const auto& starts = Watch(BackendEvent::StartLevel);
+  Drive("tap TeamScreen/Troopers\nuntil TrooperScreen\nback\nwait 1\ntap TeamScreen/Eject");
+  EXPECT_EQ(AtTable(), (Keys{"", "char04"}));
+  EXPECT_EQ(Shown("TeamSlots/Slot1")->Get<TeamTrooperView>()->BodyModel->color, kBlack);
+
+  Drive("tap TeamScreen/Start\ntap ConfirmPanel/Cancel\nwait 0.5");
+  EXPECT_TRUE(starts.empty());
+  Drive("tap Slot1/Head\ntap TrooperScreen/Select\nuntil TeamScreen\nwait 1");
+  EXPECT_EQ(AtTable(), (Keys{"char01", "char04"}));
+
+  Drive("tap TeamScreen/Eject\ntap TeamScreen/Start\ntap ConfirmPanel/Confirm\nuntil HudScreen");
+  EXPECT_EQ(Squad(), Keys{"char04"});
+}
+
+TEST_F(RosterPlay, AnEmptySquadCannotStartAndTheMapDisbandsTheSquad) {
+  GoToTable(1);
+  const auto& starts = Watch(BackendEvent::StartLevel);
+  Drive(
+      "tap TeamScreen/Troopers\nuntil TrooperScreen\nback\nwait 1\ntap TeamScreen/Eject\ntap TeamScreen/Start\nwait 1");
+  EXPECT_TRUE(starts.empty());
+  EXPECT_FALSE(IsOpen("ConfirmPanel"));
+
+  Drive("tap TeamScreen/Troopers\ntap TrooperScreen/Select\nuntil TeamScreen\nwait 1");
+  EXPECT_EQ(Squad(), Keys{"char01"});
+  Drive("back\nuntil LevelScreen");
+  EXPECT_EQ(Squad(), Keys{});
+  EXPECT_EQ(AtTable(), Keys{});
+}
+
+TEST_F(RosterPlay, TrainingCostsThePriceShownAndIsSaved) {
+  SetMedals(4);
+  Drive("open TrooperScreen\ntap TrooperScreen/Health\ntap HealthInfo/Train\ntap ConfirmPanel/Cancel\nwait 0.5");
+  EXPECT_EQ(Medals(), 4);
+  EXPECT_TRUE(Shown("ShownTrooper"));
+  EXPECT_EQ(TextOf("Health/Value"), "%54");
+
+  Drive("tap HealthInfo/Train\ntap ConfirmPanel/Confirm\nwait 0.5");
+  EXPECT_EQ(TextOf("Health/Value"), "%59");
+  EXPECT_EQ(TextOf("TrooperScreen/Medals/Label"), "2");
+  Drive("tap HealthInfo/Train\nwait 0.5");
+  EXPECT_FALSE(IsOpen("ConfirmPanel")) << "the next level costs 3";
+
+  Boot();
+  EXPECT_EQ(Team().GetByKey("char01")->GetSkillLevel(SkillValueType::Health), 2);
+  EXPECT_EQ(Medals(), 2);
+}
+
+TEST_F(RosterPlay, TheLastLevelOfTheLastSkillIsRecordedOnce) {
+  for (auto& level : Team().GetByKey("char01")->Levels) level.Value = level.Type == SkillValueType::Attack ? 5 : 6;
+  SetMedals(30);
+  Drive("open TrooperScreen\ntap AttackBlue\ntap AttackInfo/Train\ntap ConfirmPanel/Confirm\nwait 0.5");
+  EXPECT_FALSE(Shown("AttackInfo/Train")->Get<Button>()->interactable);
+  EXPECT_EQ(Medals(), 20);
+  EXPECT_EQ(Get<IStatisticModel>().GetStat(StatType::CompletelyUpgraded), 1);
+  Drive("tap AttackBlue");
+  EXPECT_FALSE(Shown("AttackInfo"));
+}
+
+TEST_F(RosterPlay, OnlyADragThatCrossesTheModelTurnsIt) {
+  Drive("open TrooperScreen\nwait 1.5");
+  const Vec2 screen = Screen::Size();
+  const auto yaw = [] { return DeltaAngle(0, Shown("ShownTrooper")->Euler().y); };
+  Driver().Drag(screen * Vec2(0.45f, 0.02f), screen * Vec2(0.55f, 0.02f));
+  EXPECT_NEAR(yaw(), 1, 0.01);
+  Driver().Drag(screen * Vec2(0.47f, 0.5f), screen * Vec2(0.53f, 0.5f));
+  EXPECT_LT(yaw(), -30);
+}
+
+TEST_F(RosterPlay, ABoughtWeaponIsPaidForEquippedAndSaved) {
+  SetCoins(699);
+  Drive("open TrooperScreen\ntap TrooperScreen/Shop\nuntil GunShopPanel");
+  EXPECT_EQ(TextOf("Action/Label"), "Equipped");
+  TurnWheel(-1);
+  EXPECT_EQ(TextOf("GunShopPanel/WeaponName"), "Thunderclap");
+  EXPECT_EQ(TextOf("Action/Label"), "Locked");
+  TurnWheel(2);
+  EXPECT_EQ(TextOf("Action/Label"), "700");
+
+  Drive("tap GunShopPanel/Action\nuntil CoinShopScreen\nwait 0.5\nback");
+  SetCoins(700);
+  TurnWheel(1);
+  Drive("tap GunShopPanel/Action\ntap ConfirmPanel/Confirm\nwait 1");
+  EXPECT_EQ(drive::Driver::PanelNames(), Keys{"TrooperScreen"});
+  EXPECT_EQ(TextOf("TrooperScreen/WeaponName"), "Wasp");
+
+  Boot();
+  EXPECT_EQ(WeaponOf("char01"), "wasp");
+  EXPECT_EQ(Coins(), 0);
+
+  // The pistol it gave up is a spare now, and costs nothing to take back.
+  Drive("open GunShopPanel");
+  TurnWheel(1);
+  EXPECT_EQ(TextOf("Action/Label"), "Equip");
+  Drive("tap GunShopPanel/Action\nwait 1");
+  Boot();
+  EXPECT_EQ(WeaponOf("char01"), "glog");
+  EXPECT_EQ(Get<IInventoryModel>().GetUnusedCountByKey("wasp"), 1);
+}
+
+TEST_F(RosterPlay, APurchaseEquipsWhatWasAskedForEvenIfTheWheelTurnsMeanwhile) {
+  SetCoins(700);
+  Drive("open GunShopPanel");
+  TurnWheel(1);
+  Drive("tap GunShopPanel/Action\nuntil ConfirmPanel");
+  Shown("ConfirmPanel")->SetActive(false);
+  TurnWheel(-1);
+  EXPECT_EQ(TextOf("GunShopPanel/WeaponName"), "Sparrow");
+  Shown("Popups")->Children().back()->SetActive(true);
+  Drive("tap ConfirmPanel/Confirm\nwait 1");
+  EXPECT_EQ(WeaponOf("char01"), "wasp");
+}
+
+}  // namespace
+}  // namespace game
