@@ -46,6 +46,7 @@ void OpenOtherGames(std::string name) {
 
 /// For the current level, or else the first. The camera opens the screen when it reaches the table.
 void OpenTeam(std::string) {
+  Inject<IViewModel>()->LobbyCamera->SetsBeforeGoToMap();
   const Inject<IMissionModel> missions;
   if (!missions->CurrentLevel) missions->SetCurrentLevelById(1);
   Context::Root()->Dispatch(GamePlayEvent::GoSelectTeamScreen);

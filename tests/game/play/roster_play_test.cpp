@@ -184,10 +184,10 @@ TEST_F(RosterPlay, ABoughtWeaponIsPaidForEquippedAndSaved) {
   SetCoins(699);
   Drive("open TrooperScreen\ntap TrooperScreen/Shop\nuntil GunShopPanel");
   EXPECT_EQ(TextOf("Action/Label"), "Equipped");
-  TurnWheel(-1);
-  EXPECT_EQ(TextOf("GunShopPanel/WeaponName"), "Thunderclap");
+  TurnWheel(4);
+  EXPECT_EQ(TextOf("GunShopPanel/WeaponName"), "Tempest");
   EXPECT_EQ(TextOf("Action/Label"), "Locked");
-  TurnWheel(2);
+  TurnWheel(-3);
   EXPECT_EQ(TextOf("Action/Label"), "700");
 
   Drive("tap GunShopPanel/Action\nuntil CoinShopScreen\nwait 0.5\nback");

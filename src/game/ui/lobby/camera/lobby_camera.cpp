@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/ui/pointer.h"
 #include "game/core/screen/panel.h"
 #include "game/model/daily_reward/daily_reward_model.h"
 #include "game/model/session/game_model.h"
@@ -92,7 +93,9 @@ void LobbyCameraView::StopGliding() { ObjectToFollow->SetPosition(object->Positi
 void LobbyCameraView::Press() {
   if (_currentState == CameraState::Moving) StopGliding();
   _mouseOrigin = _currentCamera->ScreenToViewport(Input::PointerPosition()).x;
-  _touchTime = _currentState == CameraState::Blocked ? std::nullopt : std::optional(Time::RealNow());
+  // The squad screen's buttons lie over the table and the troopers, which must not answer the same tap.
+  const bool isOnButton = _currentState == CameraState::LookingMission && IsOverInterface(Input::PointerPosition());
+  _touchTime = _currentState == CameraState::Blocked || isOnButton ? std::nullopt : std::optional(Time::RealNow());
 }
 
 void LobbyCameraView::Drag() {
