@@ -29,7 +29,7 @@ void TeamTrooperView::Describe(Fields& fields) {
 void TeamTrooperView::SetVo(std::shared_ptr<PlayerTrooperVo> trooper) {
   _vo = std::move(trooper);
   if (NameLabel) {
-    NameLabel->object->SetActive(_vo != nullptr);
+    NameLabel->object->Parent()->SetActive(_vo != nullptr);
     if (_vo) NameLabel->SetKey(_vo->TrooperKey);
   }
   OnChangeTrooper(_vo);

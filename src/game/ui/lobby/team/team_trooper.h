@@ -25,7 +25,7 @@ class TeamTrooperView : public View {
   Ref<MeshRenderer> BodyModel;
   Ref<MeshRenderer> HeadModel;
   Ref<MeshRenderer> WeaponModel;
-  /// Optional: the call sign.
+  /// Optional: the call sign, on a plate that is its parent.
   Ref<LocalizedLabel> NameLabel;
 
   void Describe(Fields& fields) override;
