@@ -156,7 +156,7 @@ TEST_F(WeaponTest, AGrenadeGoesOffWhereItWasAimed) {
   for (const Vec3 target : {Vec3(0, 0, 12), Vec3(-30, 0, -20), Vec3(25, 0, 25), kZero}) {
     const Ref<Grenade> grenade = Grenade::Get({0, 3.5f, 0}, target);
     ASSERT_TRUE(PassUntil([&] { return !grenade->IsLit(); }, 5));
-    EXPECT_THAT(grenade->object->Position(), IsNear(target, 2.5f));
+    EXPECT_THAT(grenade->object->Position(), IsNear(target, 1.5f));
   }
   Pass(4.1);
   EXPECT_EQ(Grenade::ParkedCount(), 6);

@@ -17,6 +17,8 @@ constexpr float kRecallSeconds = 15;
 /// How long an explosion is left to play.
 constexpr float kEffectSeconds = 4;
 constexpr Vec3 kEffectAngles{-90, 0, 0};
+/// Stops a grenade that has landed from tumbling on, so that it goes off where it was aimed.
+constexpr float kGroundDrag = 15;
 constexpr float kRocketSpeed = 30;
 constexpr float kMineRemovalSeconds = 2;
 constexpr Vec3 kOverheadThrow{0, 2, 0};
@@ -73,6 +75,7 @@ void Grenade::Wake(Vec3 origin, Vec3 target) {
   object->Get<TrailRenderer>()->SetEnabled(true);
   SetInFlight(*object, true);
   const Ref<Rigidbody> body = object->Get<Rigidbody>();
+  body->Drag = 0;
   body->Velocity = LaunchVelocity(origin, target);
   body->AngularVelocity = Random().InsideUnitSphere();
   PlayOwnSound(*object);
@@ -82,6 +85,7 @@ void Grenade::Wake(Vec3 origin, Vec3 target) {
 void Grenade::OnCollisionEnter(const Collision& collision) {
   if (_landed || !_lit || collision.other.object->tag != GameTag::Ground) return;
   _landed = true;
+  object->Get<Rigidbody>()->Drag = kGroundDrag;
   _recall.Stop();
   Start(Explode());
 }
