@@ -78,6 +78,7 @@ void LevelScreenView::OnUpdateMap(std::shared_ptr<MissionVo> mission, int missio
   if (isLocked) FileName->text += "<br><sprite name=lock>";
   RequiredStar->text = isLocked ? model->GetText("FileLock", stars, mission->UnlockStarCount) : "";
   ObjectiveTitle->text = model->GetText("Objectives");
+  ObjectiveList->align = localizationService->CurrentLanguageCode() == "ar" ? Align::TopRight : Align::TopLeft;
   ObjectiveList->text = isLocked ? "" : model->GetText("SelectMissionPrompt");
   Paging->text.clear();
   Start(OpenPage(std::move(mission)));

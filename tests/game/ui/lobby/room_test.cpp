@@ -1,0 +1,106 @@
+#include <set>
+
+#include "engine/anim/animator.h"
+#include "engine/render/camera.h"
+#include "game/model/team/team_model.h"
+#include "game/model/team/trooper_model.h"
+#include "game/ui/lobby/room/lobby_room.h"
+#include "tests/game/ui/lobby/room_fixture.h"
+
+namespace game {
+namespace {
+
+class RoomTest : public RoomFixture {
+ protected:
+  static float FieldOfView() { return Camera::Main()->fieldOfView; }
+  static void ExpectInRoom() {
+    ExpectPanels({"LobbyScreen"});
+    EXPECT_EQ(Eye().CurrentState(), CameraState::Movable);
+    EXPECT_FLOAT_EQ(Eye().object->Position().z, -20);
+    EXPECT_EQ(FieldOfView(), 30);
+  }
+};
+
+TEST_F(RoomTest, EveryTrooperHasAPlaceWithItsPoseAndPropAndCanBeTapped) {
+  Boot();
+  for (int number = 1; number <= 8; ++number) {
+    const std::string key = fmt::format("char0{}", number);
+    if (!Get<ITeamModel>().GetByKey(key)) Get<ITeamModel>().Add(Get<ITrooperModel>().GetByKey(key));
+  }
+  Dispatch(BaseGameEvent::SaveGame);
+  Boot();
+
+  std::set<std::string> keys;
+  for (const Ref<Object>& place : Shown("Places")->Children()) {
+    SCOPED_TRACE(place->name);
+    ASSERT_EQ(place->ChildCount(), 1);
+    const auto slot = place->Get<LobbySlot>();
+    const auto figure = place->GetInChildren<LobbyTrooperView>();
+    keys.insert(figure->Vo()->TrooperKey);
+    EXPECT_EQ(place->GetInChildren<Animator>()->GetInteger("state"), static_cast<int>(slot->loc));
+    for (const SlotItem item : {SlotItem::Phone, SlotItem::Book, SlotItem::Cup}) {
+      EXPECT_EQ(figure->object->Find(EnumName(item))->IsActive(), slot->SlotItem == item);
+    }
+
+    Driver().Tap(Camera::Main()->WorldToScreen(place->Position() + kUp * 2.f));
+    Drive("until TrooperScreen 1");
+    EXPECT_EQ(Get<ITeamModel>().Selected, figure->Vo());
+    Drive("wait 1\n back\n until LobbyScreen 2\n wait 0.2");
+  }
+  EXPECT_EQ(keys.size(), 8u);
+}
+
+TEST_F(RoomTest, ADragSlidesWithinTheBordersAndOnlyAShortPressIsATap) {
+  Boot();
+  Drive("drag 1200,60 60,60\n wait 1.2");
+  EXPECT_NEAR(Eye().object->Position().x, Eye().RightBorderLimit, 0.02f);
+  EXPECT_FLOAT_EQ(Eye().ObjectToLook->Position().x, Eye().object->Position().x * 2.5f);
+  EXPECT_TRUE(PassUntil([] { return Eye().object->Position().x < Eye().LeftBorderLimit + 0.1f; })) << "it sways";
+  EXPECT_TRUE(PassUntil([] { return Eye().object->Position().x > 0; })) << "and turns back";
+
+  Drive("hold MissionTable 0.3\n wait 1.5");
+  ExpectInRoom();
+  Drive("tap Trophies\n until AchievementScreen 1");
+}
+
+TEST_F(RoomTest, ThePosterOpensTheConfiguredPageAndAStrayTrooperTagNothing) {
+  Boot();
+  Desktop().settings.posterUrl = "market://details?id=org.example.other";
+  Drive("tap Poster");
+  EXPECT_THAT(Desktop().OpenedUrls(), testing::ElementsAre("market://details?id=org.example.other"));
+
+  Shown("Trophies")->tag = "Trooper";
+  Drive("tap Trophies\n wait 1");
+  ExpectInRoom();
+}
+
+TEST_F(RoomTest, ANewFlightEndsTheOneUnderWayAndTheWayBackStillLeadsHome) {
+  Boot();
+  const auto& opened = Watch(ScreenEvent::OpenPanel);
+  Drive("tap LobbyScreen/Punch\n wait 0.5\n tap LobbyScreen/Map\n wait 3");
+  ExpectPanels({"LevelScreen"});
+  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_EQ(FieldOfView(), 30);
+
+  Drive("back\n wait 0.5\n tap LobbyScreen/Punch\n wait 2");
+  ExpectPanels({"BoxingScreen"});
+  EXPECT_EQ(FieldOfView(), 60);
+  Drive("back\n wait 2");
+  ExpectInRoom();
+}
+
+TEST_F(RoomTest, ADialogKeepsTheRoomStillAndItsClosingTapGoesNoFurther) {
+  Boot();
+  Drive("tap LobbyScreen/Punch\n until BoxingScreen\n back\n until LobbyScreen\n back\n wait 2");
+  EXPECT_EQ(Eye().CurrentState(), CameraState::Blocked) << "the flight home ended under the quit dialog";
+
+  // Whichever way the dialog is laid out, something tappable lies behind its button.
+  const Vec2 cancel = Driver().Locate("ConfirmPanel/Cancel");
+  Shown("Trophies")->SetPosition(Camera::Main()->ScreenToRay(cancel).At(10) - kUp * 3.f);
+  Driver().Tap(cancel);
+  Pass(1.5);
+  ExpectInRoom();
+}
+
+}  // namespace
+}  // namespace game
