@@ -128,6 +128,16 @@ TEST_F(LobbyPlay, APunchCannotBeLeftOrRepeatedAndAnEarlyOneIsPaidForOnce) {
   EXPECT_EQ(Coins(), price) << "no punch starts on the way out";
 }
 
+TEST_F(LobbyPlay, APunchWhoseScreenIsTakenAwayStillPays) {
+  const Purse before = Balances();
+  GoToMachine();
+  Drive("tap BoxingScreen/Punch\n wait 1\n open BoxingScreen");
+  Frames(2);
+  EXPECT_NE(Balances(), before);
+  Drive("tap AdPunchButton\n wait 7");
+  ExpectPanels({"BoxingScreen"});
+}
+
 TEST_F(LobbyPlay, TheCountdownEndsWithTheButtonReady) {
   const int interval = Get<IDailyRewardModel>().GetSpinDuration();
   Settings().DailyRewardTime = Host().clock->UnixMilliseconds() - std::int64_t{interval - 6} * 1000;

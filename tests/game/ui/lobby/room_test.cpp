@@ -66,7 +66,7 @@ TEST_F(RoomTest, ADragSlidesWithinTheBordersAndOnlyAShortPressIsATap) {
 TEST_F(RoomTest, ThePosterOpensTheConfiguredPageAndAStrayTrooperTagNothing) {
   Boot();
   Desktop().settings.posterUrl = "market://details?id=org.example.other";
-  Drive("tap Poster");
+  Driver().Tap(Camera::Main()->WorldToScreen(Shown("Poster")->Position()));
   EXPECT_THAT(Desktop().OpenedUrls(), testing::ElementsAre("market://details?id=org.example.other"));
 
   Shown("Trophies")->tag = "Trooper";
@@ -100,6 +100,28 @@ TEST_F(RoomTest, ADialogKeepsTheRoomStillAndItsClosingTapGoesNoFurther) {
   Driver().Tap(cancel);
   Pass(1.5);
   ExpectInRoom();
+}
+
+TEST_F(RoomTest, WhateverAMonkeyDoesTheCameraEndsUpWhereTheScreenNeedsIt) {
+  for (int seed = 1; seed <= 60; ++seed) {
+    options.session.seed = seed;
+    Boot();
+    for (int round = 0; round < 12 && Get<IViewModel>().LobbyCamera && !HasFailure(); ++round) {
+      SCOPED_TRACE(fmt::format("seed {}, round {}", seed, round));
+      Drive("monkey 3\n wait 2.5");
+      const std::vector<std::string> panels = Driver().PanelNames();
+      if (panels == std::vector<std::string>{"LobbyScreen"}) {
+        ExpectInRoom();
+        EXPECT_TRUE(IsShown("Places"));
+      } else if (panels == std::vector<std::string>{"TeamScreen"}) {
+        EXPECT_EQ(Eye().CurrentState(), CameraState::LookingMission);
+        EXPECT_FLOAT_EQ(Eye().object->Position().z, -11.5f);
+      } else if (panels == std::vector<std::string>{"LevelScreen"}) {
+        EXPECT_FLOAT_EQ(Eye().object->Position().z, -2);
+        EXPECT_TRUE(IsShown("LevelScreen/Back"));
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -129,6 +129,10 @@ void BoxingScreenMediator::OnRegister() {
   Dispatch(GamePlayEvent::BoxingState);
 }
 
+void BoxingScreenMediator::OnRemove() {
+  if (!_rewardKey.empty()) Dispatch(GamePlayEvent::PunchAnimationDone);
+}
+
 void BoxingScreenMediator::RefreshButtons() {
   const bool isDue = dailyRewardModel->GetDailyRewardState();
   view->EnablePunchButton(isDue);
@@ -193,7 +197,7 @@ void BoxingScreenMediator::ShowPunch(const DailyRewardResponseVo& answer) {
 void BoxingScreenMediator::OnPunchDone() {
   _isBusy = false;
   Dispatch(GamePlayEvent::PunchAnimationDone);
-  OpenPanel(std::make_shared<RewardPanelVo>(_rewardKey));
+  OpenPanel(std::make_shared<RewardPanelVo>(std::exchange(_rewardKey, {})));
   RefreshButtons();
 }
 

@@ -61,6 +61,8 @@ class BoxingScreenView : public PanelView {
 class BoxingScreenMediator : public Mediator<BoxingScreenView> {
  public:
   void OnRegister() override;
+  /// Sees to it that a punch which is cut short still pays, and frees the input.
+  void OnRemove() override;
 
  private:
   void OnAbort();
@@ -76,6 +78,7 @@ class BoxingScreenMediator : public Mediator<BoxingScreenView> {
   Inject<IDailyRewardModel> dailyRewardModel;
   Inject<IWalletModel> walletModel;
   Inject<IAdService> adService;
+  /// Of the punch that runs; otherwise empty.
   std::string _rewardKey;
   bool _adPunchPending = false;
   /// A punch or its ad runs, or the screen is closing. Leaving or punching now would lose a prize.
