@@ -110,6 +110,7 @@ TEST_F(StartupTest, CompletesWhatASaveLacks) {
     saved.Player->Achievements.emplace();
   });
   EXPECT_TRUE(Model().Stats && Model().User && Model().ExtraSettings);
+  Model().Settings->FirstDailyRewardTime = 0;  // The lobby has begun a streak since.
   EXPECT_EQ(*Model().Settings, (SettingsVo{.Music = 1, .Effects = 0.8f, .Quality = 2, .Language = "en"}));
   ExpectStartingProfile();
 }
