@@ -9,7 +9,8 @@
 #include "game/model/team/team_model.h"
 #include "game/ui/lobby/team/team_trooper.h"
 #include "game/ui/lobby/weapon_wheel/weapon_move.h"
-#include "tests/game/model/model_test.h"
+#include "tests/game/ui/lobby/room_fixture.h"
+#include "tests/game/ui/panel_fit.h"
 
 namespace game {
 namespace {
@@ -17,18 +18,13 @@ namespace {
 using Keys = std::vector<std::string>;
 
 /// The veteran owns four troopers: from the best trained down, char03, char04, char02 and char01.
-class RosterPlay : public ModelTest {
+class RosterPlay : public RoomFixture {
  protected:
   void SetUp() override { BootWithSave(SaveFixture("veteran.b64")); }
 
   static ITeamModel& Team() { return Get<ITeamModel>(); }
   static int Medals() { return Wallet().GetBalance(CurrencyType::Medal); }
   static void SetMedals(int medals) { Wallet().Add(CurrencyType::Medal, medals - Medals()); }
-  static Ref<Object> Shown(std::string_view name) {
-    const auto found = drive::Driver::Named(name);
-    return found.empty() ? nullptr : found.front();
-  }
-  static std::string TextOf(std::string_view name) { return Shown(name)->Get<Text>()->PlainText(); }
   static std::string WeaponOf(std::string_view trooper) {
     return Get<IInventoryModel>().GetById(Team().GetByKey(trooper)->WeaponInventoryId)->ItemKey;
   }
@@ -94,7 +90,7 @@ TEST_F(RosterPlay, ASwappedTrooperTakesTheSameSlotAndGoesIntoTheLevel) {
 
   Drive("tap Slot2/Head\nuntil TrooperScreen");
   EXPECT_EQ(Team().Selected->TrooperKey, "char04");
-  EXPECT_FALSE(Shown("TrooperScreen/Select"));
+  EXPECT_FALSE(IsShown("TrooperScreen/Select"));
   Drive("tap TrooperScreen/Right");
   EXPECT_EQ(Team().Selected->TrooperKey, "char04") << "paging waits for the spin";
   Drive("wait 1\ntap TrooperScreen/Right");
@@ -104,7 +100,7 @@ TEST_F(RosterPlay, ASwappedTrooperTakesTheSameSlotAndGoesIntoTheLevel) {
   Drive("tap TrooperScreen/Shop\nuntil GunShopPanel\nback\nwait 0.5\ntap TrooperScreen/Select\nuntil TeamScreen");
   EXPECT_EQ(Squad(), (Keys{"char03", "char02", "char01"}));
   EXPECT_EQ(AtTable(), (Keys{"char03", "char01", "char02"}));
-  EXPECT_FALSE(Shown("ShownTrooper"));
+  EXPECT_FALSE(IsShown("ShownTrooper"));
 
   Drive("wait 1\ntap TeamScreen/Start\nuntil HudScreen");
   EXPECT_EQ(Squad(), (Keys{"char03", "char02", "char01"}));
@@ -145,7 +141,7 @@ TEST_F(RosterPlay, TrainingCostsThePriceShownAndIsSaved) {
   SetMedals(4);
   Drive("open TrooperScreen\ntap TrooperScreen/Health\ntap HealthInfo/Train\ntap ConfirmPanel/Cancel\nwait 0.5");
   EXPECT_EQ(Medals(), 4);
-  EXPECT_TRUE(Shown("ShownTrooper"));
+  EXPECT_TRUE(IsShown("ShownTrooper"));
   EXPECT_EQ(TextOf("Health/Value"), "%54");
 
   Drive("tap HealthInfo/Train\ntap ConfirmPanel/Confirm\nwait 0.5");
@@ -167,7 +163,7 @@ TEST_F(RosterPlay, TheLastLevelOfTheLastSkillIsRecordedOnce) {
   EXPECT_EQ(Medals(), 20);
   EXPECT_EQ(Get<IStatisticModel>().GetStat(StatType::CompletelyUpgraded), 1);
   Drive("tap AttackBlue");
-  EXPECT_FALSE(Shown("AttackInfo"));
+  EXPECT_FALSE(IsShown("AttackInfo"));
 }
 
 TEST_F(RosterPlay, OnlyADragThatCrossesTheModelTurnsIt) {
@@ -194,7 +190,7 @@ TEST_F(RosterPlay, ABoughtWeaponIsPaidForEquippedAndSaved) {
   SetCoins(700);
   TurnWheel(1);
   Drive("tap GunShopPanel/Action\ntap ConfirmPanel/Confirm\nwait 1");
-  EXPECT_EQ(drive::Driver::PanelNames(), Keys{"TrooperScreen"});
+  ExpectPanels({"TrooperScreen"});
   EXPECT_EQ(TextOf("TrooperScreen/WeaponName"), "Wasp");
 
   Boot();
@@ -222,6 +218,35 @@ TEST_F(RosterPlay, APurchaseEquipsWhatWasAskedForEvenIfTheWheelTurnsMeanwhile) {
   Shown("Popups")->Children().back()->SetActive(true);
   Drive("tap ConfirmPanel/Confirm\nwait 1");
   EXPECT_EQ(WeaponOf("char01"), "wasp");
+}
+
+TEST_F(RosterPlay, ASquadCanBePickedRightAfterALaunchWithEveryOpenLevelBeaten) {
+  for (const auto& result : Player().Results) result->Star = 3;
+  Dispatch(BaseGameEvent::SaveGame);
+  Boot();
+  Drive("open LevelScreen\nwait 1\ntap LevelScreen/Select\nuntil TeamScreen");
+  EXPECT_EQ(Squad().at(0), "char03");
+}
+
+TEST_F(RosterPlay, EveryScreenFitsInEveryLanguageAndShape) {
+  for (const auto* language : {"en", "tr", "ar"}) {
+    for (const int width : {960, 1280, 1680}) {
+      SCOPED_TRACE(fmt::format("{} at {}", language, width));
+      Drive(fmt::format("language {}", language));
+      Screen::Resize({width, 720});
+      GoToTable(2);
+      Drive("tap TeamScreen/Troopers\nwait 1.2\ntap TrooperScreen/Left");
+      for (const std::string row : {"Medals", "Health", "AttackRed"}) {
+        Drive("tap TrooperScreen/" + row + "\nwait 0.2");
+        ExpectPanelFits("TrooperScreen");
+      }
+      Drive("tap TrooperScreen/Shop");
+      TurnWheel(4);
+      ExpectPanelFits("GunShopPanel");
+      Drive("back\nwait 0.5\ntap TrooperScreen/Select\nwait 1");
+      ExpectPanelFits("TeamScreen");
+    }
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/ui/level/unbound/request_timer.h"
 #include "platform/desktop/stand_ins/analytics_stand_in.h"
 #include "tests/game/ui/level/hud_fixture.h"
+#include "tests/game/ui/panel_fit.h"
 
 using namespace game;
 using testing::ElementsAre;
@@ -193,15 +194,7 @@ class PanelFitTest : public HudFixture, public testing::WithParamInterface<std::
  protected:
   void ExpectFits(const std::string& panel) {
     Pass(0.5);
-    const Ref<Object> root = Driver().Named(panel).at(0);
-    const Rect screen{Vec2(-1), Vec2(Screen::Size()) + 1.f};
-    for (const WidgetInfo& widget : VisibleWidgets()) {
-      if (!widget.object->IsBelow(*root) || (widget.text.empty() && !widget.pressable)) continue;
-      SCOPED_TRACE(widget.object->Path() + ": " + widget.text);
-      EXPECT_FALSE(widget.overflows);
-      EXPECT_TRUE(screen.Contains(widget.screenRect.min) && screen.Contains(widget.screenRect.max));
-      EXPECT_TRUE(!widget.pressable || PressPoint(*widget.object)) << "it is covered";
-    }
+    ExpectPanelFits(panel);
   }
 };
 

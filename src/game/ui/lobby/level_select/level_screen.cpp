@@ -159,7 +159,12 @@ void LevelScreenMediator::OnRegister() {
   Listen(GamePlayEvent::GoSelectTeamScreen, &LevelScreenMediator::Leave);
 
   if (const auto unbeaten = missionModel->GetFirstlockLevel()) missionModel->SetCurrentLevelById(unbeaten->Id);
-  Show(missionModel->Current ? missionModel->Current : missionModel->List().at(0));
+  // Just after a launch none may be current, as when all are beaten. The select button needs one: the last that is
+  // open.
+  for (int id = missionModel->LevelCount(); id > 0 && !missionModel->CurrentLevel; --id) {
+    if (id == 1 || resultModel->GetById(id)) missionModel->SetCurrentLevelById(id);
+  }
+  Show(missionModel->Current);
   view->StarCount->text = fmt::format("<color=#ffd40b>{}<sprite name=star>", resultModel->GetTotalStarCount());
 }
 
