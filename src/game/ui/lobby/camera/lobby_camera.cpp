@@ -88,7 +88,13 @@ void LobbyCameraView::SetCurrentState(CameraState state) {
   _isReturning = false;
 }
 
-void LobbyCameraView::StopGliding() { ObjectToFollow->SetPosition(object->Position()); }
+bool LobbyCameraView::IsInRoom() const {
+  return !_isAway && (_currentState == CameraState::Movable || _currentState == CameraState::Moving);
+}
+
+void LobbyCameraView::StopGliding() {
+  if (!_isAway) ObjectToFollow->SetPosition(object->Position());
+}
 
 void LobbyCameraView::Press() {
   if (_currentState == CameraState::Moving) StopGliding();
@@ -153,7 +159,7 @@ void LobbyCameraView::TapAtTable(Object& tapped) {
 }
 
 void LobbyCameraView::Sway() {
-  if (_currentState != CameraState::Movable || !SwayStep()) return;
+  if (_isAway || _currentState != CameraState::Movable || !SwayStep()) return;
   const float x = ObjectToFollow->LocalPosition().x;
   if (x >= LeftBorderLimit && x <= RightBorderLimit) return;
   _swingSide = x > RightBorderLimit ? -1 : 1;
@@ -187,8 +193,7 @@ bool LobbyCameraView::HasTable() const {
 
 void LobbyCameraView::SetsBeforeGoToMap() {
   if (!HasTable()) return;
-  // A flight that is cut short leaves the follow point in the room, where the way back must end.
-  if (IsInRoom()) StopGliding();
+  StopGliding();
   SetCurrentState(CameraState::LookingMap);
   MapMarker->Close();
   FixFOV();
@@ -216,12 +221,13 @@ void LobbyCameraView::MapToLobby() {
   MapMarker->Open();
   BoxingMarker->Open();
   Fly(ObjectToFollow->Position(), {_pos.x * kLookLead, _lookPos.y, _lookPos.z}, [this] {
+    _isAway = false;
     if (_isReturning) SetCurrentState(CameraState::Movable);
   });
 }
 
 void LobbyCameraView::GoToBoxing() {
-  if (IsInRoom()) StopGliding();
+  StopGliding();
   SetCurrentState(CameraState::Blocked);
   Zoom(kBoxingFov, kBoxingZoomTime);
   const Vec3 machine = BoxingMachine->Position();
@@ -234,6 +240,7 @@ void LobbyCameraView::FixFOV() {
 }
 
 void LobbyCameraView::Fly(Vec3 to, Vec3 lookAt, std::function<void()> arrive) {
+  _isAway = true;
   Tween::KillAll(object);
   Tween::KillAll(ObjectToLook);
   Tween::Move(ObjectToLook, lookAt, kTransitionTime).Ease(Ease::InOutQuad);

@@ -54,7 +54,7 @@ class LobbyCameraView : public View {
   void FixFOV();
 
  private:
-  bool IsInRoom() const { return _currentState == CameraState::Movable || _currentState == CameraState::Moving; }
+  bool IsInRoom() const;
   /// Warns when it has not.
   bool HasTable() const;
   void StopGliding();
@@ -86,6 +86,8 @@ class LobbyCameraView : public View {
   /// Metres a frame; negative while the sway waits.
   float _swingFactor = -kSwingWait;
   float _swingSide = -1;
+  /// From the start of a flight until it is home again. A panel that frees the room meanwhile does not move it.
+  bool _isAway = false;
   /// It flies home, and no panel has taken the room since.
   bool _isReturning = false;
 };
