@@ -60,7 +60,7 @@ Driver::~Driver() = default;
 void Driver::Frame() {
   const auto began = std::chrono::steady_clock::now();
   session.Frame(kFrame);
-  if (_render) Draw();
+  if (_render || IsScreenshotRequested()) Draw();
   _frameTimes.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
 }
 

@@ -11,6 +11,7 @@
 #include "game/core/screen/screen_manager.h"
 #include "game/core/unbound/promotion_screens.h"
 #include "game/model/missions/mission_model.h"
+#include "game/devtools/debug_screen.h"
 #include "game/model/player/player_model.h"
 #include "game/model/save/base64.h"
 #include "game/model/session/game_model.h"
@@ -72,6 +73,8 @@ const std::map<std::string, void (*)(std::string name)> kOpeners = {
     {"CoinShopScreen", OpenPopup},
     {"CreditsScreen", OpenUnbound<CreditsScreenView, CreditsScreenMediator>},
     {"GunShopPanel", OpenGunShop},
+    {"DebugScreen", OpenPopup},
+    {"DebugStarPanel", [](std::string) { OpenPanel(std::make_shared<DebugStarPanelVo>()); }},
     {"ProfileScreen", OpenPopup},
     {"BoxingScreen", [](std::string) { Context::Root()->Dispatch(GamePlayEvent::GoBoxingScreen); }},
     {"LevelScreen", [](std::string) { Inject<IViewModel>()->LobbyCamera->SetsBeforeGoToMap(); }},

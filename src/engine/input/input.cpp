@@ -79,6 +79,7 @@ class Devices {
   Vec2 mouse{0};
   Vec2 mouseDelta{0};
   float wheel = 0;
+  bool cursorLocked = false;
   std::string typed;
 
  private:
@@ -125,6 +126,9 @@ const Touch* FirstTouch() { return State().touches.empty() ? nullptr : &State().
 namespace Input {
 
 const std::vector<Touch>& Touches() { return State().touches; }
+
+void LockCursor(bool locked) { PerRun<Devices>().cursorLocked = locked; }
+bool IsCursorLocked() { return State().cursorLocked; }
 
 Vec2 PointerPosition() { return FirstTouch() ? FirstTouch()->position : State().mouse; }
 Vec2 PointerDelta() { return FirstTouch() ? FirstTouch()->deltaPosition : State().mouseDelta; }

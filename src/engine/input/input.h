@@ -29,7 +29,7 @@ enum class MouseButton { Left, Right, Middle };
 enum class Key {
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Back,  ///< Escape. Panels hear of it through IBackKeyHandler.
-  Enter, Backspace, Space, Left, Right, Up, Down, Shift, Control, Alt,
+  Enter, Backspace, Space, Left, Right, Up, Down, Shift, Control, Alt, F8,
 };
 // clang-format on
 
@@ -48,6 +48,9 @@ bool IsHeld(MouseButton button = MouseButton::Left);
 bool WasReleased(MouseButton button = MouseButton::Left);
 /// Notches, positive away from the player.
 float Wheel();
+/// A locked cursor is hidden and held in the window, and the mouse moves without meeting an edge.
+void LockCursor(bool locked);
+bool IsCursorLocked();
 
 bool WasPressed(Key key);
 bool IsHeld(Key key);

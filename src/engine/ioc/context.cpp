@@ -153,6 +153,7 @@ Ref<MediatorBase> Context::MakeMediator(View& view) {
 }
 
 void View::OnStep(Step step) {
+  if (dynamic_cast<IRegistersItself*>(this)) return;
   if (step == Step::Woken || step == Step::Starting) Register(ContextAbove(*object));
   if (step == Step::Starting) Register(ContextOfScene(*object));
   if (step == Step::Dying && _mediator) {

@@ -67,6 +67,9 @@ class Context : public Tracked, public Dispatcher {
     AddMediation(TypeOf<V>(), []() -> std::unique_ptr<MediatorBase> { return MakeComponent<M>(); });
   }
 
+  /// Puts the mediator that is bound to the view on its object, not yet registered. Empty when none is bound.
+  Ref<MediatorBase> MakeMediator(View& view);
+
   /// The commands run in order, without waiting for each other unless the binding is marked InSequence.
   template <class... Commands>
   CommandBinding& On(EventKey key) {
@@ -111,7 +114,6 @@ class Context : public Tracked, public Dispatcher {
  private:
   friend class ContextView;
   friend class InjectionSlot;
-  friend class View;
   struct State;
 
   struct Instance {
@@ -137,7 +139,6 @@ class Context : public Tracked, public Dispatcher {
   void* Resolve(TypeId type, EventKey name);
   void Fill(const std::vector<InjectionSlot*>& slots);
   void AddMediation(TypeId view, std::unique_ptr<MediatorBase> (*make)());
-  Ref<MediatorBase> MakeMediator(View& view);
   CommandBinding& AddCommands(EventKey key, std::vector<MakeCommand> commands);
   void AddBridge(TypeId enumeration);
   void Route(const Event& event, Serial newest) override;
@@ -147,6 +148,9 @@ class Context : public Tracked, public Dispatcher {
 
   std::unique_ptr<State> _state;
 };
+
+/// Marks a view that finds its context, and registers and removes its mediator, by rules of its own.
+class IRegistersItself {};
 
 /// The component that owns a context. The context maps its bindings when the component wakes, and gets its start event
 /// as soon as the views that woke with it have registered. It ends with the component.

@@ -104,7 +104,27 @@ Renderer::Renderer(Window& window) : _passes(std::make_unique<Passes>(window)) {
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(const InterfaceDrawing& interface) { _passes->Draw(interface); }
+namespace {
+
+struct ScreenshotRequests {
+  std::vector<std::filesystem::path> files;
+};
+
+}  // namespace
+
+void RequestScreenshot(std::filesystem::path file) { PerRun<ScreenshotRequests>().files.push_back(std::move(file)); }
+
+bool IsScreenshotRequested() { return !PerRun<ScreenshotRequests>().files.empty(); }
+
+void Renderer::Draw(const InterfaceDrawing& interface) {
+  _passes->Draw(interface);
+  for (const std::filesystem::path& file : std::exchange(PerRun<ScreenshotRequests>().files, {})) {
+    Guarded("Screenshot", [&] {
+      std::filesystem::create_directories(file.parent_path());
+      SavePng(ReadFrame(), file);
+    });
+  }
+}
 
 Texture Renderer::ReadFrame() const {
   if (!_passes->frame) return {};

@@ -33,6 +33,11 @@ class Renderer {
   std::unique_ptr<Passes> _passes;
 };
 
+/// Has the next frame that is drawn saved as a PNG file, making the folders on the way. A failure is logged.
+void RequestScreenshot(std::filesystem::path file);
+/// For a loop that does not draw every frame.
+bool IsScreenshotRequested();
+
 /// The bytes of a PNG file. Throws std::runtime_error for a picture without pixels.
 std::string EncodePng(const Texture& picture);
 /// Throws std::runtime_error when the file cannot be written.

@@ -32,7 +32,7 @@ std::optional<Key> KeyOf(const SDL_Keysym& symbol) {
       {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},
       {SDLK_DOWN, Key::Down},      {SDLK_LSHIFT, Key::Shift},  {SDLK_RSHIFT, Key::Shift},
       {SDLK_LCTRL, Key::Control},  {SDLK_RCTRL, Key::Control}, {SDLK_LALT, Key::Alt},
-      {SDLK_RALT, Key::Alt}};
+      {SDLK_RALT, Key::Alt},       {SDLK_F8, Key::F8}};
   for (const auto& [code, key] : kKeys) {
     if (code == symbol.sym) return key;
   }
@@ -77,6 +77,17 @@ void FeedInput(const SDL_Event& event, Vec2 windowSize) {
   }
 }
 
+/// Gives a mouse event the position that the mouse would have if the window had no edges.
+void LiftEdges(SDL_Event& event, glm::ivec2& freeMouse) {
+  if (event.type == SDL_MOUSEMOTION) {
+    event.motion.x = freeMouse.x += event.motion.xrel;
+    event.motion.y = freeMouse.y += event.motion.yrel;
+  } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+    event.button.x = freeMouse.x;
+    event.button.y = freeMouse.y;
+  }
+}
+
 bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
 
 }  // namespace
@@ -93,6 +104,9 @@ struct Window::Native {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   WindowState state;
+  bool cursorLocked = false;
+  /// Where the mouse would be if the window had no edges.
+  glm::ivec2 freeMouse{0};
 };
 
 Window::Window(const WindowOptions& options) : _native(std::make_unique<Native>()) {
@@ -132,6 +146,10 @@ WindowState Window::PumpEvents() {
   SDL_GetWindowSize(_native->window, &windowSize.x, &windowSize.y);
   WindowState& state = _native->state;
   state.closeRequested = false;
+  if (std::exchange(_native->cursorLocked, Input::IsCursorLocked()) != Input::IsCursorLocked()) {
+    SDL_GetMouseState(&_native->freeMouse.x, &_native->freeMouse.y);
+    SDL_SetRelativeMouseMode(_native->cursorLocked ? SDL_TRUE : SDL_FALSE);
+  }
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) state.closeRequested = true;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) state.focused = true;
@@ -139,6 +157,7 @@ WindowState Window::PumpEvents() {
       state.focused = false;
       InputFeed::ReleaseAll();
     }
+    if (_native->cursorLocked) LiftEdges(event, _native->freeMouse);
     FeedInput(event, glm::max(windowSize, 1));
   }
   state.minimized = (SDL_GetWindowFlags(_native->window) & SDL_WINDOW_MINIMIZED) != 0;

@@ -21,6 +21,7 @@
 #include "game/core/startup/launch_commands.h"
 #include "game/core/startup/user_data_commands.h"
 #include "game/core/swipe/swipe_manager.h"
+#include "game/devtools/debug_screen.h"
 #include "game/level/flow/leave_commands.h"
 #include "game/level/flow/play_commands.h"
 #include "game/level/flow/start_commands.h"
@@ -201,6 +202,8 @@ void ServerContext::BindMediators() {
   Mediate<TeamTrooperView, TeamTrooperMediator>();
 
   // Developer tools.
+  Mediate<DebugScreenView, DebugScreenMediator>();
+  Mediate<DebugStarPanelView, DebugStarPanelMediator>();
 }
 
 void ServerContext::BindCommands() {

@@ -3,6 +3,7 @@
 #include "engine/ui/controls.h"
 #include "game/core/records/records.h"
 #include "game/core/screen/panel.h"
+#include "game/devtools/test_markers.h"
 #include "game/model/view/view_model.h"
 
 namespace game {
@@ -24,7 +25,7 @@ enum class ProfileScreenEvent {
   CheckUserName,  ///< The name as it was entered.
 };
 
-class ProfileScreenView : public ModelView, public IPanelView {
+class ProfileScreenView : public ModelView, public IPanelView, public IntegrationTestable<ProfileScreenEvent> {
  public:
   Ref<Text> Level;
   /// The name entry. It shows only while the player types.
