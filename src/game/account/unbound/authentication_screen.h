@@ -2,12 +2,13 @@
 
 #include "game/account/sign_in/authentication.h"
 #include "game/core/screen/panel.h"
+#include "game/devtools/test_markers.h"
 
 namespace game {
 
 enum class AuthenticationScreenEvent { Login, Logout };
 
-class AuthenticationScreenView : public PanelView {
+class AuthenticationScreenView : public PanelView, public IntegrationTestable<AuthenticationScreenEvent> {
  public:
   void Describe(Fields& fields) override { fields.Operation("SendLogin", &AuthenticationScreenView::SendLogin); }
   void SendLogin() { Dispatch(AuthenticationScreenEvent::Login); }

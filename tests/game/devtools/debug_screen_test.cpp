@@ -1,0 +1,119 @@
+#include "game/devtools/debug_screen.h"
+
+#include "game/model/missions/result_model.h"
+#include "game/model/player/player_model.h"
+#include "game/model/session/game_model.h"
+#include "game/model/team/team_model.h"
+#include "game/model/wallet/wallet_model.h"
+#include "tests/game/level/level_test.h"
+
+using namespace game;
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+class DebugScreenTest : public LevelTest {
+ protected:
+  /// Nine civilians are worth 1350 and the quest 250; the kills that a forced win makes up add at most 900.
+  void OpenInLevel(int squadSize = 1) {
+    Land(R"({"mission": {"CivilCount": 9, "StarDownLimit": 1200, "StarUpLimit": 1600},
+             "map": ["CCCCCCCCC", ".........", "$...$...$", ".........", ".........", "....@....", "........."]})",
+         squadSize);
+    Drive("open DebugScreen");
+  }
+
+  void Add(const std::string& amount) {
+    FindComponent<DebugScreenView>()->CurrencyAmountInputField->SetValue(amount);
+    Drive("tap Add");
+  }
+
+  static int Balance(CurrencyType currency) { return Get<IWalletModel>().GetBalance(currency); }
+};
+
+TEST_F(DebugScreenTest, GrantsTheChosenCurrencyAndRefusesWhatDoesNotParse) {
+  OpenInLevel();
+  const int medals = Balance(CurrencyType::Medal);
+  Drive("tap DebugScreen/Currency\n tap DebugScreen/Medal\n tap Amount\n type 25\n tap Add");
+  EXPECT_EQ(Balance(CurrencyType::Medal), medals + 25);
+
+  for (const std::string amount : {"", "many", "1.5", "+-3", "2147483648"}) {
+    Add(amount);
+    EXPECT_THAT(logged, Contains(HasSubstr('"' + amount + "\" is not an amount")));
+  }
+  Add(" -5 ");
+  EXPECT_EQ(Balance(CurrencyType::Medal), medals + 20);
+
+  const Ref<Dropdown> currency = FindComponent<DebugScreenView>()->CurrencyTypeDropdown;
+  const int missiles = Balance(CurrencyType::Missile);
+  currency->SetOptions({"missile"});
+  Add("5");
+  EXPECT_EQ(Balance(CurrencyType::Missile), missiles + 5);
+
+  const auto& changes = Watch(WalletEvent::BalanceUpdated);
+  currency->SetOptions({"Gems"});
+  Add("5");
+  EXPECT_THAT(logged, Contains(HasSubstr("\"Gems\" is not a currency")));
+  EXPECT_TRUE(changes.empty());
+  EXPECT_TRUE(IsOpen("DebugScreen"));
+}
+
+TEST_F(DebugScreenTest, UnlocksEveryLevelForGoodAndKeepsBetterResults) {
+  OpenInLevel();
+  Get<IResultModel>().GetById(kLevelId)->Star = 3;
+  Drive("tap UnlockAll");
+  Boot();
+  EXPECT_EQ(Get<IResultModel>().GetById(kLevelId)->Star, 3);
+  EXPECT_EQ(Get<IResultModel>().GetById(kLevelId + 1)->Star, 1);
+  EXPECT_TRUE(Get<IResultModel>().GetById(kLevelId + 1)->IsLevelCompleted);
+  EXPECT_EQ(Get<IPlayerModel>().Player->Level, 50);
+}
+
+TEST_F(DebugScreenTest, WinsWithTheLossesOfTheChosenStars) {
+  struct Case {
+    std::string button;
+    int deadCivilians, leastStars, mostStars;
+  };
+  for (const auto& [button, deadCivilians, least, most] :
+       {Case{"OneStar", 9, 1, 1}, Case{"TwoStars", 2, 2, 3}, Case{"ThreeStars", 0, 3, 3}}) {
+    SCOPED_TRACE(button);
+    OpenInLevel();
+    IGameModel& game = Get<IGameModel>();
+    game.MedalIndexList = {1};
+    const int medalsBefore = game.MedalCount;
+
+    Drive("tap Success\n tap DebugStarPanel/Close\n wait 0.2");
+    EXPECT_TRUE(IsOpen("DebugScreen") && !IsOpen("DebugStarPanel"));
+    Drive("tap Success\n tap " + button);
+    EXPECT_EQ(Get<IResultModel>().CivilDead, deadCivilians);
+    EXPECT_EQ(std::ranges::count(game.MedalIndexList, 1), 1);
+    EXPECT_EQ(game.MedalCount - medalsBefore, std::ssize(game.MedalIndexList) - 1);
+
+    Drive("until SuccessScreen");
+    EXPECT_THAT(game.StarCount, testing::AllOf(testing::Ge(least), testing::Le(most)));
+  }
+}
+
+TEST_F(DebugScreenTest, FailsTheLevelEvenWhilePaused) {
+  OpenInLevel();
+  Dispatch(GamePlayEvent::SetTimescale, 0);
+  Drive("tap Fail\n until FailScreen");
+}
+
+TEST_F(DebugScreenTest, KillsTheWholeSquad) {
+  OpenInLevel(3);
+  Dispatch(GamePlayEvent::SetTimescale, 0);
+  Drive("tap Die\n wait 0.2");
+  EXPECT_TRUE(Get<ITeamModel>().IsAllDead());
+  EXPECT_FALSE(IsOpen("DebugScreen"));
+  Drive("until FailScreen");
+}
+
+TEST_F(DebugScreenTest, WithoutASquadDyingOnlyClosesIt) {
+  Boot();
+  Drive("open DebugScreen\n tap Die\n wait 0.2");
+  EXPECT_FALSE(IsOpen("DebugScreen"));
+  EXPECT_TRUE(IsOpen("LobbyScreen"));
+}
+
+}  // namespace

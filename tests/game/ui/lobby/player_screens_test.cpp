@@ -1,0 +1,218 @@
+#include "game/core/screen/entry_text.h"
+#include "game/model/config/config_model.h"
+#include "game/model/session/game_model.h"
+#include "game/model/shop/purchase_model.h"
+#include "game/ui/lobby/coin_shop/coin_shop.h"
+#include "game/ui/lobby/level_up/level_up_screen.h"
+#include "game/ui/lobby/profile/profile_screen.h"
+#include "game/ui/lobby/settings/badge_panel.h"
+#include "game/ui/lobby/settings/settings_panel.h"
+#include "game/ui/lobby/top_bar/top_bar.h"
+#include "tests/game/model/model_test.h"
+
+using namespace game;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class PlayerScreensTest : public ModelTest {
+ protected:
+  void SetUp() override { Boot(); }
+
+  static std::string Wording(std::string_view key) { return Get<ILocalizationService>().GetText(key); }
+  static bool IsReachable(std::string_view name) { return drive::Driver::Reach(name).has_value(); }
+
+  /// The groups that are in place and take presses, once the bar has come to rest.
+  std::vector<std::string> TopBarGroups() {
+    Pass(1.2);
+    std::vector<std::string> names;
+    for (const Ref<Widget>& group : FindComponent<TopBarView>()->objs) {
+      const bool isInPlace = std::abs(group->AnchoredPosition().y) < 1;
+      EXPECT_EQ(group->object->Get<Button>()->interactable, isInPlace) << group->object->name;
+      if (isInPlace) names.push_back(group->object->name);
+    }
+    return names;
+  }
+
+  static void AddResult(int levelId, int stars, bool completed) {
+    Player().Results.push_back(std::make_shared<ResultVo>(0, stars, completed, levelId, 0, ""));
+  }
+};
+
+TEST_F(PlayerScreensTest, TheTopBarShowsWhatWasLastAskedForAlsoWhileTimeStandsStill) {
+  Dispatch(GamePlayEvent::SetTimescale, 0);
+  Dispatch(GamePlayEvent::UpdatePlayerDetail, TopBarState());
+  Dispatch(GamePlayEvent::UpdatePlayerDetail, TopBarState{TopBarElements::Settings, TopBarElements::Medal});
+  EXPECT_THAT(TopBarGroups(), ElementsAre("Medal", "Settings"));
+  Dispatch(GamePlayEvent::HidePlayerDetails);
+  EXPECT_THAT(TopBarGroups(), IsEmpty());
+  Dispatch(GamePlayEvent::ShowPlayerDetails);
+  EXPECT_THAT(TopBarGroups(), ElementsAre("Medal", "Settings"));
+  Dispatch(GamePlayEvent::UpdatePlayerDetail);
+  EXPECT_THAT(TopBarGroups(), IsEmpty());
+}
+
+TEST_F(PlayerScreensTest, TheTopBarCountsToTheLatestBalanceAndFollowsThePlayer) {
+  const auto bar = FindComponent<TopBarView>();
+  Pass(5);
+  const std::string before = bar->SoftLabel->text;
+  Dispatch(GamePlayEvent::SetTimescale, 0);
+  SetCoins(9'000);
+  Pass(1);
+  EXPECT_EQ(bar->SoftLabel->text, before);
+  SetCoins(2'000'000'001);
+  Wallet().Add(CurrencyType::Grenade, 7);
+  Pass(4.2);
+  EXPECT_EQ(bar->SoftLabel->text, "2000000001");
+  EXPECT_EQ(bar->MedalLabel->text, "0");
+  EXPECT_EQ(bar->SoftLabel->object->LocalScale(), kOne);
+
+  Get<IConfigModel>().UpdateXp(650);
+  EXPECT_EQ(bar->LevelLabel->text, "2");
+  EXPECT_FLOAT_EQ(bar->XpBar->Value(), Get<IConfigModel>().GetCurrentXpPercentage());
+
+  const auto photo = std::make_shared<Texture>(Texture{.width = 1, .height = 1, .pixels = {1, 2, 3, 255}});
+  Dispatch(BackendEvent::ChangeProfileImage, photo);
+  EXPECT_TRUE(bar->ProfileImage->object->IsActive());
+  EXPECT_EQ(Get<IPlayerModel>().Photo, photo);
+  Dispatch(BackendEvent::ChangeProfileImage);
+  EXPECT_FALSE(bar->ProfileImage->object->IsActive());
+  EXPECT_EQ(Get<IPlayerModel>().Photo, nullptr);
+}
+
+TEST_F(PlayerScreensTest, TheCoinShopListsTheCheapestFirstAndCallsNothingFree) {
+  Pass(2);
+  const auto gift = Get<IPurchaseModel>().GetById("pcoin4");
+  gift->Price = 0;
+  gift->LocalizedCurrency = "0";
+  Drive("open CoinShopScreen");
+
+  const auto items = FindComponents<CoinShopListItemView>();
+  std::vector<std::string> ids;
+  for (const auto& item : items) ids.push_back(item->Vo()->Id);
+  EXPECT_THAT(ids, ElementsAre("pcoin4", "pcoin1", "pcoin2", "pcoin3", "pcoin5"));
+  EXPECT_EQ(items[0]->Price->text, Wording("Free"));
+  EXPECT_EQ(items[0]->Name->text, Wording("pcoin4"));
+  EXPECT_THAT(TopBarGroups(), ElementsAre("Coin"));
+}
+
+TEST_F(PlayerScreensTest, TheLevelUpRevealsTheLevelThenItsRewardsThenTheButton) {
+  Player().Level = 2;
+  Drive("open LevelUpScreen\n wait 3.3");
+  const auto screen = FindComponent<LevelUpScreenView>();
+  EXPECT_EQ(screen->LevelLabel->text, "1");
+  Pass(0.4);
+  EXPECT_EQ(screen->LevelLabel->text, "2");
+  Pass(2.4);
+  EXPECT_FALSE(IsReachable("LevelUpScreen/Confirm"));
+  const std::string shown = Drive("wait 1.2\n tree");
+  EXPECT_THAT(shown, HasSubstr('"' + Wording("char02") + '"'));
+  EXPECT_THAT(shown, HasSubstr("\"Wasp\""));
+
+  Player().Level = 9;
+  Drive("open LevelUpScreen\n wait 7.5");
+  for (const Ref<Object>& slot : FindComponent<LevelUpScreenView>()->Rewards->Children())
+    EXPECT_FALSE(slot->IsActive());
+  Drive("tap LevelUpScreen/Confirm\n until LobbyScreen");
+  EXPECT_THAT(TopBarGroups(), ElementsAre("Profile", "Medal", "Coin", "Settings"));
+}
+
+TEST_F(PlayerScreensTest, TheSettingsSaveOnlyAChange) {
+  const auto& saves = Watch(BaseGameEvent::SaveGame);
+  Drive("open SettingsScreen\n tap Rows/Music\n tap Rows/Music\n back\n wait 0.5");
+  EXPECT_THAT(saves, IsEmpty());
+  Drive("open SettingsScreen\n tap Rows/Music\n back\n wait 0.5");
+  EXPECT_EQ(saves.size(), 1);
+  EXPECT_EQ(Stored().Settings->Music, 0);
+}
+
+TEST_F(PlayerScreensTest, ClosingTheSettingsFreesTheCameraOnlyInTheRoom) {
+  const auto& freed = Watch(GamePlayEvent::ChangeCameraState);
+  Drive("open SettingsScreen\n back\n wait 0.5");
+  ASSERT_EQ(freed.size(), 1);
+  EXPECT_EQ(freed[0].As<CameraState>(), CameraState::Moving);
+
+  Drive("open AchievementScreen\n open SettingsScreen\n back\n wait 0.5");
+  EXPECT_TRUE(IsOpen("AchievementScreen"));
+  EXPECT_EQ(freed.size(), 1);
+}
+
+TEST_F(PlayerScreensTest, TheSettingsOfferTheBadgeAfterLevel32AndNoQualityInALevel) {
+  const auto isOffered = [&] {
+    Drive("open SettingsScreen");
+    return FindComponent<SettingsPanelView>()->BadgeButton->Get<Button>()->interactable;
+  };
+  AddResult(31, 3, true);
+  AddResult(32, 0, false);
+  EXPECT_FALSE(isOffered());
+  EXPECT_TRUE(IsReachable("Quality/Higher"));
+
+  Player().Results.back()->IsLevelCompleted = true;
+  Get<IGameModel>().LevelRunning = true;
+  EXPECT_TRUE(isOffered());
+  EXPECT_FALSE(IsReachable("Quality/Higher"));
+}
+
+TEST_F(PlayerScreensTest, TheBadgeTakesOnlyAnIdInRange) {
+  Drive("open BadgePanel\n wait 1");
+  const auto panel = FindComponent<BadgePanelView>();
+  EXPECT_FALSE(panel->SaveButton->interactable);
+
+  const std::pair<const char*, bool> kCases[] = {
+      {"100324357", false},  {"100324358", true},   {" +130000000 ", true},          {"130000001", false},
+      {"100324358x", false}, {"-100324358", false}, {"99999999999999999999", false}, {" ", false}};
+  for (const auto& [text, isValid] : kCases) {
+    SCOPED_TRACE(text);
+    panel->AvatarIdInput->SetValue(text);
+    EXPECT_EQ(panel->StatusLabel->text, "");
+    Drive("tap Save\n wait 0.2");
+    EXPECT_EQ(panel->StatusLabel->text, isValid ? "" : StatusLine(Wording("BadgeInvalid"), false));
+    ASSERT_EQ(IsOpen("ConfirmPanel"), isValid);
+    if (isValid) Drive("tap ConfirmPanel/Cancel\n wait 0.2");
+  }
+}
+
+TEST_F(PlayerScreensTest, TheBadgeCanBeTriedAgainAfterARefusalAndStaysSavedThoughThePanelClosedEarly) {
+  Drive("open BadgePanel\n tap AvatarId\n type 123456789\n tap Save\n tap ConfirmPanel/Confirm\n wait 2");
+  EXPECT_EQ(FindComponent<BadgePanelView>()->StatusLabel->PlainText(), Wording("BadgeLocked"));
+
+  AddResult(32, 1, true);
+  Drive("tap Save\n tap ConfirmPanel/Confirm");
+  ASSERT_TRUE(PassUntil([] { return !IsOpen("ConfirmPanel"); }));
+  FindComponent<BadgePanelView>()->object->Destroy();
+  Pass(2);
+  EXPECT_THAT(Drive("open BadgePanel\n wait 2\n tree"), HasSubstr(Wording("BadgeSavedInfo") + " 123456789"));
+  EXPECT_FALSE(IsReachable("Save"));
+}
+
+TEST_F(PlayerScreensTest, ANameIsTrimmedAndCutBetweenCharacters) {
+  Drive("open ProfileScreen");
+  const auto screen = FindComponent<ProfileScreenView>();
+  const auto& saves = Watch(BaseGameEvent::SaveGame);
+  screen->Dispatch(ProfileScreenEvent::CheckUserName, " \u00a0 ");
+  EXPECT_EQ(screen->UserName->text, Wording("NoName"));
+  EXPECT_THAT(saves, IsEmpty());
+
+  const std::string a22(22, 'a');
+  const std::pair<std::string, std::string> kCases[] = {{"  Çağrı 7\u3000", "Çağrı 7"}, {a22 + "çşğü", a22 + "çş"},
+                                                        {a22 + "😀b", a22 + "😀"},      {a22 + "b😀", a22 + "b"},
+                                                        {"<s>Kim", "<s>Kim"},           {"", "<s>Kim"}};
+  for (const auto& [typed, kept] : kCases) {
+    screen->Dispatch(ProfileScreenEvent::CheckUserName, typed);
+    EXPECT_EQ(Stored().Player->Name, kept);
+    EXPECT_EQ(screen->UserName->PlainText(), kept);
+  }
+}
+
+TEST_F(PlayerScreensTest, SigningInFromTheProfileEndsWithoutTheLoaderWhicheverWayItGoes) {
+  Drive("open ProfileScreen\n tap SignIn\n tap TestSignIn/Close\n wait 3");
+  EXPECT_TRUE(IsReachable("ProfileScreen/Edit"));
+  Drive("tap ProfileScreen/SignIn\n tap TestSignIn/SignIn\n wait 3");
+  ASSERT_TRUE(IsReachable("ProfileScreen/Edit"));
+  EXPECT_NE(Player().Name, "");
+  EXPECT_EQ(FindComponent<ProfileScreenView>()->UserName->text, Player().Name);
+}
+
+}  // namespace
