@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/screen/panel.h"
+#include "game/devtools/test_markers.h"
 
 namespace engine {
 class Text;
@@ -21,7 +22,7 @@ struct RewardPanelVo : IPanelVo {
 enum class RewardScreenEvent { Confirm, PlayMusic };
 
 /// Presents the prize of a punch, which has been granted already.
-class RewardScreenView : public PanelView {
+class RewardScreenView : public PanelView, public IntegrationTestable<RewardScreenEvent> {
  public:
   /// Carries the Image of the prize.
   Ref<Widget> Reward;

@@ -1,0 +1,163 @@
+// What a player does from the top bar and the trophy shelf, by touch alone, and what a restart keeps of it.
+
+#include "engine/ui/inspect.h"
+#include "game/model/missions/result_model.h"
+#include "game/model/shop/purchase_model.h"
+#include "game/model/team/team_model.h"
+#include "game/ui/lobby/achievements/achievement_screen.h"
+#include "game/ui/lobby/top_bar/top_bar.h"
+#include "tests/game/model/model_test.h"
+
+namespace game {
+namespace {
+
+class PlayerPlay : public ModelTest {
+ protected:
+  /// The first text that shows on or below the widget of that name.
+  static std::string Shown(std::string_view name) {
+    const Ref<Object> widget = drive::Driver::Named(name).at(0);
+    for (const WidgetInfo& info : VisibleWidgets()) {
+      if (info.object->IsBelow(*widget) && !info.text.empty()) return info.text;
+    }
+    return {};
+  }
+
+  static int Medals() { return Wallet().GetBalance(CurrencyType::Medal); }
+
+  void ExpectTopBar(int level, int coins, int medals) {
+    Pass(5);
+    EXPECT_EQ(Shown("TopBar/Profile"), std::to_string(level));
+    EXPECT_EQ(Shown("TopBar/Coin"), std::to_string(coins));
+    EXPECT_EQ(Shown("TopBar/Medal"), std::to_string(medals));
+  }
+
+  /// Drags the room until the shelf is in view.
+  void OpenAchievements() {
+    for (int drags = 0; drags < 4 && !drive::Driver::Reach("Trophies"); ++drags) Drive("drag 900,560 400,560\n wait 2");
+    for (int drags = 0; drags < 8 && !drive::Driver::Reach("Trophies"); ++drags) Drive("drag 400,560 900,560\n wait 2");
+    Drive("tap Trophies\n until AchievementScreen\n wait 1");
+  }
+
+  /// Scrolls to the first achievement that waits to be collected, and gives its id once it is.
+  std::string CollectFirst() {
+    for (int drags = 0; drags < 20 && !drive::Driver::Reach("Collect"); ++drags) Drive("drag 500,200 500,300\n wait 2");
+    const std::string id = drive::Driver::Named("Collect").at(0)->GetInParent<AchievementListItemView>()->Key;
+    Drive("tap Collect");
+    return id;
+  }
+};
+
+TEST_F(PlayerPlay, ChangesTheLanguage) {
+  Boot();
+  Drive("tap TopBar/Settings\n until SettingsScreen");
+  EXPECT_EQ(Shown("SettingsScreen/Title"), "Ayarlar");
+  Drive("tap Language");
+  EXPECT_EQ(Shown("SettingsScreen/Title"), "الإعدادات");
+  Drive("tap Language\n tap SettingsScreen/Close");
+
+  Boot();
+  Drive("tap TopBar/Settings\n until SettingsScreen");
+  EXPECT_EQ(Shown("SettingsScreen/Title"), "Settings");
+}
+
+TEST_F(PlayerPlay, BuysACoinPack) {
+  Boot();
+  const int coins = Coins();
+  Drive("tap TopBar/Coin\n tap Pack5\n tap TestPurchase/Decline\n tap Pack5\n tap TestPurchase/Close\n wait 1");
+  EXPECT_EQ(Coins(), coins);
+  Drive("tap Pack2\n tap TestPurchase/Pay\n tap CoinShopScreen/Close");
+  const int bought = Get<IPurchaseModel>().GetById("pcoin2")->Reward.Amount;
+  ExpectTopBar(1, coins + bought, 0);
+
+  Boot();
+  ExpectTopBar(1, coins + bought, 0);
+  EXPECT_TRUE(Settings().RemoveAds);
+}
+
+TEST_F(PlayerPlay, RenamesThePlayer) {
+  Boot();
+  Drive("tap TopBar/Profile\n tap Edit\n type Gökçe\n tap Done");
+  EXPECT_EQ(Shown("UserName"), "Gökçe");
+  Drive("tap Edit\n type \b\b\b\b\b\n back\n wait 0.2");
+  EXPECT_EQ(Shown("UserName"), "Gökçe") << "an empty name is refused, and the key ends only the typing";
+
+  Boot();
+  Drive("tap TopBar/Profile\n wait 2");
+  EXPECT_EQ(Shown("UserName"), "Gökçe");
+}
+
+TEST_F(PlayerPlay, AFirstWinBringsALevelATrooperAndAnAchievement) {
+  Boot();
+  Drive(R"(tap LobbyScreen/Map
+           until LevelScreen
+           wait 1
+           tap Marker1
+           until TeamScreen
+           wait 1
+           tap TeamScreen/Start
+           until HudScreen 30
+           play 400
+           until SuccessScreen 10
+           wait 6
+           tap SuccessScreen/Confirm
+           until LevelUpScreen
+           wait 7)");
+  EXPECT_EQ(Shown("LevelUpScreen/Badge"), "2");
+  Drive("tap LevelUpScreen/Confirm\n until LobbyScreen\n wait 1");
+
+  const int medals = Medals();
+  OpenAchievements();
+  const std::string id = CollectFirst();
+  const int earned = Medals();
+  EXPECT_GT(earned, medals);
+  Drive("tap AchievementScreen/Back\n until LobbyScreen\n wait 1\n tap MissionTable\n until LevelScreen");
+
+  Boot();
+  ExpectTopBar(2, Coins(), earned);
+  EXPECT_EQ(Player().Achievements->Get(id), AchievementState::Collected);
+  EXPECT_EQ(Get<ITeamModel>().List().size(), 2);
+}
+
+TEST_F(PlayerPlay, AVeteranSeesTheirOwnDataAndCollectsOnlyWhatIsCompleted) {
+  BootWithSave(SaveFixture("veteran.b64"));
+  ExpectTopBar(9, 5996 + 4263, 158);
+  Drive("tap TopBar/Profile\n wait 2");
+  EXPECT_EQ(Shown("UserName"), "Çağrı 7");
+  EXPECT_EQ(Shown("ProfileScreen/Level"), "9");
+  Drive("back\n tap TopBar/Settings\n wait 1");
+  EXPECT_EQ(Shown("SettingsScreen/Title"), "Settings");
+  EXPECT_FALSE(drive::Driver::Named("Rows/Music/Off").empty());
+  Drive("back\n wait 1");
+
+  OpenAchievements();
+  EXPECT_EQ(drive::Driver::Named("Collect").size(), 10);
+  EXPECT_EQ(drive::Driver::Named("Locked").size(), 10);
+  Drive("tap Achievement1/Locked\n tap Achievement2/Collected");
+  EXPECT_EQ(Medals(), 158);
+  EXPECT_EQ(CollectFirst(), "achievement7");
+  EXPECT_EQ(drive::Driver::Named("Collect").size(), 9);
+}
+
+TEST_F(PlayerPlay, ResetsFromEitherPanelOnlyOnAYes) {
+  Boot();
+  const int startingCoins = Coins();
+  for (const std::string way : {"Settings", "Profile"}) {
+    SCOPED_TRACE(way);
+    BootWithSave(SaveFixture("veteran.b64"));
+    Drive("wait 5\n tap TopBar/" + way + "\n tap Reset\n tap ConfirmPanel/Cancel\n wait 1");
+    EXPECT_EQ(Stored().Player->Level, 9);
+
+    Drive("tap Reset\n tap ConfirmPanel/Confirm\n wait 3\n until LobbyScreen");
+    ExpectTopBar(1, startingCoins, 0);
+    EXPECT_THAT(drive::Driver::PanelNames(), testing::ElementsAre("LobbyScreen"));
+    Drive("tap MissionTable\n until LevelScreen");
+
+    Boot();
+    ExpectTopBar(1, startingCoins, 0);
+    EXPECT_EQ(Player().Name, "");
+    EXPECT_EQ(Get<IResultModel>().GetTotalStarCount(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace game
