@@ -10,8 +10,8 @@
 #include "game/core/screen/level_popup_records.h"
 #include "game/core/screen/screen_manager.h"
 #include "game/core/unbound/promotion_screens.h"
-#include "game/model/missions/mission_model.h"
 #include "game/devtools/debug_screen.h"
+#include "game/model/missions/mission_model.h"
 #include "game/model/player/player_model.h"
 #include "game/model/save/base64.h"
 #include "game/model/session/game_model.h"
@@ -20,6 +20,7 @@
 #include "game/services/unbound/config_service.h"
 #include "game/ui/lobby/camera/lobby_camera.h"
 #include "game/ui/lobby/punch/reward_screen.h"
+#include "game/ui/lobby/settings/badge_panel.h"
 #include "game/ui/lobby/weapon_wheel/gun_shop.h"
 
 namespace drive {
@@ -65,10 +66,15 @@ void OpenGunShop(std::string name) {
   OpenPanel(std::make_shared<GunShopPanelVo>());
 }
 
+void OpenBadge(std::string) {
+  Inject<IViewModel>()->OpenSettingsPanel();
+  OpenPanel(std::make_shared<BadgePanelVo>());
+}
+
 /// A panel that is not listed opens as a full screen.
 const std::map<std::string, void (*)(std::string name)> kOpeners = {
     {"AlertPanel", [](std::string) { OpenPanel(ConfirmPanelVo::Alert(Wording("NoConnection"))); }},
-    {"BadgePanel", OpenPopup},
+    {"BadgePanel", OpenBadge},
     {"ConfirmPanel", [](std::string) { OpenPanel(ConfirmPanelVo::Question(Wording("AreYouSure"), {})); }},
     {"CoinShopScreen", OpenPopup},
     {"CreditsScreen", OpenUnbound<CreditsScreenView, CreditsScreenMediator>},

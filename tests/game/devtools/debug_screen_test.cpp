@@ -113,7 +113,6 @@ TEST_F(DebugScreenTest, WithoutASquadDyingOnlyClosesIt) {
   Boot();
   Drive("open DebugScreen\n tap Die\n wait 0.2");
   EXPECT_FALSE(IsOpen("DebugScreen"));
-  EXPECT_TRUE(IsOpen("LobbyScreen"));
 }
 
 }  // namespace

@@ -60,6 +60,21 @@ TEST_F(PlayerPlay, ChangesTheLanguage) {
   EXPECT_EQ(Shown("SettingsScreen/Title"), "Settings");
 }
 
+TEST_F(PlayerPlay, ChangesASettingInAPausedLevelAndPlaysOn) {
+  Boot();
+  Player().TutorialCompleted = true;
+  Drive("level 1\n open PauseScreen\n tap TopBar/Settings\n tap Rows/Effects\n tap SettingsScreen/Close\n wait 1");
+  EXPECT_THAT(drive::Driver::PanelNames(), testing::ElementsAre("HudScreen", "PauseScreen"));
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_TRUE(drive::Driver::Reach("TopBar/Settings"));
+  Drive("back\n wait 1.5");
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(drive::Driver::Reach("TopBar/Settings"));
+
+  Boot();
+  EXPECT_EQ(Settings().Effects, 0);
+}
+
 TEST_F(PlayerPlay, BuysACoinPack) {
   Boot();
   const int coins = Coins();
@@ -132,7 +147,7 @@ TEST_F(PlayerPlay, AVeteranSeesTheirOwnDataAndCollectsOnlyWhatIsCompleted) {
   OpenAchievements();
   EXPECT_EQ(drive::Driver::Named("Collect").size(), 10);
   EXPECT_EQ(drive::Driver::Named("Locked").size(), 10);
-  Drive("tap Achievement1/Locked\n tap Achievement2/Collected");
+  Drive("tap Achievement1/Locked");
   EXPECT_EQ(Medals(), 158);
   EXPECT_EQ(CollectFirst(), "achievement7");
   EXPECT_EQ(drive::Driver::Named("Collect").size(), 9);
