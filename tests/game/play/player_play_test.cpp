@@ -67,7 +67,7 @@ TEST_F(PlayerPlay, ChangesASettingInAPausedLevelAndPlaysOn) {
   EXPECT_THAT(drive::Driver::PanelNames(), testing::ElementsAre("HudScreen", "PauseScreen"));
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_TRUE(drive::Driver::Reach("TopBar/Settings"));
-  Drive("back\n wait 1.5");
+  Drive("tap PauseScreen/Resume\n wait 1.5");
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_FALSE(drive::Driver::Reach("TopBar/Settings"));
 
