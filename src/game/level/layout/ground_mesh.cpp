@@ -82,7 +82,7 @@ class GroundMesh::Facet {
       : _ground(ground),
         _corners(corners),
         _shape(ground._positions[corners[0]], ground._positions[corners[1]], ground._positions[corners[2]]),
-        _isRaised(_shape[0].y + _shape[1].y + _shape[2].y > 0),
+        _isRaised(_shape[0].y != 0 || _shape[1].y != 0 || _shape[2].y != 0),
         _geometry(_isRaised ? chunk.raised : chunk.plain),
         _shade(1 + (2 * chance - 1) * (_isRaised ? kRaisedShimmer : kPlainShimmer)) {}
 
@@ -104,7 +104,7 @@ class GroundMesh::Facet {
   Color SideColor() const {
     const auto& kinds = _ground._map.Grounds();
     std::size_t highest = 0;
-    const auto rise = [&](std::size_t ground) { return kinds[ground].height * Dot(Weights(ground), kOne); };
+    const auto rise = [&](std::size_t ground) { return std::abs(kinds[ground].height) * Dot(Weights(ground), kOne); };
     for (std::size_t ground = 1; ground < kinds.size(); ++ground) {
       if (rise(ground) > rise(highest)) highest = ground;
     }
@@ -173,8 +173,8 @@ void GroundMesh::PlaceCorner(Cell corner) {
     weight += (2 * noise(kFraySize) - 1) * kind.rough * Clamp01(4 * weight);
     height += kind.height * InverseLerp(kFootWeight, kCrestWeight, weight);
   }
-  if (height > 0 && TouchesLowGround(cell)) height = 0;
-  if (height > 0) height *= inland * Lerp(0.65f, 1.35f, _map.Noise(point / kSwellSize, kSwell));
+  if (height != 0 && TouchesLowGround(cell)) height = 0;
+  if (height != 0) height *= inland * Lerp(0.65f, 1.35f, _map.Noise(point / kSwellSize, kSwell));
   _positions[Index(corner)] = {point.x, height, point.y};
 }
 
