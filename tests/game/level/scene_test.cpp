@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/core/localization/localization_service.h"
@@ -97,6 +98,61 @@ TEST_F(LevelSceneTest, ATwistTurnsTheRigTwiceAsFarAndSendsTheSquadToItsCentre) {
   Frames(4);
   EXPECT_TRUE(Rig()->object->Get<LevelCamRotate>()->IsEnabled());
   EXPECT_EQ(orders.size(), 1u) << "with nothing to look at there is no order";
+}
+
+TEST_F(LevelSceneTest, WhileQIsHeldThePointerTurnsTheRigAboutTheScreensCentre) {
+  Land();
+  Pass(3);
+  const auto& orders = Watch(TrooperEvent::Move);
+  const Vec2 centre = Vec2(Screen::Size()) / 2.f;
+  InputFeed::MouseMove(centre + Vec2(200, 0));
+  InputFeed::KeyPress(Key::Q, true);
+  Frames(4);
+  InputFeed::MouseMove(centre + Vec2(200, -200));
+  Pass(1.5);
+  EXPECT_NEAR(DeltaAngle(0, Rig()->object->Euler().y), -90, 1);
+  EXPECT_EQ(orders.size(), 1u);
+
+  InputFeed::KeyPress(Key::Q, false);
+  Frames(4);
+  InputFeed::MouseMove(centre + Vec2(0, 200));
+  Pass(0.5);
+  EXPECT_NEAR(DeltaAngle(0, Rig()->object->Euler().y), -90, 10) << "the view stays where it was turned";
+}
+
+TEST_F(LevelSceneTest, TwoFingersTurnTheRigWithoutSteeringTheSquad) {
+  Land();
+  Pass(3);
+  Twist(InputFeed::FingerDown, 90);
+  Frames(4);
+  const auto& orders = Watch(TrooperEvent::Move);
+  Twist(InputFeed::FingerMove, 70);
+  Pass(1.5);
+  EXPECT_NEAR(DeltaAngle(0, Rig()->object->Euler().y), -40, 1);
+  Twist(InputFeed::FingerUp, 70);
+  Frames(4);
+  EXPECT_TRUE(orders.empty());
+  EXPECT_FALSE(Rig()->object->Get<LevelCamRotate>()->IsEnabled());
+}
+
+TEST_F(LevelSceneTest, SceneryBetweenTheCameraAndASpeakerFadesForTheDialog) {
+  Land(R"({"map": ["*****", "*****", ".....", "..@..", ".....", "*****"]})");
+  Captain()->SetEuler(kZero);
+  const auto faded = [] {
+    auto models = FindComponents<MeshRenderer>();
+    std::erase_if(models, [](const auto& model) { return model->color.a > 0; });
+    return models;
+  };
+  const std::size_t before = faded().size();
+  const auto& ended = Watch(GamePlayEvent::DisableCinematic);
+  Dispatch(GamePlayEvent::Dialog, std::vector<QuestDialog>{{.FocusTarget = Captain(), .FocusDuration = 2}});
+  Pass(2);
+  EXPECT_GT(faded().size(), before);
+  for (const auto& model : faded()) {
+    if (model->object->name == "Scenery") EXPECT_GT(model->object->Position().z, Captain()->Position().z);
+  }
+  ASSERT_TRUE(PassUntil([&] { return !ended.empty(); }, 4));
+  EXPECT_EQ(faded().size(), before);
 }
 
 TEST_F(LevelSceneTest, ADialogVisitsEachSpeakerAndGivesTheCameraBack) {

@@ -62,6 +62,7 @@ float FocusCamera::FlyTo(const QuestDialog& line) {
   Tween::KillAll(_cam);
   Tween::Rotate(_cam, LookRotation(gaze), seconds).Ease(Ease::InOutQuad);
   Tween::Move(_cam, stand, seconds).Ease(Ease::InOutQuad);
+  _cutaway.Open(stand, speaker, seconds);
   return seconds;
 }
 
@@ -70,6 +71,7 @@ float FocusCamera::FlyHome() {
   Tween::KillAll(_cam);
   Tween::LocalMove(_cam, kZero, seconds).Ease(Ease::InOutQuad);
   Tween::LocalRotate(_cam, {LevelCamera::kPitch, 0, 0}, seconds).Ease(Ease::InOutQuad);
+  _cutaway.Close(seconds);
   return seconds;
 }
 

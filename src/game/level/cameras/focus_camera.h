@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/level/cameras/cutaway.h"
 #include "game/level/quests/quest_data.h"
 
 namespace game {
@@ -32,6 +33,7 @@ class FocusCamera : public View {
   Ref<LevelCamera> _lvlCam;
   /// The camera's object.
   Ref<Object> _cam;
+  Cutaway _cutaway;
   /// The camera has left the rig.
   bool _inFocus = false;
 };

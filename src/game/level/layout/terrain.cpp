@@ -102,7 +102,7 @@ void Terrain::Scatter(const ScatterSet& set, Cell cell, const GroundMesh& ground
     const GroundMesh::Footing footing = ground.FootingAt(point);
     if (footing.steep) continue;
     const ScatterSet::Item& item = PickItem(set, random);
-    const Ref<Object> copy = Object::Create("Scenery", object);
+    const Ref<Object> copy = Object::Create(kSceneryName, object);
     copy->SetLocalPosition({point.x, footing.height, point.y});
     copy->SetLocalEuler({0, random.Range(0.f, 360.f), 0});
     copy->SetLocalScale(Vec3(random.Range(item.scale.x, item.scale.y)));
