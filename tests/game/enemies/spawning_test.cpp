@@ -41,6 +41,15 @@ TEST_F(SpawningTest, EarlyKillsCountTowardsTheAnnouncedTotal) {
   EXPECT_TRUE(PassUntil([&] { return !won.empty(); }));
 }
 
+TEST_F(SpawningTest, ADeathBeforeTheLandingCountsTowardsTheAnnouncedTotal) {
+  Load(fmt::format(R"({{"place": [{}], "mission": {}}})", kThreeFarSoldiers, kKillAll));
+  const auto& counts = Watch(GamePlayEvent::EnemyCount);
+  Frames();
+  Kill(Brought()[0]);
+  ASSERT_TRUE(PassUntil([&] { return !counts.empty(); }, 10));
+  EXPECT_EQ(counts[0].As<int>(), 3);
+}
+
 TEST_F(SpawningTest, PointersComeAMinuteAfterTheLastDeath) {
   LandAmong(kThreeFarSoldiers);
   Kill(Brought()[0]);

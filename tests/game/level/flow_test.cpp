@@ -1,3 +1,4 @@
+#include "game/core/audio/audio_manager.h"
 #include "game/core/loading/bundle_model.h"
 #include "game/level/flow/level_session_clock.h"
 #include "game/level/layout/terrain.h"
@@ -160,6 +161,25 @@ TEST_F(LevelFlowTest, TheFirstOutcomeHoldsUnlessItIsCalledOff) {
     EXPECT_TRUE(IsOpen(screen));
     EXPECT_EQ(results.size(), screen == "SuccessScreen" ? 1u : 0u);
   }
+}
+
+TEST_F(LevelFlowTest, ADisasterAfterTheWinBringsNoDirgeAndNoReviveOffer) {
+  const auto dirgePlays = [] {
+    return FindComponent<AudioManager>()->StartedSong->Clip == AudioClip::Find("FailSong");
+  };
+  Land();
+  Dispatch(GamePlayEvent::LevelCompleted);
+  WipeOut();
+  EXPECT_FALSE(Opens("CountDownScreen", 3));
+  Dispatch(GamePlayEvent::Failed);
+  EXPECT_FALSE(dirgePlays());
+  ASSERT_TRUE(Opens("SuccessScreen", 1.3));
+
+  Frames(5);
+  StartAgain();
+  SkipIntro();
+  Dispatch(GamePlayEvent::Failed);
+  EXPECT_TRUE(dirgePlays());
 }
 
 TEST_F(LevelFlowTest, AWatchedAdRevivesTenTimesInARow) {

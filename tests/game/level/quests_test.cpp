@@ -79,6 +79,21 @@ TEST_F(QuestsTest, OnlyATimeOutThatLosesTheLevelIsAReasonForFailure) {
   }
 }
 
+TEST_F(QuestsTest, ALostLevelGetsNoClosingShotUnlessTheFailureIsCalledOff) {
+  for (const bool calledOff : {false, true}) {
+    Land(Quests({"Repair"}));
+    const auto& ends = Watch(GamePlayEvent::ReachedToExtractionPoint);
+    Dispatch(GamePlayEvent::InteractionCompleted, "Repair");
+    Pass(2.7);
+    Dispatch(GamePlayEvent::Failed);
+    Pass(0.6);
+    if (calledOff) Dispatch(GamePlayEvent::CancelFail);
+    Pass(5);
+    EXPECT_EQ(ends.size(), calledOff ? 1u : 0u);
+    EXPECT_TRUE(IsOpen(calledOff ? "SuccessScreen" : "FailScreen"));
+  }
+}
+
 TEST_F(QuestsTest, ThingsComeAndGoAsAQuestBegins) {
   Land(R"({
     "mission": {"QuestList": [{"QuestType": "Repair", "MetaKey": "A"}, {"QuestType": "Collect", "MetaKey": "B"}]},

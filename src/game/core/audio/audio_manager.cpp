@@ -41,9 +41,12 @@ void AudioManagerMediator::OnRegister() {
   Listen(AudioEvent::StartGameplay,
          [this] { StartSong(fmt::format("Gameplay{}", Random().Range(1, kLevelTracks + 1))); });
   Listen(GamePlayEvent::Successed, [this] { StartSong("SuccessSong"); });
-  for (const auto loss : {GamePlayEvent::Failed, GamePlayEvent::AbortMission}) {
-    Listen(loss, [this] { StartSong("FailSong"); });
-  }
+  Listen(ServerResponseEvent::ResultSuccessResponsed, [this] { _levelIsWon = true; });
+  Listen(GamePlayEvent::LevelLoaded, [this] { _levelIsWon = false; });
+  Listen(GamePlayEvent::Failed, [this] {
+    if (!_levelIsWon) StartSong("FailSong");
+  });
+  Listen(GamePlayEvent::AbortMission, [this] { StartSong("FailSong"); });
   for (const auto interruption : {GamePlayEvent::LoadLevel, GamePlayEvent::Pause, GamePlayEvent::Map}) {
     Listen(interruption, [this] { view->StartedSong->Pause(); });
   }

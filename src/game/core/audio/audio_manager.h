@@ -42,6 +42,8 @@ class AudioManagerMediator : public Mediator<AudioManager> {
 
   float _musicTemp = 1;
   float _effectsTemp = 1;
+  /// A failure that comes after the win is none.
+  bool _levelIsWon = false;
 };
 
 }  // namespace game

@@ -70,6 +70,8 @@ class HostageManager : public View {
  public:
   /// Those still alive.
   int Count = 0;
+  /// Stays 0: rescues are counted in the statistics.
+  int RescueCount = 0;
 
   void OnAwake() override;
 };

@@ -18,6 +18,7 @@ void DestroyObject::Describe(Fields& fields) {
   fields("Effect", Effect);
   fields("SmokeEffect", SmokeEffect);
   fields("DestroyMesh", DestroyMesh);
+  fields("DestroyMaterial", DestroyMaterial);
   fields("IsExplode", IsExplode);
   fields("GrenadeOnly", GrenadeOnly);
 }

@@ -29,6 +29,8 @@ class DestroyObject : public View, public IDetonable {
   Ref<Object> Model;
   /// The wreck. Without one the object disappears.
   Mesh DestroyMesh;
+  /// A template may name one; the wreck keeps the model's material.
+  Material DestroyMaterial;
   /// It has gone off, or is inert until a destroy quest begins.
   bool IsExplode = false;
   bool GrenadeOnly = false;

@@ -37,6 +37,8 @@ class EnemySensor : public Component, public ISensor {
   Vec2 KeepRange{10, 15};
   /// A pooled enemy thinks on out of view, and does not wander.
   bool IsTempEnemy = false;
+  /// For a kind that would single the captain out; none does.
+  Ref<Object> Captain;
 
   void Init() override;
   void Reset() override;

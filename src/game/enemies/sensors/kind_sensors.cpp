@@ -83,9 +83,9 @@ void RpgGuySensor::KillHim() {
 
 Routine SniperSensor::Think() {
   for (;;) {
-    co_await NextFrame();
+    co_await Seconds(Intelligence);
     if (_damageTaker->IsDead) co_return;
-    // A wait of one frame ends even while the game is paused.
+    // A wait of 0 ends even while the game is paused.
     if (Time::Delta() == 0) continue;
     ChooseTarget();
     Look();

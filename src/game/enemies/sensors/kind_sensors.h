@@ -43,6 +43,10 @@ class RpgGuySensor : public ExplosiveSensor {
 
 /// Thinks every frame, seen or not, and fires at any distance.
 class SniperSensor : public EnemySensor {
+ public:
+  /// Seconds between two thoughts.
+  float Intelligence = 0;
+
  protected:
   Routine Think() override;
   void Look() override;

@@ -32,6 +32,7 @@ REGISTER_COMPONENT(CaveEnemyBase);
 REGISTER_COMPONENT(CaveBlocker);
 
 void EnemyLevelData::Describe(Fields& fields) {
+  fields("Id", Id);
   fields("GuardianRatio", GuardianRatio);
   fields("WarriorRatio", WarriorRatio);
   fields("BigRatio", BigRatio);
@@ -155,8 +156,9 @@ Routine AreaEnemyBase::Spawn() {
     if (!vo) continue;
     std::optional<Vec3> point;
     while (!(point = FindSpawnPoint())) co_await Seconds(kSearchAgainSeconds);
+    RandomPos = *point;
     if (vo->EnemyType == PoolEnemyTypes::Warrior) vo->Targets = Targets;
-    Bring(*vo, *point, vo->EnemyType == PoolEnemyTypes::Sniper ? kSniperPool : kSoldierPool);
+    Bring(*vo, RandomPos, vo->EnemyType == PoolEnemyTypes::Sniper ? kSniperPool : kSoldierPool);
   } while (--SpawnCount > 0);
   State = EnemyBaseState::Ready;
 }

@@ -15,6 +15,8 @@ enum class EnemyBaseState { Ready, Spawning, InCooldown, Pause };
 
 /// A base's strength from one level-up on. The ratios weigh the types against each other.
 struct EnemyLevelData {
+  /// A label for the level's author.
+  int Id = 0;
   int GuardianRatio = 0;
   int WarriorRatio = 0;
   int BigRatio = 0;
@@ -101,6 +103,8 @@ class AreaEnemyBase : public EnemyBase {
  public:
   /// Metres.
   int SpawnRange = 0;
+  /// The spawn point found last.
+  Vec3 RandomPos = kZero;
 
   void Describe(Fields& fields) override;
   void OnTriggerEnter(Collider& other) override { OnTriggerStay(other); }

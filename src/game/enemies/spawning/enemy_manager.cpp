@@ -97,16 +97,15 @@ void EnemyManagerMediator::OnRemove() {
 void EnemyManagerMediator::OnTeamCreated() {
   // Skipping the intro after the landing asks for the squad once more.
   Unlisten(TrooperEvent::CreateTeam);
-  _killedSinceLanding = 0;
   After(kStartAfterLanding, [this] { StartBasesAndAnnounce(); });
 }
 
 void EnemyManagerMediator::StartBasesAndAnnounce() {
   view->Init();
-  // The quest has been counting kills since the landing, so those belong to the total.
+  // The quest has been counting kills all along, so those belong to the total.
   const auto enemies = object->GetAllInChildren<IEnemy>();
   const auto isAlive = [](const Ref<IEnemy>& enemy) { return !IsDeadUnit(*enemy.As<Component>()->object); };
-  Dispatch(GamePlayEvent::EnemyCount, std::count_if(enemies.begin(), enemies.end(), isAlive) + _killedSinceLanding);
+  Dispatch(GamePlayEvent::EnemyCount, std::count_if(enemies.begin(), enemies.end(), isAlive) + _killCount);
 }
 
 void EnemyManagerMediator::UpdateEnemycount() {
@@ -115,7 +114,7 @@ void EnemyManagerMediator::UpdateEnemycount() {
 
 void EnemyManagerMediator::OnEnemyDied() {
   --view->EnemyCount;
-  ++_killedSinceLanding;
+  ++_killCount;
   statisticModel->RecordStat(StatType::DeadEnemy);
   if (view->EnemyCount == 0) Dispatch(GamePlayEvent::AllEnemiesKilled);
   view->OnEnemyDead();

@@ -55,7 +55,7 @@ class EnemyManagerMediator : public Mediator<EnemyManager> {
 
   /// Those placed in the level.
   std::vector<Ref<Object>> _enemies;
-  int _killedSinceLanding = 0;
+  int _killCount = 0;
   RoutineHandle _pointerTimer;
   Ref<RemainingEnemyPointers> _pointers;
 };

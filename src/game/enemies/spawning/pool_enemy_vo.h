@@ -24,6 +24,13 @@ struct PoolEnemyVo {
   float FireDelay = 1;
   float Scale = 1.2f;
 
+  // Notes for the level's author: the enemy takes these from its template.
+  int InfiniteLevel = 0;
+  int EnemyWawe = 0;
+  float EnemySpeed = 0;
+  float SensorRadius = 0;
+  std::string WeaponKey;
+
   // Of the spawn under way.
   Vec3 SpawnPos = kZero;
   /// The base, which becomes the enemy's parent.
@@ -38,6 +45,11 @@ struct PoolEnemyVo {
     fields("DamageMultiplier", DamageMultiplier);
     fields("FireDelay", FireDelay);
     fields("Scale", Scale);
+    fields("InfiniteLevel", InfiniteLevel);
+    fields("EnemyWawe", EnemyWawe);
+    fields("EnemySpeed", EnemySpeed);
+    fields("SensorRadius", SensorRadius);
+    fields("WeaponKey", WeaponKey);
   }
 };
 

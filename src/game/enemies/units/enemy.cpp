@@ -63,6 +63,7 @@ REGISTER_COMPONENT(Enemy);
 void Enemy::Describe(Fields& fields) {
   fields.Require("BodyModel", BodyModel);
   fields("WeaponModel", WeaponModel);
+  fields("ImpactEffect", ImpactEffect);
   fields("Id", Id);
   fields("Weapon", WeaponKey);
   fields("DamageMultiplier", DamageMultiplier);
@@ -196,7 +197,11 @@ void Enemy::Throw(Vec3 target) { object->Get<GrenadeThrower>()->Throw(target); }
 void Enemy::Catched() {
   object->tag = GameTag::Trooper;
   object->SetLayer(kCaughtLayer);
-  if (const auto collider = object->GetInChildren<Collider>()) collider->SetEnabled(false);
+  if (const auto collider = object->GetInChildren<Collider>()) {
+    collider->SetEnabled(false);
+    // Back on, it would draw the enemies' fire and set off whatever waits for a trooper.
+    if (const auto culling = object->GetInChildren<CullAnimator>()) std::erase(culling->ColliderList, collider);
+  }
   Dispatch(EnemyEvent::Catched);
   object->Get<MoveBehaviour>()->Captured();
 }

@@ -67,6 +67,8 @@ class Enemy : public View, public IMortal, public IEnemy {
   PoolState State = PoolState::Sleep;
   Ref<SkinnedMeshRenderer> BodyModel;
   Ref<MeshRenderer> WeaponModel;
+  /// A template may name one; hits play nothing.
+  Ref<Object> ImpactEffect;
   float DamageMultiplier = 1;
   /// Its body goes back to a pool.
   bool IsTempEnemy = false;

@@ -15,7 +15,8 @@ class LevelOutcome : public Component {
   /// False, with nothing changed, when the level has an outcome already.
   bool Decide(State outcome);
   void Reopen() { _state = State::Open; }
-  State Current() const { return _state; }
+  bool IsWon() const { return _state == State::Won; }
+  bool IsLost() const { return _state == State::Lost; }
 
  private:
   State _state = State::Open;

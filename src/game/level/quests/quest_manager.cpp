@@ -22,6 +22,11 @@ constexpr double kPauseBetweenQuests = 3;
 REGISTER_COMPONENT(QuestManager);
 
 void QuestManager::Describe(Fields& fields) {
+  fields("QuestCount", QuestCount);
+  fields("TeamCount", TeamCount);
+  fields("DestroyObjectCount", DestroyObjectCount);
+  fields("MainQuestCount", MainQuestCount);
+  fields("EnemyBaseCount", EnemyBaseCount);
   fields("Time", Time);
   fields("QuestObjects", QuestObjects);
 }
@@ -94,14 +99,19 @@ void QuestManagerMediator::OnCreateTeam() {
 /// The HUD gives the time as the reason for a failure before it knows whether there is one.
 void QuestManagerMediator::OnTimeOut() {
   if (IQuestProcessor* quest = Active()) quest->OnTimeout();
-  const bool isLost = LevelOutcome::Of(*context).Current() == LevelOutcome::State::Lost;
-  if (!isLost && gameModel->GetFailType() == FailType::TimeOut) gameModel->ForgetFailure();
+  if (!LevelOutcome::Of(*context).IsLost() && gameModel->GetFailType() == FailType::TimeOut) gameModel->ForgetFailure();
 }
 
 /// A quest may complete more than once, as when two hostages are freed together; the list moves on once.
 void QuestManagerMediator::OnQuestCompleted() {
-  if (std::exchange(_activeCompleted, true)) return;
-  After(kPauseBetweenQuests, [this] { NextQuest(); });
+  if (!std::exchange(_activeCompleted, true)) Start(MoveOn());
+}
+
+Routine QuestManagerMediator::MoveOn() {
+  co_await Seconds(kPauseBetweenQuests);
+  // A lost level gets no new quest and no closing shot, unless a revive calls the failure off.
+  while (LevelOutcome::Of(*context).IsLost()) co_await NextFrame();
+  NextQuest();
 }
 
 void QuestManagerMediator::NextQuest() {

@@ -18,6 +18,13 @@ class QuestManager : public View {
   void Describe(Fields& fields) override;
   void OnStart() override { Start(OfferTime()); }
 
+  // Notes for the level's author.
+  int QuestCount = 0;
+  int TeamCount = 0;
+  int DestroyObjectCount = 0;
+  int MainQuestCount = 0;
+  int EnemyBaseCount = 0;
+
   /// Seconds, offered to the quest that is active shortly after the landing; 0 for none.
   float Time = 0;
   /// Entry i belongs to the quest whose MetaOrder is i + 1.
@@ -43,6 +50,7 @@ class QuestManagerMediator : public Mediator<QuestManager> {
   void OnCreateTeam();
   void OnTimeOut();
   void OnQuestCompleted();
+  Routine MoveOn();
   void NextQuest();
 
   Inject<IGameModel> gameModel;

@@ -55,6 +55,15 @@ class AbstractQuestProcessor : public IQuestProcessor {
   /// The one that was switched last, on or off.
   void DisableLastArrival() const { Dispatch(GamePlayEvent::DisableArrivedLocation, _arrivedLocationId); }
 
+  void EnableInteractionTrigger(const std::string& id) const { Dispatch(GamePlayEvent::EnebleInteractionTrigger, id); }
+  void DisableInteractionTrigger(const std::string& id) const {
+    Dispatch(GamePlayEvent::DisableInteractionTrigger, id);
+  }
+
+  /// The bars alone; a dialog brings its own.
+  void EnableCinematic() const { Dispatch(GamePlayEvent::EnebleCinematic); }
+  void DisableCinematic() const { Dispatch(GamePlayEvent::DisableCinematic); }
+
   /// Plays nothing when the quest has no such sequence.
   void PlaySequence(std::size_t index) const {
     const auto& sequences = Data.Objetcs.Dialogs;
@@ -386,7 +395,7 @@ class RepairProcessor final : public AbstractQuestProcessor {
   void Activate() override {
     ShowOpenText();
     if (!Targets().empty()) ShowArrowByTargetIndex(0);
-    Dispatch(GamePlayEvent::EnebleInteractionTrigger, "Repair");
+    EnableInteractionTrigger("Repair");
   }
 
   void OnInteractionTrigger(const std::string& id) override {
@@ -417,7 +426,7 @@ class RescueProcessor final : public AbstractQuestProcessor {
   void OnInteractionTrigger(const std::string& id) override {
     if (id != "IntroRescue") return;
     PlaySequence(2);
-    Dispatch(GamePlayEvent::DisableInteractionTrigger, id);
+    DisableInteractionTrigger(id);
   }
 
   void OnHostageRescued(const std::string&) override {

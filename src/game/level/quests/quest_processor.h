@@ -20,6 +20,8 @@ class IQuestProcessor {
 
   virtual void OnObjectDestroyed(const std::string& /*id*/) {}
   virtual void OnItemCollected(const std::string& /*id*/) {}
+  /// The manager routes no event here.
+  virtual void OnTrooperDead(const std::string& /*key*/) {}
   virtual void OnEnemyDead(const std::string& /*id*/) {}
   virtual void OnInteractionTrigger(const std::string& /*id*/) {}
   virtual void OnEnemyBorn(int /*count*/) {}

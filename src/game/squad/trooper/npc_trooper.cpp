@@ -69,8 +69,8 @@ void NpcTrooperMediator::OnRegister() {
   Listen(view, TrooperMediatorEvent::Damage, [this] { Dispatch(TrooperEvent::Damaged, view->CharacterKey); });
   Listen(TrooperEvent::Stop, [this] { view->Stop(); });
   Listen(GamePlayEvent::ItemCollected, &NpcTrooperMediator::OnItemCollected);
-  Listen(GamePlayEvent::LevelCompleted, &NpcTrooperMediator::OnLevelCompleted);
-  Listen(GamePlayEvent::ReachedToExtractionPoint, &NpcTrooperMediator::OnLevelCompleted);
+  Listen(GamePlayEvent::LevelCompleted, [this] { view->Greet(); });
+  Listen(GamePlayEvent::ReachedToExtractionPoint, [this] { view->Greet(); });
   Equip();
   object->GetInChildren<TrooperSensor>()->SetTriggerEnabled(true);
 }
@@ -100,7 +100,13 @@ void NpcTrooperMediator::Equip() {
 void NpcTrooperMediator::Join() {
   if (IsListening(TrooperEvent::Move)) return;
   view->Activate();
+  Listen(TrooperEvent::Fire, [this](const Ref<Object>& target) {
+    if (view->IsInCommand(*teamModel)) view->Fire(target);
+  });
   Listen(TrooperEvent::Move, &NpcTrooperMediator::OnMove);
+  Listen(TrooperEvent::ThrowGrenade, [this](const Event& order) {
+    if (order.HasValue() && view->IsInCommand(*teamModel)) view->Throw(order.As<Vec3>());
+  });
 }
 
 void NpcTrooperMediator::OnMove(Vec3 target) {
@@ -135,10 +141,6 @@ void NpcTrooperMediator::OnItemCollected(const CollectData& item) {
   if (item.Type != CollectibleType::Health || view->IsDead()) return;
   view->Heal();
   Dispatch(TrooperEvent::Healed, view->CharacterKey);
-}
-
-void NpcTrooperMediator::OnLevelCompleted() {
-  if (!view->IsDead() && !std::exchange(_greeted, true)) view->Greet();
 }
 
 void NpcTrooperMediator::OnDead() {

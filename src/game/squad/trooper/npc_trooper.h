@@ -56,11 +56,9 @@ class NpcTrooperMediator : public Mediator<NpcTrooper> {
   Routine Follow(Vec3 target);
   Routine KeepWatch();
   void OnItemCollected(const CollectData& item);
-  void OnLevelCompleted();
   void OnDead();
 
   RoutineHandle _following;
-  bool _greeted = false;
 };
 
 }  // namespace game

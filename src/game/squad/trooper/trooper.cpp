@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/core/screen/level_popup_records.h"
 #include "game/level/collectibles/collect_data.h"
+#include "game/level/flow/level_outcome.h"
 #include "game/model/achievements/achievement_module.h"
 #include "game/model/items/item.h"
 #include "game/model/session/game_model.h"
@@ -152,8 +153,8 @@ void TrooperMediator::OnRegister() {
 
   Listen(GamePlayEvent::ItemCollected, &TrooperMediator::OnItemCollected);
   Listen(GamePlayEvent::ShowHealth, [this] { view->ShowHealth(); });
-  Listen(GamePlayEvent::LevelCompleted, &TrooperMediator::OnLevelCompleted);
-  Listen(GamePlayEvent::ReachedToExtractionPoint, &TrooperMediator::OnLevelCompleted);
+  Listen(GamePlayEvent::LevelCompleted, [this] { view->Greet(); });
+  Listen(GamePlayEvent::ReachedToExtractionPoint, [this] { view->Greet(); });
   Listen(GamePlayEvent::Failed, [this] { _gameIsFail = true; });
   Listen(GamePlayEvent::CancelFail, [this] { _gameIsFail = false; });
 
@@ -164,11 +165,11 @@ void TrooperMediator::OnRegister() {
 bool TrooperMediator::IsCaptain() { return teamModel->Captain() == object; }
 
 void TrooperMediator::OnFire(const Ref<Object>& target) {
-  if (!view->IsDead() && IsCaptain()) view->Fire(target);
+  if (view->IsInCommand(*teamModel)) view->Fire(target);
 }
 
 void TrooperMediator::OnThrow(const Event& order) {
-  if (order.HasValue() && !view->IsDead() && IsCaptain()) view->Throw(order.As<Vec3>());
+  if (order.HasValue() && view->IsInCommand(*teamModel)) view->Throw(order.As<Vec3>());
 }
 
 void TrooperMediator::OnMove(Vec3 target) {
@@ -209,10 +210,6 @@ void TrooperMediator::OnItemCollected(const CollectData& item) {
   Dispatch(TrooperEvent::Healed, view->Key());
 }
 
-void TrooperMediator::OnLevelCompleted() {
-  if (!view->IsDead() && !std::exchange(_greeted, true)) view->Greet();
-}
-
 void TrooperMediator::OnDead() {
   _trooperSensor->OnDeadTrooper();
   --gameModel->TeamCount;
@@ -226,6 +223,7 @@ void TrooperMediator::OnDead() {
 Routine TrooperMediator::WaitForFail() {
   co_await Seconds(kSquadDownWait);
   if (_gameIsFail || gameModel->IsFinished || !teamModel->IsAllDead()) co_return;
+  if (LevelOutcome::Of(*context).IsWon()) co_return;
   Dispatch(GamePlayEvent::TutorialFinished);
   if (netConnectionService->Status() == NetConnectionStatus::NotReachable) {
     Dispatch(GamePlayEvent::Failed);

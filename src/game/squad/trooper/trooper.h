@@ -76,14 +76,12 @@ class TrooperMediator : public Mediator<Trooper> {
   void UpdateTrooperSensor();
   void OnDamage();
   void OnItemCollected(const CollectData& item);
-  void OnLevelCompleted();
   void OnDead();
   Routine WaitForFail();
 
   Ref<TrooperSensor> _trooperSensor;
   RoutineHandle _following;
   bool _gameIsFail = false;
-  bool _greeted = false;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/nav/nav.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/model/team/team_model.h"
 #include "game/squad/units/move_behaviour.h"
 #include "game/squad/weapons/explosives.h"
 #include "game/squad/weapons/fire_behaviour.h"
@@ -34,6 +35,8 @@ void TrooperBody::OnAwake() {
   damageTaker = object->Get<DamageTaker>();
 }
 
+bool TrooperBody::IsInCommand(ITeamModel& team) const { return !IsDead() && team.Captain() == object; }
+
 void TrooperBody::SetSuit(const TrooperSuitVo& suit) {
   BodyModel->mesh = Mesh::Load(suit.Model);
   BodyModel->material = HeadModel->material = Material::Load(suit.Material);
@@ -57,7 +60,9 @@ void TrooperBody::Throw(Vec3 target) {
 
 void TrooperBody::Heal(float amount) { damageTaker->Heal(amount); }
 
-void TrooperBody::Greet() { moveBehaviour->Greet(); }
+void TrooperBody::Greet() {
+  if (!IsDead() && !std::exchange(_greeted, true)) moveBehaviour->Greet();
+}
 
 void TrooperBody::Revive() {
   object->GetInChildren<Animator>()->SetBool("Die", false);

@@ -7,6 +7,7 @@ namespace game {
 
 class FireBehaviour;
 class GrenadeThrower;
+class ITeamModel;
 class MoveBehaviour;
 
 enum class TrooperMediatorEvent { ReceivedDamage, Dead, Damage, ThrowGrenade, Revive };
@@ -26,6 +27,9 @@ class TrooperBody : public View, public IMortal {
 
   bool IsDead() const { return damageTaker && damageTaker->IsDead; }
 
+  /// It is alive and the captain, and so fires and throws at the player's order.
+  bool IsInCommand(ITeamModel& team) const;
+
   void SetSuit(const TrooperSuitVo& suit);
   void SetHead(const TrooperVo& trooper);
 
@@ -35,6 +39,7 @@ class TrooperBody : public View, public IMortal {
   void Fire(const Ref<Object>& target);
   void Throw(Vec3 target);
   void Heal(float amount);
+  /// Only the first call that finds it alive does anything.
   void Greet();
   virtual void Revive();
 
@@ -51,6 +56,9 @@ class TrooperBody : public View, public IMortal {
 
  protected:
   AbilityVo abilityVo;
+
+ private:
+  bool _greeted = false;
 };
 
 /// The direction of place `index` of `count` on a ring. The step is a whole number of degrees.

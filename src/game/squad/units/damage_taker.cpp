@@ -48,6 +48,8 @@ void HealthBarView::SetHealth(float fraction) {
   _hiding = After(Duration, [this] { BarRenderer->SetEnabled(false); });
 }
 
+void HealthBarView::Loger(Vec3 scale) { Log::Info("({}, {}, {})", scale.x, scale.y, scale.z); }
+
 void BloodAbsorber::Init() {
   const Ref<Decal> blood = object->Get<Decal>();
   Tween::Field(blood, &Decal::size, 0, kSoakSeconds).Ease(Ease::InQuart).Delay(kSoakDelay);

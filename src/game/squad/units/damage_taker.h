@@ -27,6 +27,8 @@ class HealthBarView : public Component {
 
   /// From 0 to 1.
   void SetHealth(float fraction);
+  /// Logs the scale, for debugging.
+  static void Loger(Vec3 scale);
 
   void Describe(Fields& fields) override;
   void OnStart() override;

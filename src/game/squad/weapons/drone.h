@@ -9,6 +9,9 @@ class Rigidbody;
 
 namespace game {
 
+/// The drone has nothing to tell its mediator.
+enum class DroneEvent {};
+
 /// The air strike: a drone that crosses the drop point from the viewer's side and lets its bombs go one by one.
 class DroneView : public View {
  public:

@@ -228,7 +228,7 @@ void GrenadeThrower::Throw(Vec3 target, bool isInfinite) {
   if (isInfinite) {
     Grenade::Get(object->Position() + kOverheadThrow, target);
   } else if (GunPoint) {
-    Grenade::Get(GunPoint->Position(), target);
+    Grenade::Get(*GunPoint, target);
   } else {
     Log::Warning("Gun point not set for GrenadeThrower.");
   }

@@ -22,6 +22,7 @@ class Grenade : public Pooled<Grenade> {
 
   /// Empty when every grenade is out.
   static Ref<Grenade> Get(Vec3 origin, Vec3 target);
+  static Ref<Grenade> Get(const Object& origin, Vec3 target) { return Get(origin.Position(), target); }
   /// The velocity that carries a body from `origin` to `target`. A target too high to reach counts as level.
   static Vec3 LaunchVelocity(Vec3 origin, Vec3 target);
   /// Thrown, and not yet gone off.
