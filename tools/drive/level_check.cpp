@@ -57,7 +57,7 @@ Things operator+(Things a, const Things& b) {
 class Inspection {
  public:
   Inspection(Driver& driver, const LevelVo& level)
-      : _driver(driver), _level(level), _landing(FindObject("TrooperSpawner")->Position()) {}
+      : _driver(driver), _level(level), _squadAt(FindObject("TrooperSpawner")->Position()) {}
 
   std::vector<std::string> Run() {
     CheckOrder();
@@ -138,6 +138,7 @@ class Inspection {
     _driver.Frame();
     RequireInReach(needs.toTouch, kTouchRange);
     RequireInReach(needs.toShoot, kShotRange);
+    for (const Ref<Object>& thing : needs.toTouch) MoveSquadTo(*thing);
     if (quest.QuestType != QuestType::Clear) return;
     for (const Ref<Object>& tire : needs.toShoot) Unblock(*tire);
   }
@@ -230,13 +231,18 @@ class Inspection {
   /// A path that falls short need not end at the nearest spot, so those all round the thing are tried as well.
   bool IsInReach(const Object& thing, float range) const {
     constexpr int kDirections = 24;
-    const Vec3 spot = WithY(thing.Position(), _landing.y);
+    const Vec3 spot = WithY(thing.Position(), _squadAt.y);
     for (int i = 0; i <= kDirections; ++i) {
       const Vec3 stand = spot + AngleAxis(360.f * i / kDirections, kUp) * kForward * (i == 0 ? 0 : 0.95f * range);
-      const NavPath path = Nav::FindPath(_landing, stand);
+      const NavPath path = Nav::FindPath(_squadAt, stand);
       if (!path.corners.empty() && Distance(path.corners.back(), spot) <= range) return true;
     }
     return false;
+  }
+
+  void MoveSquadTo(const Object& thing) {
+    const NavPath path = Nav::FindPath(_squadAt, WithY(thing.Position(), _squadAt.y));
+    if (!path.corners.empty()) _squadAt = path.corners.back();
   }
 
   static bool IsInert(const Object& thing) {
@@ -274,7 +280,8 @@ class Inspection {
 
   Driver& _driver;
   const LevelVo& _level;
-  const Vec3 _landing;
+  /// The landing, then where the last quest left the squad: a gate may have shut behind it.
+  Vec3 _squadAt;
   std::vector<std::string> _problems;
 };
 
