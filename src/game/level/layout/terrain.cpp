@@ -35,6 +35,7 @@ void ScatterSet::Item::Describe(Fields& fields) {
   fields.Require("model", model);
   fields("weight", weight);
   fields("scale", scale);
+  fields("yaw", yaw);
 }
 
 void ScatterSet::Describe(Fields& fields) {
@@ -104,7 +105,7 @@ void Terrain::Scatter(const ScatterSet& set, Cell cell, const GroundMesh& ground
     const ScatterSet::Item& item = PickItem(set, random);
     const Ref<Object> copy = Object::Create(kSceneryName, object);
     copy->SetLocalPosition({point.x, footing.height, point.y});
-    copy->SetLocalEuler({0, random.Range(0.f, 360.f), 0});
+    copy->SetLocalEuler({0, random.Range(item.yaw.x, item.yaw.y), 0});
     copy->SetLocalScale(Vec3(random.Range(item.scale.x, item.scale.y)));
     const Ref<MeshRenderer> renderer = copy->Add<MeshRenderer>();
     const float shade = 1 - kShadeRange * random.Value();

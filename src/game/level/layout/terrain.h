@@ -20,6 +20,8 @@ struct ScatterSet {
     float weight = 1;
     /// The least and the most.
     Vec2 scale{0.85f, 1.15f};
+    /// The least and the most, in degrees.
+    Vec2 yaw{0, 360};
 
     void Describe(Fields& fields);
   };
