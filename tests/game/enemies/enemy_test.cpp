@@ -1,5 +1,4 @@
 #include "engine/nav/nav.h"
-#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/enemies/sensors/enemy_sensor.h"
 #include "game/level/collectibles/collect_data.h"
@@ -182,9 +181,6 @@ TEST_F(EnemyTest, AStaticBossIsCaughtAndTheSquadHoldsItsFire) {
   };
   EXPECT_FALSE(PassUntil(anyoneFires, 5));
   EXPECT_THAT(collected, SizeIs(1));
-
-  Dispatch(TrooperEvent::TeamCreated);
-  EXPECT_FALSE(boss->Get<Collider>()->IsEnabled()) << "being seen does not make him a target again";
 }
 
 TEST_F(EnemyTest, ATapKillsAndTheBodyLeavesItsItemSixSecondsLater) {

@@ -114,6 +114,14 @@ TEST_F(PropsTest, ABlastClearsTheRoadOnce) {
   EXPECT_FALSE(tire);
 }
 
+TEST_F(PropsTest, ATireThatLeavesTwoThingsInOneFrameReportsOnce) {
+  LandAmong(R"({"template": "Tire", "at": [7, 4]})");
+  const auto& cleared = Watch(GamePlayEvent::RoadClear);
+  const auto tire = FindComponent<TireView>();
+  for (int contact = 0; contact < 2; ++contact) tire->Dispatch(TireEvent::Completed);
+  EXPECT_THAT(cleared, SizeIs(1));
+}
+
 TEST_F(PropsTest, EnemiesShootTheHelicopterDownAndTheLevelIsLost) {
   LandAmong(R"({"template": "EscortHelicopter", "at": [7, 2], "health": 250}, {"template": "Sniper", "at": [2, 0]})");
   const auto& failed = Watch(GamePlayEvent::Failed);

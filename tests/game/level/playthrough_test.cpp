@@ -2,6 +2,7 @@
 #include "game/model/player/player_model.h"
 #include "game/model/team/team_model.h"
 #include "game/model/wallet/wallet_model.h"
+#include "game/squad/units/damage_taker.h"
 #include "tests/game/level/level_test.h"
 
 using namespace game;
@@ -50,6 +51,30 @@ TEST_F(PlaythroughTest, TheSquadLandsWalksToAMedalAndLeavesAndTheSaveHoldsTheWin
   EXPECT_EQ(Get<IPlayerModel>().Player->Xp, xp + 501);
   EXPECT_EQ(Get<IWalletModel>().GetBalance(CurrencyType::Coin), coins + 70);
   EXPECT_EQ(Get<IWalletModel>().GetBalance(CurrencyType::Medal), medals + 3 * 2);
+}
+
+TEST_F(PlaythroughTest, ReviveFailureRetryAndQuitWorkByTapsTenTimesInARow) {
+  const auto fall = [] {
+    Captain()->Get<DamageTaker>()->Damage(1e6f, true, false);
+    EXPECT_TRUE(Get<ITeamModel>().IsAllDead());
+  };
+  Land();
+  for (int round = 1; round <= 10; ++round) {
+    SCOPED_TRACE(round);
+    fall();
+    Drive("ad reward\n until CountDownScreen\n tap CountDownScreen/Watch\n wait 7");
+    ASSERT_FALSE(Get<ITeamModel>().IsAllDead());
+    fall();
+    Drive("until CountDownScreen\n tap CountDownScreen/Close\n tap FailScreen/TryAgain");
+    Drive("tap HudScreen/Skip\n wait 2.5");
+    ASSERT_FALSE(Get<ITeamModel>().IsAllDead());
+    Drive("tap HudScreen/Pause\n tap PauseScreen/Quit\n until LobbyScreen");
+    EXPECT_EQ(Get<IResultModel>().GetById(kLevelId)->Plays, 2 * round);
+
+    Get<ITeamModel>().Assign("char01");
+    Dispatch(BackendEvent::StartLevel);
+    Drive("tap HudScreen/Skip\n wait 2.5");
+  }
 }
 
 }  // namespace

@@ -139,6 +139,9 @@ TEST_F(WeaponTest, TwoContactsInOneStepSpendABulletOnce) {
   Shoot(kZero, BulletType::Trooper);
   Pass(1);
   EXPECT_EQ(kegs[0]->hits + kegs[1]->hits, 1);
+
+  FindComponent<Bullet>()->Remove();
+  EXPECT_EQ(Bullet::ParkedCount(), 50) << "one that is parked is not parked again";
 }
 
 TEST_F(WeaponTest, AnEmptyPoolWarnsAndANewLevelStartsAFullOne) {
@@ -212,7 +215,9 @@ TEST_F(WeaponTest, AMineGoesOffOnceForTwoWalkersAndASpecialOneHurtsOnlyTheFirst)
     const auto mine = PlaceMine(place);
     mine->Power = 500;
     mine->Special = special;
-    Pass(2.2);
+    Pass(0.2);
+    mine->TakeHit();
+    Pass(2);
     EXPECT_NEAR(walkers[0]->Health(), 600, 15);
     EXPECT_NEAR(walkers[1]->Health(), special ? 1000 : 600, 15);
     EXPECT_EQ(bool(mine), special);

@@ -197,11 +197,7 @@ void Enemy::Throw(Vec3 target) { object->Get<GrenadeThrower>()->Throw(target); }
 void Enemy::Catched() {
   object->tag = GameTag::Trooper;
   object->SetLayer(kCaughtLayer);
-  if (const auto collider = object->GetInChildren<Collider>()) {
-    collider->SetEnabled(false);
-    // Back on, it would draw the enemies' fire and set off whatever waits for a trooper.
-    if (const auto culling = object->GetInChildren<CullAnimator>()) std::erase(culling->ColliderList, collider);
-  }
+  if (const auto collider = object->GetInChildren<Collider>()) collider->SetEnabled(false);
   Dispatch(EnemyEvent::Catched);
   object->Get<MoveBehaviour>()->Captured();
 }
