@@ -20,7 +20,7 @@ class LevelPlanTest : public EngineTest {
 TEST_F(LevelPlanTest, AMistakeIsReportedWithItsPlace) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"map": ["..@", ".."]})", "map[1]: expected 3 characters"},
-      {R"({"map": ["..@", ".`."]})", "map[1]: '`' in column 1 is not in the legend"},
+      {R"({"map": ["..@", ".\\."]})", "map[1]: '\\' in column 1 is not in the legend"},
       {R"({"map": ["@.@"]})", "map: expected one '@' on the map, found 2"},
       {R"({"palce": []})", "palce: expected one of the fields"},
       {R"({"light": "noon"})", "light: expected one of the \"lights\""},
