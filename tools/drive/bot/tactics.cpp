@@ -311,6 +311,8 @@ bool Tactics::Gather(const QuestVo* quest, const Goal& goal) {
   Ref<Collectible> nearest;
   float least = kAnyDistance;
   for (const Ref<Collectible>& pickup : _survey.pickups) {
+    // A throw that was called off has taken some frames since the survey.
+    if (!pickup) continue;
     const Vec3 place = pickup->object->Position();
     if (IsQuestItem(*pickup, *_level) || _effort[pickup->object->Id()] > kMostEffort) continue;
     if (DistanceToNearest(_survey.mines, place) < kTouching * 3) continue;
