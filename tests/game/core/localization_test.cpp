@@ -14,6 +14,7 @@ class LocalizationTest : public GameTest {
   LocalizationTest() {
     AddContent("texts/sample.json", R"({
       "SampleSum": {"en": "{1} of {0} {x} {2} {", "tr": "{0}/{1} {2}", "ar": "<s>{0}</s> من {1} {2}"},
+      "SampleDays": {"en": "{0}", "tr": "{0}", "ar": "<size=30>فُز 12</size> {0} < 7"},
       "SampleWord": {"en": "word", "tr": "söz", "ar": "كلمة"}})");
     Launch();
   }
@@ -26,6 +27,12 @@ TEST_F(LocalizationTest, FillsPlaceholdersOnceAndGivesNothingForAMissingKey) {
   Texts().SetLanguageByCode("ar");
   EXPECT_EQ(Texts().GetText("SampleSum", 3, 4, 0.5f), "<s>3</s> من 4 0.5");
   EXPECT_EQ(Texts().GetText("NoSuchKey", 3), "");
+}
+
+TEST_F(LocalizationTest, ArabicLosesItsDiacriticsAndWesternDigitsOutsideTagsAndArguments) {
+  Texts().SetLanguageByCode("ar");
+  EXPECT_EQ(Texts().GetText("SampleDays", 45), "<size=30>فز ١٢</size> 45 < ٧");
+  EXPECT_EQ(Texts().GetWording("SampleDays"), "<size=30>فُز 12</size> {0} < 7");
 }
 
 TEST_F(LocalizationTest, LabelsFollowTheirKeyAndTheLanguage) {

@@ -2,10 +2,43 @@
 
 #include <charconv>
 
+#include "engine/text/rich_text.h"
 #include "game/core/events/events.h"
 #include "platform/host.h"
 
 namespace game {
+namespace {
+
+constexpr char32_t kFirstDiacritic = U'\u064B';
+constexpr char32_t kLastDiacritic = U'\u0652';
+constexpr char32_t kEasternZero = U'\u0660';
+
+/// The length of the placeholder or tag that the text begins with; 0 when it begins with neither.
+std::size_t MarkupLength(std::u32string_view text) {
+  if (text.front() != '{' && text.front() != '<') return 0;
+  const std::size_t last = text.find(text.front() == '{' ? '}' : '>');
+  return last == text.npos ? 0 : last + 1;
+}
+
+std::string ShapeArabic(std::string_view wording) {
+  const std::u32string letters = DecodeUtf8(wording);
+  std::u32string shaped;
+  for (std::u32string_view rest = letters; !rest.empty();) {
+    const std::size_t markup = MarkupLength(rest);
+    const char32_t letter = rest.front();
+    if (markup > 0) {
+      shaped += rest.substr(0, markup);
+    } else if (letter >= '0' && letter <= '9') {
+      shaped += kEasternZero + (letter - '0');
+    } else if (letter < kFirstDiacritic || letter > kLastDiacritic) {
+      shaped += letter;
+    }
+    rest.remove_prefix(std::max<std::size_t>(markup, 1));
+  }
+  return EncodeUtf8(shaped);
+}
+
+}  // namespace
 
 std::string ILocalizationService::FillPlaceholders(std::string_view text, const std::vector<std::string>& arguments) {
   std::string filled;
@@ -37,6 +70,10 @@ void LexicorService::PostConstruct() {
 }
 
 std::string LexicorService::GetText(std::string_view key) const {
+  return _language == "ar" ? ShapeArabic(GetWording(key)) : GetWording(key);
+}
+
+std::string LexicorService::GetWording(std::string_view key) const {
   const auto entry = _texts.find(key);
   return entry == _texts.end() ? std::string() : entry->second[_language].Or(std::string());
 }

@@ -6,14 +6,16 @@
 
 namespace game {
 
-/// The one way to a visible text. Texts keep their logical order; the engine shapes them when it draws.
+/// The one way to a visible text. Texts keep their logical order; the engine joins and turns them when it draws.
 class ILocalizationService {
  public:
   virtual ~ILocalizationService() = default;
 
-  /// Empty for a key that the current language lacks.
+  /// Empty for a key that the current language lacks. Arabic comes without diacritics and with Eastern digits.
   virtual std::string GetText(std::string_view key) const = 0;
-  /// With {0}, {1}, ... replaced by the arguments.
+  /// The same, just as it was written, for a text that leaves the game.
+  virtual std::string GetWording(std::string_view key) const = 0;
+  /// With {0}, {1}, ... replaced by the arguments, which stay as they are.
   template <class... Args>
     requires(sizeof...(Args) > 0)
   std::string GetText(std::string_view key, const Args&... arguments) const {
@@ -40,6 +42,7 @@ class LexicorService : public Service, public ILocalizationService {
   void PostConstruct() override;
 
   std::string GetText(std::string_view key) const override;
+  std::string GetWording(std::string_view key) const override;
   const std::string& CurrentLanguageCode() const override { return _language; }
   void SetLanguageByCode(std::string_view code) override;
   std::string GetDefaultLanguageCode() const override;
