@@ -20,8 +20,9 @@ struct Outage {
 };
 
 /// Time stands still behind these, and they restart it themselves.
-constexpr std::array kPanelsThatHoldTime{GameElement::PauseScreen, "MapScreen", "AmmunitionShopScreen",
-                                         GameElement::CoinShopScreen, "InfoPanel"};
+constexpr std::array kPanelsThatHoldTime{GameElement::PauseScreen,    "MapScreen", "AmmunitionShopScreen",
+                                         GameElement::CoinShopScreen, "InfoPanel", GameElement::SuccessScreen,
+                                         GameElement::FailScreen};
 
 }  // namespace
 
@@ -76,7 +77,8 @@ void NetConnectionChangedCommand::Unblock() {
   Dispatch(ScreenEvent::ClosePanel, BaseGameElement::AlertPanel);
   Dispatch(GamePlayEvent::BlockLobby, false);
   const bool stoppedTime = std::exchange(PerRun<Outage>().stoppedTime, false);
-  if (stoppedTime && gameModel->LevelRunning && !IsLevelHeldOtherwise()) Dispatch(GamePlayEvent::SetTimescale, 1);
+  // Also when the level has been left since, or the lobby would stand still for good.
+  if (stoppedTime && !IsLevelHeldOtherwise()) Dispatch(GamePlayEvent::SetTimescale, 1);
 }
 
 /// Its button probes again. The answer comes later, so the alert is back until a probe succeeds.
@@ -88,7 +90,8 @@ void NetConnectionChangedCommand::OpenAlert() {
 }
 
 bool NetConnectionChangedCommand::IsLevelHeldOtherwise() const {
-  return gameModel->IsPaused || gameModel->AdActive || adService->IsShowing() ||
+  const bool isPaused = gameModel->LevelRunning && gameModel->IsPaused;
+  return isPaused || gameModel->AdActive || adService->IsShowing() ||
          std::any_of(kPanelsThatHoldTime.begin(), kPanelsThatHoldTime.end(), IsPanelOpen);
 }
 
