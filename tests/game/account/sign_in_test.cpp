@@ -1,6 +1,7 @@
 #include "game/account/sign_in/authentication_module.h"
 #include "game/account/unbound/authentication_screen.h"
 #include "game/account/unbound/downloading_auth_service.h"
+#include "game/account/unbound/protocol_records.h"
 #include "game/core/localization/translate.h"
 #include "game/model/player/player_model.h"
 #include "game/model/save/save_service.h"
@@ -31,6 +32,7 @@ class SignInTest : public GameTest {
 TEST_F(SignInTest, TheToggleSignsInLinksTheAccountAndSignsOut) {
   const auto& linked = Watch(AuthenticationEvent::Linked);
   const auto& loggedOut = Watch(AuthenticationEvent::Logout);
+  const auto& pictures = Watch(BackendEvent::ChangeProfileImage);
   Drive("open SettingsSampler\ntap GameCenterToggle");
   EXPECT_FALSE(Desktop().Identity().IsOnScreen());
 
@@ -45,6 +47,7 @@ TEST_F(SignInTest, TheToggleSignsInLinksTheAccountAndSignsOut) {
   EXPECT_EQ(ToggleKey(), "Logout");
   EXPECT_TRUE(FindObject("LogoutButton"));
   EXPECT_EQ(linked.size(), 1u);
+  EXPECT_EQ(pictures.size(), 1u);
   EXPECT_NE(Provider().Username(), "");
   EXPECT_EQ(Get<ISaveService>().GetData().Player->Name, Provider().Username());
 
@@ -70,6 +73,15 @@ TEST_F(SignInTest, LaterLaunchesSignInSilentlyUntilAReset) {
   Frames();
   Boot();
   EXPECT_FALSE(Provider().Connected());
+}
+
+TEST_F(SignInTest, ProtocolRecordsFillInWhatTheDeviceKnows) {
+  Host().preferences->SetInt("UserId", 7);
+  const ReportVo report(ErrorCode::UserError, ErrorSource::Login, "request", {});
+  EXPECT_EQ(std::pair(report.UserId, report.ConnectWithFacebook), std::pair(std::string("7"), 0));
+  EXPECT_EQ(report.DeviceId, Host().application->Facts().deviceId);
+  EXPECT_EQ(LinkRequestVo{LoginType::GOOGLE}.DeviceId, report.DeviceId);
+  EXPECT_EQ(ReportVo().DeviceId, "");
 }
 
 TEST_F(SignInTest, TheSignInScreenLogsTheDeviceIn) {

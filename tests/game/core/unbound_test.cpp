@@ -76,6 +76,25 @@ TEST_F(UnboundCoreTest, LoadingUserDataGivesTheSaveOrElseDefaults) {
   EXPECT_EQ(model.Settings->Effects, 0.8f);
 }
 
+TEST_F(UnboundCoreTest, TheRequestsThatNothingSendsOpenTheirPanels) {
+  Root().On<OpenTrooperPanelCommand>(Trigger::First);
+  const auto& requests = Watch(ScreenEvent::OpenPanel);
+  Dispatch(Trigger::First);
+  EXPECT_EQ(requests.at(0).As<std::shared_ptr<IPanelVo>>()->LayerIndex, kPopupLayer);
+  Frames(3);
+  EXPECT_THAT(TakeErrors(), ElementsAre("Panel not found!! TrooperPanel"));
+
+  Dispatch(SystemEvent::OpenMissionScreen);
+  Pass(0.9);
+  EXPECT_THAT(Driver().PanelNames(), ElementsAre("LoadingScreen"));
+  Drive("until LevelScreen 0.5");
+}
+
+TEST(SkillTypeTest, EachColourGivesTheOneBeforeIt) {
+  using enum SkillType;
+  EXPECT_THAT((std::array{GetSkillType(Red), GetSkillType(Green), GetSkillType(Blue)}), ElementsAre(Blue, Red, Green));
+}
+
 struct Sleeper : Component, IPoolable {
   void Wake() override { asleep = false; }
   void Sleep() override { asleep = true; }
@@ -139,6 +158,12 @@ TEST_F(UnboundCoreTest, AScoreCountsUpInFramesAndThenAsksForTheNextAnimation) {
   EXPECT_EQ(label->Get<ScoreText>()->Value(), 100);
   label->Get<TriggerNextAnimation>()->Invoke("PlayNext");
   EXPECT_EQ(owner->Get<Sequel>()->asked, 2);
+
+  label->Get<ScoreText>()->Format = "0.00";
+  label->Get<ScoreText>()->AutoPlay = true;
+  label->Get<ScoreText>()->SetValue(99);
+  Frames();
+  EXPECT_EQ(label->Get<Text>()->text, "+99.70");
 }
 
 TEST_F(UnboundCoreTest, TheCameraCentresOnItsDesignFrame) {
@@ -211,7 +236,7 @@ struct BannerServer : platform::IHttp {
 TEST_F(OtherGamesTest, PagesThroughTheOthersAndOpensOnlySafeLinks) {
   const auto server = std::make_shared<BannerServer>();
   const auto realHttp = std::exchange(Host().http, server);
-  Configure(Listing({{1, "first", "http://b/1", "market://details?id=first"},
+  Configure(Listing({{1, "first", "http://b/1", "market://details?id=first", "", {}, true},
                      {2, "org.pointman.game", "http://b/self", "https://example.org"},
                      {3, "second", "http://b/22", "file:///etc/passwd"}}));
   Drive("open OtherGamesScreen\ntap Frame\ntap Next\ntap Frame");

@@ -71,6 +71,17 @@ TEST_F(WidgetsTest, OneEffectPlaysAtATimeAndJinglesBesideIt) {
   EXPECT_EQ(audio->PlaySoundEffect->Clip.Name(), "button");
 }
 
+TEST_F(WidgetsTest, StoppingTheSecondSourceFadesItOutFirst) {
+  const Ref<AudioManager> audio = FindComponent<AudioManager>();
+  Dispatch(AudioEvent::Play2, "SuccessSong");
+  audio->object->Get<AudioManagerMediator>()->stopSong();
+  Pass(0.5);
+  EXPECT_NEAR(audio->EndSong->Volume, 0.5f, 0.1f);
+  EXPECT_TRUE(audio->EndSong->IsPlaying());
+  Pass(0.7);
+  EXPECT_FALSE(audio->EndSong->IsPlaying());
+}
+
 TEST_F(WidgetsTest, MusicFadesInOnGameTimeAndFollowsTheSettings) {
   const Ref<AudioSource> song = FindComponent<AudioManager>()->StartedSong;
   Dispatch(AudioEvent::StartGameplay);

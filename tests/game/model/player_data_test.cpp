@@ -77,7 +77,7 @@ TEST_F(InventoryTest, AnIdThatIsZeroOrTakenGivesWayToAFreeOne) {
   inventory.Reset();
   inventory.Load();
   EXPECT_EQ(inventory.Add(rifle, 0), 2);
-  EXPECT_EQ(DrawInventoryId(0, 2), 1);
+  for (int draw = 0; draw < 30; ++draw) EXPECT_EQ(DrawInventoryId(0, 2), 1);
 
   inventory.RemoveByKey("m16");
   EXPECT_FALSE(inventory.GetById(70));

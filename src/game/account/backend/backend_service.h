@@ -110,6 +110,11 @@ class DummyBackendService : public IBackendService {
   std::string GetServerUrl() const { return {}; }
   void Login(RequestVo request);
   void Logout() {}
+  /// T's empty value, whatever the command: no answer has a body.
+  template <class T>
+  T GetData(std::string_view /*command*/) const {
+    return {};
+  }
 };
 
 enum class LoginType { DEVICE, GAMECENTER, FACEBOOK, GOOGLE };

@@ -2,6 +2,7 @@
 
 #include "game/core/events/events.h"
 #include "game/core/names/names.h"
+#include "game/model/items/inventory_model.h"
 #include "game/model/player/player_model.h"
 #include "game/model/save/save_service.h"
 #include "platform/host.h"
@@ -26,7 +27,7 @@ PlayerVo StartingPlayer() {
     player.Wallet.GroupList.push_back(std::make_shared<CurrencyVo>(balance));
 
   const auto weapon = player.Inventory.emplace_back(std::make_shared<InventoryVo>());
-  weapon->Id = Random().Range(1, std::numeric_limits<int>::max());
+  weapon->Id = DrawInventoryId();
   weapon->ItemKey = kStartingWeapon;
   weapon->IsUsed = true;
 

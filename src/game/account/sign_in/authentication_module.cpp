@@ -148,7 +148,11 @@ void AuthenticationModule::OnProviderInited(const Event& report) {
 }
 
 void AuthenticationModule::OnProviderLoggedIn(const Event& report) {
-  const ProviderVo* entry = Find(report.TryAs<ServiceType>());
+  if (const auto type = report.TryAs<ServiceType>()) Link(*type);
+}
+
+void AuthenticationModule::Link(ServiceType type) {
+  const ProviderVo* entry = Find(type);
   if (!entry) return;
   const IAuthenticationProvider& provider = *entry->Service;
   authService->Link(provider.Type(), provider.AccessToken(), provider.PhotoUrl(), provider.Email(),

@@ -6,12 +6,18 @@ namespace game {
 
 class AuthenticationModule : public Service, public IAuthenticationModule {
  public:
+  ~AuthenticationModule() override { engine::Log::Info("AuthenticationModel > Deconstruct"); }
+
   void Login(std::string deviceId) override;
   void Reset() override { authService->Reset(); }
   void DisconnectAllProviders() override;
   void Logout(ServiceCallback callback) override { authService->Logout(std::move(callback)); }
   std::string PhotoUrl() const override;
   const std::optional<AuthenticationErrorVo>& ErrorVo() const override { return _errorVo; }
+
+  /// Asks the account service to link that provider's identity. Does nothing for a type that no provider has.
+  void Link(ServiceType type);
+  static void Log(std::string_view message) { engine::Log::Warning("AuthenticationModule > {}", message); }
 
  private:
   void ListenForStart();

@@ -9,6 +9,8 @@ REGISTER_COMPONENT(GooglePlayToggleView);
 REGISTER_COMPONENT(GameCenterToggleView);
 
 void SignInToggleView::Describe(Fields& fields) {
+  fields("Label", Label);
+  fields("TMPLabel", TMPLabel);
   fields.Require("LogoutButton", LogoutButton);
   fields.Operation("OnButtonClick", [this] { Dispatch(_click); });
 }

@@ -10,6 +10,9 @@ enum class GameCenterToggleEvent { Click };
 /// A button that signs in to a provider and out again, with a Translate label below it.
 class SignInToggleView : public View {
  public:
+  /// Captions that stay as the template has them. Either may be empty.
+  Ref<Object> Label;
+  Ref<Object> TMPLabel;
   /// Shown while the player is signed in.
   Ref<Object> LogoutButton;
 

@@ -93,6 +93,15 @@ void AudioManagerMediator::ResumeSong() {
   if (!view->StartedSong->IsPlaying()) view->StartedSong->Play();
 }
 
+Routine AudioManagerMediator::FadeOut() {
+  const Ref<AudioSource> song = view->EndSong;
+  while (song->Volume > 0) {
+    song->Volume = std::max(0.f, song->Volume - Time::Delta() / kFadeSeconds);
+    co_await NextFrame();
+  }
+  song->Pause();
+}
+
 Routine AudioManagerMediator::FadeIn() {
   const Ref<AudioSource> song = view->StartedSong;
   while (song->Volume < 1) {

@@ -24,6 +24,8 @@ class AudioManager : public View {
 class AudioManagerMediator : public Mediator<AudioManager> {
  public:
   void OnRegister() override;
+  /// Fades the second source out over a second of game time, and pauses it.
+  void stopSong() { Start(FadeOut()); }
 
  private:
   void ApplyVolumes();
@@ -36,6 +38,7 @@ class AudioManagerMediator : public Mediator<AudioManager> {
   void StartSong(std::string_view clip);
   void ResumeSong();
   Routine FadeIn();
+  Routine FadeOut();
 
   Inject<IBasePlayerModel> playerModel;
   Inject<IBaseGameModel> baseGameModel;

@@ -38,7 +38,7 @@ void ScreenManagerMediator::OnOpenPanel(const Event& event) {
   if (vo->LayerIndex < 0 || vo->LayerIndex >= std::ssize(view->Layers)) {
     return Log::Error("There is no layer {}", vo->LayerIndex);
   }
-  Start(OpenPanelInner(vo));
+  CreateNewPanel(vo);
 }
 
 void ScreenManagerMediator::OnClosePanel(const Event& event) {

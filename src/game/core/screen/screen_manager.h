@@ -36,6 +36,9 @@ class ScreenManagerMediator : public Mediator<ScreenManager> {
   void OnApplicationPause(bool paused) override { Dispatch(ScreenEvent::PauseChanged, paused); }
   void OnApplicationQuit() override { Dispatch(ScreenEvent::AppQuit); }
 
+  /// Opens the panel without checking the request, which must name one of the layers.
+  void CreateNewPanel(std::shared_ptr<IPanelVo> vo) { Start(OpenPanelInner(std::move(vo))); }
+
  private:
   void OnOpenPanel(const Event& event);
   void OnClosePanel(const Event& event);

@@ -34,10 +34,6 @@ void Ensure(std::shared_ptr<Part>& part, Part fallback = {}) {
   if (!part) part = std::make_shared<Part>(std::move(fallback));
 }
 
-SettingsVo DefaultSettings() {
-  return {.Music = 1, .Effects = 0.8f, .Quality = static_cast<std::int16_t>(Quality::Level()), .Language = "en"};
-}
-
 template <class Adapter>
 std::shared_ptr<Adapter> MakeAdapter(const AdServiceVo& row, const std::string& zoneId) {
   auto adapter = std::make_shared<Adapter>();

@@ -43,7 +43,7 @@ void SwipeManager::Follow(Vec2 position) {
   swipe.endPosition = position;
   swipe.endTime = Time::Now();
   swipe.duration = swipe.endTime - swipe.startTime;
-  swipe.rawDirection = position - swipe.startPosition;
+  currentSwipe = swipe.rawDirection = position - swipe.startPosition;
   swipe.direction = GetSwipeDirection(swipe.rawDirection);
   swipe.distance = glm::length(swipe.rawDirection);
   swipe.longestDistance = std::max(swipe.longestDistance, swipe.distance);

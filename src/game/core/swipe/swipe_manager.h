@@ -32,6 +32,8 @@ class SwipeManager : public View {
   std::function<void(const SwipeAction&)> onLongPress;
   float minSwipeLength = 100;
   float longPressDuration = 0.5f;
+  /// The last movement followed, which a new touch does not clear.
+  Vec2 currentSwipe{0};
   SwipeAction currentSwipeAction;
 
   void Describe(Fields& fields) override;

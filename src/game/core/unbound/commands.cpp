@@ -4,6 +4,7 @@
 #include "game/core/localization/localization_service.h"
 #include "game/core/screen/confirm_panel_vo.h"
 #include "game/core/startup/onboarding_tracker.h"
+#include "game/core/unbound/records.h"
 #include "game/model/config/config_model.h"
 #include "game/model/items/inventory_model.h"
 #include "game/model/items/item_model.h"
@@ -126,7 +127,7 @@ void CheckUserCommand::Execute() {
 
 void ChangeLanguageCommand::Execute() { localizationService->NextLanguage(); }
 
-void OpenTrooperPanelCommand::Execute() { OpenPopup("TrooperPanel"); }
+void OpenTrooperPanelCommand::Execute() { OpenPanel(std::make_shared<TrooperPanelVo>()); }
 
 void RateUsRequestCommand::Execute() {
   const auto request = std::make_shared<ConfirmPanelVo>();

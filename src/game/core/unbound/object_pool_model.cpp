@@ -6,6 +6,7 @@ namespace game {
 
 void ObjectPoolModel::Pool(const std::string& key, const Template& source, int count, int sleepPadding) {
   if (Has(key)) return Log::Warning("Already have {}", key);
+  _poolVos[key] = {source, key, count};
   auto& queue = _objectQueues[key];
   for (int i = 0; i < count; ++i) {
     const Ref<Object> copy = queue.emplace_back(source.Instantiate());

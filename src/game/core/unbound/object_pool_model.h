@@ -16,6 +16,12 @@ class IPoolable {
   virtual void Sleep() = 0;
 };
 
+struct ObjectPoolVo {
+  engine::Template Template;
+  std::string Key;
+  int Count = 0;  ///< The copies that were made.
+};
+
 /// Pools of copies, by key. Free copies are parked under the context's object, `sleepPadding` steps from its origin.
 class IObjectPoolModel {
  public:
@@ -38,11 +44,12 @@ class ObjectPoolModel : public Service, public IObjectPoolModel {
   Ref<Object> Get(const std::string& key) override;
   void Return(const std::string& key, const Ref<Object>& used, int sleepPadding) override;
   void HideAll() override;
-  bool Has(const std::string& key) const override { return _objectQueues.contains(key); }
+  bool Has(const std::string& key) const override { return _poolVos.contains(key); }
 
  private:
   void Park(Object& copy, int sleepPadding) const;
 
+  std::map<std::string, ObjectPoolVo> _poolVos;
   std::map<std::string, std::deque<Ref<Object>>> _objectQueues;
 };
 

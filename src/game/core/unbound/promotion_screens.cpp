@@ -81,10 +81,7 @@ void OtherGamesScreenMediator::OnRegister() {
   Listen(view, OtherGamesScreenEvent::Previous, [this] { Show(_current - 1); });
   Listen(view, OtherGamesScreenEvent::Next, [this] { Show(_current + 1); });
   Listen(view, OtherGamesScreenEvent::Click, &OtherGamesScreenMediator::OnClick);
-  Listen(view, OtherGamesScreenEvent::Back, [this] {
-    Dispatch(ScreenEvent::Back);
-    object->Destroy();
-  });
+  Listen(view, OtherGamesScreenEvent::Back, [this] { GoBackFrom(*object); });
   ReadGames();
   Show(0);
 }
@@ -96,6 +93,7 @@ void OtherGamesScreenMediator::ReadGames() {
   } catch (const nrbf::FormatError&) {
     throw nrbf::FormatError("Keep backing fields!");
   }
+  for (OtherGameData& game : _games) game.IsReady = false;
   const auto self = std::find_if(_games.rbegin(), _games.rend(), [](const OtherGameData& game) {
     return game.BundleIdentifier == Host().application->Facts().identifier;
   });
@@ -108,13 +106,14 @@ void OtherGamesScreenMediator::Show(int index) {
   view->PreButton->SetActive(index > 0);
   view->NextButton->SetActive(index + 1 < std::ssize(_games));
   view->ShowBanner(_games[index].Image);
-  if (!_games[index].Image && IsWebAddress(_games[index].ImagePath)) Start(DownloadBanner(index));
+  if (!_games[index].IsReady && IsWebAddress(_games[index].ImagePath)) Start(DownloadBanner(index));
 }
 
 Routine OtherGamesScreenMediator::DownloadBanner(int index) {
   const std::shared_ptr<Texture> picture = PictureIn(co_await FetchPicture(_games[index].ImagePath));
   if (!picture) co_return;
   _games[index].Image = Sprite(picture);
+  _games[index].IsReady = true;
   if (index == _current) view->ShowBanner(_games[index].Image);
 }
 

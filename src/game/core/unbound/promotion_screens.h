@@ -70,6 +70,8 @@ struct OtherGameData {
   std::string AppStoreLink;
   /// Empty until the banner has been downloaded.
   Sprite Image;
+  /// Whether it has been. A stored list holds no pictures, whatever it says here.
+  bool IsReady = false;
 };
 
 struct OtherGamesDataList {
@@ -85,6 +87,7 @@ struct nrbf::Stored<OtherGameData> {
     member("ImagePath", game.ImagePath);
     member("Link", game.Link);
     member("AppStoreLink", game.AppStoreLink);
+    member("IsReady", game.IsReady);
   }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/screen/panel.h"
 #include "game/model/config/config_model.h"
 #include "game/model/daily_reward/daily_reward_model.h"
 #include "game/model/items/item_model.h"
@@ -192,6 +193,14 @@ struct TopListResponseVo {
 struct WalletResponseVo {
   std::vector<CurrencyVo> Wallet;
 };
+
+/// A pop-up that has no file.
+struct TrooperPanelVo : IPanelVo {
+  TrooperPanelVo() : IPanelVo("TrooperPanel", kPopupLayer) {}
+};
+
+/// A new list of the same records.
+inline SharedList<ItemVo> CopyList(const SharedList<ItemVo>& items) { return items; }
 
 /// Red gives Blue, Green gives Red, and anything else Green.
 inline SkillType GetSkillType(SkillType type) {

@@ -19,6 +19,12 @@ REGISTER_COMPONENT(ShareAppLink);
 
 namespace {
 
+std::string Formatted(float number, std::string_view format) {
+  const std::size_t point = format.find('.');
+  if (point == format.npos) return std::to_string(std::llround(number));
+  return fmt::format("{:.{}f}", number, format.size() - point - 1);
+}
+
 void AskForNextAnimation(Ref<Object> object) {
   for (; object; object = object->Parent()) {
     object->Broadcast([](Component& component) { component.Invoke("NextAnimation"); });
@@ -45,6 +51,11 @@ void ScoreText::Describe(Fields& fields) {
   fields("ChangeColor", ChangeColor);
 }
 
+void ScoreText::OnStart() {
+  AutoPlay = false;
+  Format = "0";
+}
+
 void ScoreText::OnUpdate() {
   if (!_animating) return;
   _value += (_targetValue - _value) * std::clamp(Duration * Time::Scale(), 0.f, 1.f);
@@ -52,7 +63,7 @@ void ScoreText::OnUpdate() {
     _value = _targetValue;
     Finish();
   }
-  object->Get<Text>()->text = fmt::format("{}{}{}", PreText, std::llround(_value), PostText);
+  object->Get<Text>()->text = PreText + Formatted(_value, Format) + PostText;
 }
 
 void ScoreText::Finish() {
@@ -101,7 +112,7 @@ void ShareAppLink::Describe(Fields& fields) {
   fields.Operation("ShareScore", &ShareAppLink::ShareScore);
 }
 
-void ShareAppLink::Share() { ShareScore(Inject<ILocalizationService>()->GetText(TextKey)); }
+void ShareAppLink::Share() { ShareScore(Inject<ILocalizationService>()->GetWording(TextKey)); }
 
 void ShareAppLink::ShareScore(const std::string& text) {
   const platform::ApplicationFacts& facts = Host().application->Facts();

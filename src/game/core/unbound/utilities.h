@@ -8,7 +8,7 @@
 
 namespace game {
 
-/// Counts the Text beside it up or down to a number, shown whole. At the end it calls the operation "NextAnimation"
+/// Counts the Text beside it up or down to a number. At the end it calls the operation "NextAnimation"
 /// of every component on its object and above.
 class ScoreText : public Component {
  public:
@@ -16,6 +16,8 @@ class ScoreText : public Component {
   float Duration = 0.3f;
   /// SetValue starts the count. It is cleared when the component starts.
   bool AutoPlay = false;
+  /// "0" for whole numbers, "0.0" for tenths, and so on. It is set back to "0" when the component starts.
+  std::string Format = "0";
   std::string PreText;
   std::string PostText;
   Color EndColor = kWhite;
@@ -28,7 +30,7 @@ class ScoreText : public Component {
   void Play();
 
   void Describe(Fields& fields) override;
-  void OnStart() override { AutoPlay = false; }
+  void OnStart() override;
   void OnUpdate() override;
 
  private:

@@ -16,10 +16,18 @@ constexpr auto kTable = "PlayerData";
 struct PlayerDataObject {
   std::vector<XpVo> List;
   std::vector<ScoreVo> ScoreMultipliers;
+  int KillPoint = 0;
+  int DeathCivilPoint = 0;
+  int DeathTruckPoint = 0;
+  int ComboPoint = 0;
 
   void Describe(Fields& fields) {
     fields("List", List);
     fields("ScoreMultipliers", ScoreMultipliers);
+    fields("KillPoint", KillPoint);
+    fields("DeathCivilPoint", DeathCivilPoint);
+    fields("DeathTruckPoint", DeathTruckPoint);
+    fields("ComboPoint", ComboPoint);
   }
 };
 

@@ -11,6 +11,10 @@ namespace {
 constexpr auto kUserIdKey = "UserId";
 }
 
+SettingsVo DefaultSettings() {
+  return {.Music = 1, .Effects = 0.8f, .Quality = static_cast<std::int16_t>(Quality::Level()), .Language = "en"};
+}
+
 void IPlayerModel::Load(const SavedPlayer& saved) {
   static_cast<SavedPlayer&>(*this) = saved;
   Photo = nullptr;
@@ -28,12 +32,8 @@ PlayerVo& IPlayerModel::EnsurePlayer() {
 
 void PlayerModel::Reset() {
   _loaded = false;
-  Settings = std::make_shared<SettingsVo>(SettingsVo{
-      .Music = 1,
-      .Effects = 0.8f,
-      .Quality = static_cast<std::int16_t>(Quality::Level()),
-      .Language = localizationService ? localizationService->GetDefaultLanguageCode() : "en",
-  });
+  Settings = std::make_shared<SettingsVo>(DefaultSettings());
+  if (localizationService) Settings->Language = localizationService->GetDefaultLanguageCode();
   Stats = std::make_shared<StatsVo>();
   User = std::make_shared<UserVo>();
   Player = std::make_shared<PlayerVo>(PlayerVo{.Level = 1});

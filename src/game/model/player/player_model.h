@@ -10,6 +10,9 @@ namespace game {
 
 class ILocalizationService;
 
+/// For a player who has none.
+SettingsVo DefaultSettings();
+
 class IBasePlayerModel : public SavedPlayer {
  public:
   virtual ~IBasePlayerModel() = default;
