@@ -49,6 +49,7 @@ class Devices {
   bool Land(std::int64_t device, Vec2 position) {
     if (const Touch* touch = Find(device)) return !touch->IsOver();
     Touch touch{.position = position, .rawPosition = position, .deltaTime = Time::RealDelta(), .tapCount = 1};
+    touch.isMouse = device == kMouseDevice;
     while (std::ranges::count(touches, touch.fingerId, &Touch::fingerId) > 0) ++touch.fingerId;
     touches.push_back(touch);
     _touchDevices.push_back(device);

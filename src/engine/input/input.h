@@ -19,6 +19,7 @@ struct Touch {
   float deltaTime = 0;  ///< Real seconds since the last frame.
   int tapCount = 0;
   TouchPhase phase = TouchPhase::Began;
+  bool isMouse = false;
 
   bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };

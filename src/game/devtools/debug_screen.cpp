@@ -22,13 +22,6 @@ constexpr float kOverkill = 10;
 constexpr float kTwoStarLosses = 0.33f;
 constexpr int kMostKills = 9;
 
-std::optional<CurrencyType> ParseCurrency(const std::string& name) {
-  for (const CurrencyType currency : EnumValues<CurrencyType>()) {
-    if (ToLower(std::string(EnumName(currency))) == ToLower(name)) return currency;
-  }
-  return std::nullopt;
-}
-
 Ref<Object> FindTrooper() {
   const Ref<Object> trooper = FindObject("Trooper(Clone)");
   return trooper ? trooper : FindObject("TrooperAlt(Clone)");
@@ -49,7 +42,7 @@ void DebugScreenView::Describe(Fields& fields) {
 
 void DebugScreenView::OnAddCurrency() {
   const std::string name = CurrencyTypeDropdown->SelectedText();
-  const auto currency = ParseCurrency(name);
+  const auto currency = ParseEnumInAnyCase<CurrencyType>(name);
   if (!currency) return Log::Warning("Nothing added: \"{}\" is not a currency", name);
 
   const std::string& typed = CurrencyAmountInputField->Value();

@@ -1,12 +1,11 @@
 #include "game/devtools/dummy_sign_in.h"
 
+#include "game/services/unbound/friends_service.h"
 #include "platform/host.h"
 
 namespace game {
 
 namespace {
-
-constexpr std::array kFirstNames{"Ada", "Deniz", "Kim", "Noor"};
 
 bool HasSwitch(ServiceType type) { return Host().preferences->HasKey(EnumName(type)); }
 
@@ -34,7 +33,7 @@ void DummyProviderBase::Login() {
   _userId = _identity.userId;
   _accessToken = _identity.accessToken;
   _connected = true;
-  _username = Random().Pick(kFirstNames);
+  _username = PlaceholderName();
   Dispatch(AuthenticationProviderEvent::LoggedIn, _type);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/names/letter_case.h"
 #include "game/core/prelude.h"
 
 namespace game {
@@ -37,6 +38,14 @@ class IntegrationTestView : public Component {
   void Offer(Interaction interaction) { _availableInteractions.push_back(std::move(interaction)); }
   /// Logs the key of every interaction applied so far, oldest first.
   void GetSelectedInteractions() const;
+  /// It never waits for the game to settle, and discovers no interactions by itself.
+  bool CheckIfSystemIdle() const { return true; }
+  void GetAvailableInteractions() {}
+
+  template <class E>
+  static std::optional<E> ParseEnum(const std::string& name) {
+    return ParseEnumInAnyCase<E>(name);
+  }
 
  private:
   Routine Loop();

@@ -236,10 +236,19 @@ TEST_F(ToolsTest, TheMouseIsOneFingerFromPressToRelease) {
   InputFeed::MouseMove({600, 10});
   frame();
   EXPECT_FALSE(InputHelper::IsPointerOverUiObject());
+  frame();
   InputFeed::MousePress(MouseButton::Left, false);
   frame();
   frame();
-  EXPECT_THAT(phases, ElementsAre(TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended));
+  EXPECT_THAT(phases, ElementsAre(TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved, TouchPhase::Ended));
+
+  InputFeed::MousePress(MouseButton::Left, true);
+  InputFeed::FingerDown(7, {50, 50});
+  Frames(2);
+  const std::vector<Touch> both = InputHelper::GetTouches();
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(both[0].phase, TouchPhase::Stationary) << "the real finger comes first, as it is";
+  EXPECT_EQ(both[1].position, Vec2(600, 10));
 }
 
 class PeerView : public MultiplayerEventView {

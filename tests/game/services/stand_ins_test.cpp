@@ -1,12 +1,15 @@
+#include "engine/assets/content.h"
 #include "game/account/sign_in/authentication.h"
 #include "game/core/events/events.h"
 #include "game/core/localization/localization_service.h"
 #include "game/core/names/names.h"
 #include "game/model/player/player_model.h"
+#include "game/model/shop/purchase_model.h"
 #include "game/model/wallet/wallet_model.h"
 #include "game/services/ads/ad_service.h"
 #include "game/services/cloud/firebase_sync_service.h"
 #include "game/services/store/purchase_service.h"
+#include "game/services/store/store_client.h"
 #include "platform/desktop/files.h"
 #include "tests/game/game_test.h"
 
@@ -68,6 +71,17 @@ TEST_F(StandInsTest, APurchaseCreditsItsCoinsOnceRemovesAdsAndSurvivesARestart) 
   BootToEnglish();
   EXPECT_EQ(Coins(), before + kPack);
   EXPECT_TRUE(RemoveAds());
+}
+
+/// A paid order is confirmed whatever becomes of its reward, so none may lack one.
+TEST_F(StandInsTest, EveryProductOfTheCatalogueHasAReward) {
+  ASSERT_TRUE(PassUntil([] { return Get<IPurchaseService>().IsInitialized(); }));
+  const auto catalog = Content::LoadTable<StoreCatalog>("StoreCatalog");
+  ASSERT_THAT(catalog->Products, Not(IsEmpty()));
+  for (const auto& product : catalog->Products) {
+    const auto offer = Get<IPurchaseModel>().GetById(product.id);
+    EXPECT_TRUE(offer && offer->Reward.Amount > 0) << product.id;
+  }
 }
 
 TEST_F(StandInsTest, AfterOneSignInLaterLaunchesSignInSilently) {

@@ -11,6 +11,8 @@
 
 namespace game {
 
+struct DailyRewardVo;
+
 enum class AchievementsEvent { DataReady, Unlocked };
 
 /// An achievement as the games service knows it.
@@ -21,6 +23,7 @@ struct AcvievementVo {
   int Points = 0;
   bool IsHidden = false;
   std::shared_ptr<Texture> Image;
+  std::shared_ptr<DailyRewardVo> DailyReward;  ///< The games service gives none.
   double Percentage = 0;
   std::int64_t Date = 0;  ///< Of the last report, in Unix seconds.
 };

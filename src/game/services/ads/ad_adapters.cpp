@@ -1,8 +1,8 @@
 #include "game/services/ads/ad_adapters.h"
 
+#include "game/core/screen/entry_text.h"
 #include "game/services/ads/ad_mob_initializer.h"
 #include "game/services/tracking/tracking_service.h"
-#include "game/services/web_answers.h"
 #include "platform/host.h"
 
 namespace game {

@@ -65,6 +65,11 @@ class IAdServiceInternal {
   /// Unix seconds.
   virtual std::int64_t GetTime() const = 0;
   virtual void SetCurrentRewardAmount(int amount) = 0;
+
+  /// Whether an adapter may write diagnostic lines. The service clears it as it starts.
+  bool DebugMode = false;
+  /// The root context's object, for an adapter that needs one in the scene.
+  Ref<Object> RootObject;
 };
 
 /// Serves one zone through one ad network.

@@ -26,6 +26,8 @@ void SuperAdService::Load() {
 }
 
 void SuperAdService::Init(std::vector<AdEntry> list) {
+  DebugMode = false;
+  RootObject = context->contextView;
   // The adapter that would report the close goes now.
   if (_showing) Close(_shownZone);
   if (!IsListening(NetConnectionEvent::StatusChanged)) {

@@ -1,9 +1,9 @@
 #include "game/services/cloud/cloud_profile.h"
 
+#include "game/core/screen/entry_text.h"
 #include "game/core/startup/onboarding_tracker.h"
 #include "game/model/player/player_record.h"
 #include "game/services/cloud/cloud_protocol.h"
-#include "game/services/web_answers.h"
 #include "platform/host.h"
 
 namespace game {
@@ -43,7 +43,7 @@ void AddVersionChange(Data::Map& fields) {
   const std::string previous = Host().preferences->GetString(kVersionPrevKey);
   if (previous.empty()) return;
   fields.emplace_back("previousVersion", Str(previous));
-  const auto changedAt = ParseWhole<std::int64_t>(Host().preferences->GetString(kVersionChangedKey));
+  const auto changedAt = ParseWholeNumber(Host().preferences->GetString(kVersionChangedKey));
   if (changedAt > 0) fields.emplace_back("versionChangedAt", Timestamp(*changedAt));
 }
 

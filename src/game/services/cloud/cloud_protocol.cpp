@@ -38,7 +38,7 @@ std::optional<CloudSession> ReadSession(std::string_view answer, const SessionMe
       .uid = TextOf(json[members.uid]),
       .idToken = TextOf(json[members.idToken]),
       .refreshToken = TextOf(json[members.refreshToken]),
-      .lifeSeconds = ParseWhole<int>(DigitsOf(json[members.life])).value_or(kDefaultLifeSeconds),
+      .lifeSeconds = ParseInt(DigitsOf(json[members.life])).value_or(kDefaultLifeSeconds),
   };
   // No encoding keeps "." or ".." from being read as a step along the path.
   const bool namesADocument = !session.uid.empty() && session.uid != "." && session.uid != "..";
@@ -109,7 +109,7 @@ std::optional<std::string> ReadTraceAddress(std::string_view page) {
   constexpr std::string_view kPrefix = "ip=";
   while (!page.empty()) {
     const std::string_view line = page.substr(0, page.find('\n'));
-    if (line.starts_with(kPrefix)) return std::string(Trimmed(line.substr(kPrefix.size())));
+    if (line.starts_with(kPrefix)) return Trimmed(line.substr(kPrefix.size()));
     page.remove_prefix(std::min(line.size() + 1, page.size()));
   }
   return std::nullopt;

@@ -69,7 +69,7 @@ void ApplyServerAvatar(std::string_view document) {
 bool FirebaseSyncService::HasAvatarId() const { return Preferences().HasKey(kAvatarIdKey); }
 
 std::int64_t FirebaseSyncService::AvatarId() const {
-  return ParseWhole<std::int64_t>(Preferences().GetString(kAvatarIdKey)).value_or(0);
+  return ParseWholeNumber(Preferences().GetString(kAvatarIdKey)).value_or(0);
 }
 
 std::string FirebaseSyncService::Uid() const { return Preferences().GetString(kUidKey); }

@@ -11,6 +11,8 @@ constexpr std::int64_t kDay = 86'400;
 
 }  // namespace
 
+std::int64_t DailyRewardService::DeviceTime() { return Host().clock->UnixSeconds(); }
+
 RewardUserData& DailyRewardService::Streak() const {
   if (!_userData) throw std::logic_error("The daily reward service has no user data.");
   return *_userData;
@@ -47,7 +49,7 @@ Routine DailyRewardService::ReadClock() {
   _reading = false;
   if (!Succeeded(answer)) co_return Dispatch(DailyRewardEvent::Disabled);
 
-  const std::optional<int> time = ParseWhole<int>(answer.body);
+  const std::optional<int> time = ParseInt(answer.body);
   if (!time) co_return;
   _currentTime = *time;
   _inited = true;

@@ -56,6 +56,9 @@ class DailyRewardService : public Service, public IDailyRewardService {
   void Init(std::shared_ptr<RewardUserData> userData) override;
   void AddReward(DailyRewardVo dailyRewardVo) override { List.push_back(std::move(dailyRewardVo)); }
 
+  /// The device's own clock, in Unix seconds. The rewards never trust it.
+  static std::int64_t DeviceTime();
+
   /// In the order of the streak.
   std::vector<DailyRewardVo> List;
 
