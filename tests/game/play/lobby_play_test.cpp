@@ -46,18 +46,7 @@ class LobbyPlay : public RoomFixture {
 
 TEST_F(LobbyPlay, FromTheRoomThroughTheFirstLevelAndBack) {
   const int coins = Coins();
-  Drive(R"(tap MissionTable
-           until LevelScreen
-           wait 1
-           tap Marker1
-           until TeamScreen
-           wait 1
-           tap TeamScreen/Start
-           until HudScreen 30
-           play 400
-           until SuccessScreen 10
-           wait 6
-           tap SuccessScreen/Confirm)");
+  WinTheFirstLevel();
   ASSERT_TRUE(PassUntil([] { return IsOpen("LobbyScreen") || IsOpen("LevelUpScreen"); }));
 
   Boot();
@@ -112,8 +101,10 @@ TEST_F(LobbyPlay, APunchCannotBeLeftOrRepeatedAndAnEarlyOneIsPaidForOnce) {
   GoToMachine();
   for (int punch = 0; punch < 2; ++punch) {
     PressSpace();
-    Drive("wait 1\n back");
+    const auto& sounds = Watch(AudioEvent::Play);
+    Drive("wait 0.2\n back");
     PressSpace();
+    EXPECT_TRUE(sounds.empty());
     TakePrize(purse);
     purse[CurrencyType::Coin] -= price;
   }

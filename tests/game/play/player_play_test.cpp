@@ -6,15 +6,15 @@
 #include "game/model/team/team_model.h"
 #include "game/ui/lobby/achievements/achievement_screen.h"
 #include "game/ui/lobby/top_bar/top_bar.h"
-#include "tests/game/model/model_test.h"
+#include "tests/game/ui/lobby/room_fixture.h"
 
 namespace game {
 namespace {
 
-class PlayerPlay : public ModelTest {
+class PlayerPlay : public RoomFixture {
  protected:
   /// The first text that shows on or below the widget of that name.
-  static std::string Shown(std::string_view name) {
+  static std::string FirstText(std::string_view name) {
     const Ref<Object> widget = drive::Driver::Named(name).at(0);
     for (const WidgetInfo& info : VisibleWidgets()) {
       if (info.object->IsBelow(*widget) && !info.text.empty()) return info.text;
@@ -22,19 +22,15 @@ class PlayerPlay : public ModelTest {
     return {};
   }
 
-  static int Medals() { return Wallet().GetBalance(CurrencyType::Medal); }
-
   void ExpectTopBar(int level, int coins, int medals) {
     Pass(5);
-    EXPECT_EQ(Shown("TopBar/Profile"), std::to_string(level));
-    EXPECT_EQ(Shown("TopBar/Coin"), std::to_string(coins));
-    EXPECT_EQ(Shown("TopBar/Medal"), std::to_string(medals));
+    EXPECT_EQ(FirstText("TopBar/Profile"), std::to_string(level));
+    EXPECT_EQ(FirstText("TopBar/Coin"), std::to_string(coins));
+    EXPECT_EQ(FirstText("TopBar/Medal"), std::to_string(medals));
   }
 
-  /// Drags the room until the shelf is in view.
   void OpenAchievements() {
-    for (int drags = 0; drags < 4 && !drive::Driver::Reach("Trophies"); ++drags) Drive("drag 900,560 400,560\n wait 2");
-    for (int drags = 0; drags < 8 && !drive::Driver::Reach("Trophies"); ++drags) Drive("drag 400,560 900,560\n wait 2");
+    BringIntoView("Trophies");
     Drive("tap Trophies\n until AchievementScreen\n wait 1");
   }
 
@@ -50,14 +46,14 @@ class PlayerPlay : public ModelTest {
 TEST_F(PlayerPlay, ChangesTheLanguage) {
   Boot();
   Drive("tap TopBar/Settings\n until SettingsScreen");
-  EXPECT_EQ(Shown("SettingsScreen/Title"), "Ayarlar");
+  EXPECT_EQ(FirstText("SettingsScreen/Title"), "Ayarlar");
   Drive("tap Language");
-  EXPECT_EQ(Shown("SettingsScreen/Title"), "الإعدادات");
+  EXPECT_EQ(FirstText("SettingsScreen/Title"), "الإعدادات");
   Drive("tap Language\n tap SettingsScreen/Close");
 
   Boot();
   Drive("tap TopBar/Settings\n until SettingsScreen");
-  EXPECT_EQ(Shown("SettingsScreen/Title"), "Settings");
+  EXPECT_EQ(FirstText("SettingsScreen/Title"), "Settings");
 }
 
 TEST_F(PlayerPlay, ChangesASettingInAPausedLevelAndPlaysOn) {
@@ -92,32 +88,20 @@ TEST_F(PlayerPlay, BuysACoinPack) {
 TEST_F(PlayerPlay, RenamesThePlayer) {
   Boot();
   Drive("tap TopBar/Profile\n tap Edit\n type Gökçe\n tap Done");
-  EXPECT_EQ(Shown("UserName"), "Gökçe");
+  EXPECT_EQ(FirstText("UserName"), "Gökçe");
   Drive("tap Edit\n type \b\b\b\b\b\n back\n wait 0.2");
-  EXPECT_EQ(Shown("UserName"), "Gökçe") << "an empty name is refused, and the key ends only the typing";
+  EXPECT_EQ(FirstText("UserName"), "Gökçe") << "an empty name is refused, and the key ends only the typing";
 
   Boot();
   Drive("tap TopBar/Profile\n wait 2");
-  EXPECT_EQ(Shown("UserName"), "Gökçe");
+  EXPECT_EQ(FirstText("UserName"), "Gökçe");
 }
 
 TEST_F(PlayerPlay, AFirstWinBringsALevelATrooperAndAnAchievement) {
   Boot();
-  Drive(R"(tap LobbyScreen/Map
-           until LevelScreen
-           wait 1
-           tap Marker1
-           until TeamScreen
-           wait 1
-           tap TeamScreen/Start
-           until HudScreen 30
-           play 400
-           until SuccessScreen 10
-           wait 6
-           tap SuccessScreen/Confirm
-           until LevelUpScreen
-           wait 7)");
-  EXPECT_EQ(Shown("LevelUpScreen/Badge"), "2");
+  WinTheFirstLevel();
+  Drive("until LevelUpScreen\n wait 7");
+  EXPECT_EQ(FirstText("LevelUpScreen/Badge"), "2");
   Drive("tap LevelUpScreen/Confirm\n until LobbyScreen\n wait 1");
 
   const int medals = Medals();
@@ -137,10 +121,10 @@ TEST_F(PlayerPlay, AVeteranSeesTheirOwnDataAndCollectsOnlyWhatIsCompleted) {
   BootWithSave(SaveFixture("veteran.b64"));
   ExpectTopBar(9, 5996 + 4263, 158);
   Drive("tap TopBar/Profile\n wait 2");
-  EXPECT_EQ(Shown("UserName"), "Çağrı 7");
-  EXPECT_EQ(Shown("ProfileScreen/Level"), "9");
+  EXPECT_EQ(FirstText("UserName"), "Çağrı 7");
+  EXPECT_EQ(FirstText("ProfileScreen/Level"), "9");
   Drive("back\n tap TopBar/Settings\n wait 1");
-  EXPECT_EQ(Shown("SettingsScreen/Title"), "Settings");
+  EXPECT_EQ(FirstText("SettingsScreen/Title"), "Settings");
   EXPECT_FALSE(drive::Driver::Named("Rows/Music/Off").empty());
   Drive("back\n wait 1");
 

@@ -1,6 +1,7 @@
 // Growing the squad by touch: choosing it, training a trooper and arming one.
 
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/screen/panel.h"
 #include "game/model/items/inventory_model.h"
@@ -23,7 +24,7 @@ class RosterPlay : public RoomFixture {
   void SetUp() override { BootWithSave(SaveFixture("veteran.b64")); }
 
   static ITeamModel& Team() { return Get<ITeamModel>(); }
-  static int Medals() { return Wallet().GetBalance(CurrencyType::Medal); }
+
   static void SetMedals(int medals) { Wallet().Add(CurrencyType::Medal, medals - Medals()); }
   static std::string WeaponOf(std::string_view trooper) {
     return Get<IInventoryModel>().GetById(Team().GetByKey(trooper)->WeaponInventoryId)->ItemKey;
@@ -44,9 +45,16 @@ class RosterPlay : public RoomFixture {
   }
 
   void GoToTable(int places) {
-    Get<IMissionModel>().SetCurrentLevelById(1);
+    Drive("tap LobbyScreen/Map\nuntil LevelScreen\nwait 1");
     Get<IMissionModel>().CurrentLevel->MaxTrooper = places;
-    Drive("open TeamScreen\nwait 1");
+    Drive("tap LevelScreen/Select\nuntil TeamScreen\nwait 1");
+  }
+
+  /// Taps the first trooper in the room, high enough to miss whatever it stands behind.
+  void VisitTrooper() {
+    BringIntoView("Trooper1");
+    Driver().Tap(Camera::Main()->WorldToScreen(Shown("Trooper1")->Position() + kUp * 2.f));
+    Drive("until TrooperScreen 1");
   }
 
   /// Drags the wheel by that many slots, and rests before letting go so that it is no fling.
@@ -65,6 +73,31 @@ class RosterPlay : public RoomFixture {
     }
   }
 };
+
+/// From an empty data folder.
+class NewRosterPlay : public RosterPlay {
+  void SetUp() override { Boot(); }
+};
+
+TEST_F(NewRosterPlay, WhatTheFirstLevelPaysTrainsATrooperAndACoinPackArmsHim) {
+  WinTheFirstLevel();
+  Drive("until LevelUpScreen\nwait 7\ntap LevelUpScreen/Confirm\nuntil LobbyScreen\nwait 1");
+  Drive("tap TopBar/Coin\ntap Pack2\ntap TestPurchase/Pay\ntap CoinShopScreen/Close\nwait 1");
+  const int coins = Coins(), medals = Medals();
+
+  VisitTrooper();
+  const int price = Team().Selected->UpgradeAmount(SkillValueType::Speed);
+  const int level = Team().Selected->GetSkillLevel(SkillValueType::Speed);
+  Drive("tap TrooperScreen/Speed\ntap SpeedInfo/Train\ntap ConfirmPanel/Confirm\ntap TrooperScreen/Shop");
+  TurnWheel(1);
+  Drive("tap GunShopPanel/Action\ntap ConfirmPanel/Confirm\nwait 1");
+
+  Boot();
+  EXPECT_EQ(Team().GetByKey("char01")->GetSkillLevel(SkillValueType::Speed), level + 1);
+  EXPECT_EQ(Medals(), medals - price);
+  EXPECT_EQ(WeaponOf("char01"), "wasp");
+  EXPECT_EQ(Coins(), coins - 700);
+}
 
 TEST(WeaponWheel, AFlingStopsOnASlotThatHoldsAWeapon) {
   const struct {
@@ -132,14 +165,16 @@ TEST_F(RosterPlay, AnEmptySquadCannotStartAndTheMapDisbandsTheSquad) {
 
   Drive("tap TeamScreen/Troopers\ntap TrooperScreen/Select\nuntil TeamScreen\nwait 1");
   EXPECT_EQ(Squad(), Keys{"char01"});
-  Drive("back\nuntil LevelScreen");
+  Drive("back\ntap Slot1/Head\nuntil LevelScreen");
+  EXPECT_FALSE(IsShown("ShownTrooper")) << "a trooper that the camera is leaving takes no tap";
   EXPECT_EQ(Squad(), Keys{});
   EXPECT_EQ(AtTable(), Keys{});
 }
 
 TEST_F(RosterPlay, TrainingCostsThePriceShownAndIsSaved) {
   SetMedals(4);
-  Drive("open TrooperScreen\ntap TrooperScreen/Health\ntap HealthInfo/Train\ntap ConfirmPanel/Cancel\nwait 0.5");
+  VisitTrooper();
+  Drive("tap TrooperScreen/Health\ntap HealthInfo/Train\ntap ConfirmPanel/Cancel\nwait 0.5");
   EXPECT_EQ(Medals(), 4);
   EXPECT_TRUE(IsShown("ShownTrooper"));
   EXPECT_EQ(TextOf("Health/Value"), "%54");
@@ -158,7 +193,8 @@ TEST_F(RosterPlay, TrainingCostsThePriceShownAndIsSaved) {
 TEST_F(RosterPlay, TheLastLevelOfTheLastSkillIsRecordedOnce) {
   for (auto& level : Team().GetByKey("char01")->Levels) level.Value = level.Type == SkillValueType::Attack ? 5 : 6;
   SetMedals(30);
-  Drive("open TrooperScreen\ntap AttackBlue\ntap AttackInfo/Train\ntap ConfirmPanel/Confirm\nwait 0.5");
+  VisitTrooper();
+  Drive("tap AttackBlue\ntap AttackInfo/Train\ntap ConfirmPanel/Confirm\nwait 0.5");
   EXPECT_FALSE(Shown("AttackInfo/Train")->Get<Button>()->interactable);
   EXPECT_EQ(Medals(), 20);
   EXPECT_EQ(Get<IStatisticModel>().GetStat(StatType::CompletelyUpgraded), 1);
@@ -166,8 +202,23 @@ TEST_F(RosterPlay, TheLastLevelOfTheLastSkillIsRecordedOnce) {
   EXPECT_FALSE(IsShown("AttackInfo"));
 }
 
+TEST_F(RosterPlay, TheModelComesBackAfterAnAlertOnlyOnTheScreensThatShowIt) {
+  VisitTrooper();
+  const std::pair<std::string, bool> ways[] = {{"wait 1", true},
+                                               {"tap TrooperScreen/Shop", true},
+                                               {"back\ntap TopBar/Settings", false},
+                                               {"back\nwait 1\nback", false}};
+  for (const auto& [way, shown] : ways) {
+    Drive(way + "\nnet off\nuntil AlertPanel\nwait 0.2");
+    EXPECT_FALSE(IsShown("ShownTrooper")) << way;
+    Drive("net on\nwait 3");
+    EXPECT_EQ(IsShown("ShownTrooper"), shown) << way;
+  }
+}
+
 TEST_F(RosterPlay, OnlyADragThatCrossesTheModelTurnsIt) {
-  Drive("open TrooperScreen\nwait 1.5");
+  VisitTrooper();
+  Drive("wait 1.5");
   const Vec2 screen = Screen::Size();
   const auto yaw = [] { return DeltaAngle(0, Shown("ShownTrooper")->Euler().y); };
   Driver().Drag(screen * Vec2(0.45f, 0.02f), screen * Vec2(0.55f, 0.02f));
@@ -178,7 +229,8 @@ TEST_F(RosterPlay, OnlyADragThatCrossesTheModelTurnsIt) {
 
 TEST_F(RosterPlay, ABoughtWeaponIsPaidForEquippedAndSaved) {
   SetCoins(699);
-  Drive("open TrooperScreen\ntap TrooperScreen/Shop\nuntil GunShopPanel");
+  VisitTrooper();
+  Drive("tap TrooperScreen/Shop\nuntil GunShopPanel");
   EXPECT_EQ(TextOf("Action/Label"), "Equipped");
   TurnWheel(4);
   EXPECT_EQ(TextOf("GunShopPanel/WeaponName"), "Tempest");
@@ -198,7 +250,8 @@ TEST_F(RosterPlay, ABoughtWeaponIsPaidForEquippedAndSaved) {
   EXPECT_EQ(Coins(), 0);
 
   // The pistol it gave up is a spare now, and costs nothing to take back.
-  Drive("open GunShopPanel");
+  VisitTrooper();
+  Drive("tap TrooperScreen/Shop");
   TurnWheel(1);
   EXPECT_EQ(TextOf("Action/Label"), "Equip");
   Drive("tap GunShopPanel/Action\nwait 1");
@@ -209,7 +262,8 @@ TEST_F(RosterPlay, ABoughtWeaponIsPaidForEquippedAndSaved) {
 
 TEST_F(RosterPlay, APurchaseEquipsWhatWasAskedForEvenIfTheWheelTurnsMeanwhile) {
   SetCoins(700);
-  Drive("open GunShopPanel");
+  VisitTrooper();
+  Drive("tap TrooperScreen/Shop");
   TurnWheel(1);
   Drive("tap GunShopPanel/Action\nuntil ConfirmPanel");
   Shown("ConfirmPanel")->SetActive(false);
@@ -224,7 +278,7 @@ TEST_F(RosterPlay, ASquadCanBePickedRightAfterALaunchWithEveryOpenLevelBeaten) {
   for (const auto& result : Player().Results) result->Star = 3;
   Dispatch(BaseGameEvent::SaveGame);
   Boot();
-  Drive("open LevelScreen\nwait 1\ntap LevelScreen/Select\nuntil TeamScreen");
+  Drive("tap LobbyScreen/Map\nuntil LevelScreen\nwait 1\ntap LevelScreen/Select\nuntil TeamScreen");
   EXPECT_EQ(Squad().at(0), "char03");
 }
 
@@ -245,6 +299,9 @@ TEST_F(RosterPlay, EveryScreenFitsInEveryLanguageAndShape) {
       ExpectPanelFits("GunShopPanel");
       Drive("back\nwait 0.5\ntap TrooperScreen/Select\nwait 1");
       ExpectPanelFits("TeamScreen");
+      Drive("back\nuntil LevelScreen\nwait 1");
+      ExpectPanelFits("LevelScreen");
+      Drive("back\nuntil LobbyScreen\nwait 2");
     }
   }
 }

@@ -8,6 +8,8 @@
 #include "game/model/session/game_model.h"
 #include "game/squad/units/damage_taker.h"
 #include "game/ui/level/hud/draggers.h"
+#include "game/ui/level/hud/hud_screen.h"
+#include "game/ui/level/popups/map_screen.h"
 #include "game/ui/level/unbound/request_timer.h"
 #include "platform/desktop/stand_ins/analytics_stand_in.h"
 #include "tests/game/ui/level/hud_fixture.h"
@@ -172,6 +174,19 @@ TEST_F(HudTest, TheLastLevelOfAMissionIsReportedAsTheOneWon) {
     }
   }
   EXPECT_THAT(won, ElementsAre("90"));
+}
+
+TEST_F(HudTest, TheMapsRestartAndTheDebugWinWorkThoughNoButtonAsksForThem) {
+  LandWith(0, 0, 0);
+  const auto& retries = Watch(GamePlayEvent::TryAgain);
+  Drive("ad skip\n tap HudScreen/Map\n until MapScreen");
+  FindComponent<MapScreenView>()->Dispatch(MapScreenEvent::Restart);
+  Drive("until LoadingScreen\n until HudScreen\n tap HudScreen/Skip\n wait 3");
+  EXPECT_EQ(retries.size(), 1u);
+
+  FindComponent<HudScreenView>()->Dispatch(HudScreenEvent::DebugSuccess);
+  Drive("until SuccessScreen");
+  EXPECT_EQ(Get<IGameModel>().GainedMedal, 1);
 }
 
 TEST_F(HudTest, TheRequestTimerAsksEveryFifteenSecondsUntilAFailure) {

@@ -1,7 +1,10 @@
+#include "game/ui/lobby/level_select/level_screen.h"
+#include "game/core/swipe/swipe_manager.h"
 #include "game/model/missions/mission_model.h"
 #include "game/model/missions/result_model.h"
 #include "game/ui/lobby/level_select/level_button.h"
 #include "tests/game/ui/lobby/room_fixture.h"
+#include "tests/game/ui/panel_fit.h"
 
 namespace game {
 namespace {
@@ -67,6 +70,22 @@ TEST_F(LevelScreenTest, OpensOnTheFirstUnbeatenLevelAndPagesThroughTheCampaign) 
   EXPECT_EQ(Markers(), "1:3 2:1 3:2 4:3 5:1 6:3 7:2 8:1 ");
   EXPECT_EQ(TextOf("Notes"), "");
   EXPECT_FALSE(IsShown("ComingSoon"));
+
+  FindComponent<LevelScreenView>()->OnSwipe({.direction = SwipeDirection::Left});
+  EXPECT_EQ(TextOf("FileName"), "Mission\n2/4");
+}
+
+TEST_F(LevelScreenTest, EveryLevelsObjectivesFitThePaperInEveryLanguage) {
+  Boot();
+  Drive("tap MissionTable\n until LevelScreen\n wait 1");
+  for (const std::string language : {"en", "tr", "ar"}) {
+    Drive("language " + language);
+    for (int id = 1; id <= Missions().LevelCount(); ++id) {
+      Missions().SetCurrentLevelById(id);
+      Dispatch(GamePlayEvent::LevelSelected);
+      ExpectPanelFits("LevelScreen");
+    }
+  }
 }
 
 TEST_F(LevelScreenTest, OneTapSelectsAndTheNextGoesOnForGood) {

@@ -1,5 +1,6 @@
 #include "game/core/screen/entry_text.h"
 #include "game/model/config/config_model.h"
+#include "game/model/items/item_model.h"
 #include "game/model/session/game_model.h"
 #include "game/model/shop/purchase_model.h"
 #include "game/ui/lobby/coin_shop/coin_shop.h"
@@ -8,6 +9,7 @@
 #include "game/ui/lobby/settings/badge_panel.h"
 #include "game/ui/lobby/settings/settings_panel.h"
 #include "game/ui/lobby/top_bar/top_bar.h"
+#include "game/ui/lobby/weapon_wheel/gun_shop_list_item.h"
 #include "tests/game/model/model_test.h"
 
 using namespace game;
@@ -96,6 +98,25 @@ TEST_F(PlayerScreensTest, TheCoinShopListsTheCheapestFirstAndCallsNothingFree) {
   EXPECT_EQ(items[0]->Price->text, Wording("Free"));
   EXPECT_EQ(items[0]->Name->text, Wording("pcoin4"));
   EXPECT_THAT(TopBarGroups(), ElementsAre("Coin"));
+}
+
+TEST_F(PlayerScreensTest, AWeaponRowShowsItsItemAndBuysNothing) {
+  AddContent("panels/Row.json", R"({"template": "UiScreen", "GunShopListItemView": {"Name": "Name", "Thumbnail": "Buy"},
+    "children": [{"name": "Name", "Widget": {"Size": 200}, "Text": {}},
+                 {"name": "Buy", "Widget": {"Size": 200}, "Image": {}, "Button": {"OnClick": "OnPurchaseItem"}}]})");
+  Boot();
+  const auto& purchases = Watch(BackendEvent::BuyItem);
+  Drive("open Row");
+  const auto row = FindComponent<GunShopListItemView>();
+  int requests = 0;
+  Actor listener;
+  listener.Listen(row, ShopItemEvent::Buy, [&] { ++requests; });
+  row->SetVo(Get<IItemModel>().GetByKey("wasp"));
+  Drive("tap Row/Buy");
+  EXPECT_EQ(row->Name->text, "wasp");
+  EXPECT_EQ(row->object->Get<GunShopListItemMediator>()->Item(), row->Vo());
+  EXPECT_EQ(requests, 1);
+  EXPECT_TRUE(purchases.empty());
 }
 
 TEST_F(PlayerScreensTest, TheLevelUpRevealsTheLevelThenItsRewardsThenTheButton) {

@@ -31,6 +31,7 @@ constexpr float kDamageFlash = 1;
 constexpr float kHandDelay = 7;
 constexpr float kHandSweep = 2;
 constexpr double kPortraitDelay = 0.5;
+constexpr double kArrowDelay = 2;
 constexpr double kPanelOpening = 0.05;
 
 constexpr float kBarsOffScreen = 150;
@@ -55,6 +56,7 @@ std::string HudScreenView::SecondsToMmSs(float seconds) {
 
 void HudScreenView::Describe(Fields& fields) {
   CoreView::Describe(fields);
+  fields("SlotBomb", SlotBomb);
   fields("ScreenElements", ScreenElements);
   fields.Require("Hand", Hand);
   fields.Require("Compass", Compass);
@@ -72,6 +74,9 @@ void HudScreenView::Describe(Fields& fields) {
   fields.Require("CinamaticBot", CinamaticBot);
   fields.Require("TrooperSkillImages", TrooperSkillImages);
   fields.Require("Vignette", Vignette);
+  fields("MessageTime", MessageTime);
+  fields("SkillCountDown", SkillCountDown);
+  fields("count", count);
   fields.Operation("OnPauseClick", &HudScreenView::OnPauseClick);
   fields.Operation("OnMapClick", &HudScreenView::OnMapClick);
   fields.Operation("OnSkipClick", &HudScreenView::OnSkipClick);
@@ -127,7 +132,7 @@ void HudScreenView::HideElements(float time) {
   for (const Ref<Object>& element : ScreenElements) {
     element->SetActive(true);
     Tween::KillAll(element);
-    Tween::Scale(element, 0.f, kPopOut * time).Ease(Ease::InBack).OnComplete([element] { element->SetActive(false); });
+    Tween::Scale(element, 0.f, kPopOut * time).Ease(Ease::InBack).OnComplete([element] { CloseIt(*element); });
   }
 }
 
@@ -184,10 +189,10 @@ void HudScreenView::SetAirStrikeAvailable(bool available) {
   }
 }
 
-void HudScreenView::SetCurrentMedalCount(int count) {
-  if (count > kMedalsPerLevel) return;
-  _currentMedalCount = count;
-  MedalCount->text = fmt::format("<sprite=6> {}/{}", count, kMedalsPerLevel);
+void HudScreenView::SetCurrentMedalCount(int medals) {
+  if (medals > kMedalsPerLevel) return;
+  _currentMedalCount = medals;
+  MedalCount->text = fmt::format("<sprite=6> {}/{}", medals, kMedalsPerLevel);
 }
 
 void HudScreenMediator::OnRegister() {
@@ -262,6 +267,11 @@ Routine HudScreenMediator::LoadTroopers() {
   HidePauseInShowcase();
 }
 
+Routine HudScreenMediator::ShowArrow(bool shown) {
+  co_await RealSeconds(kArrowDelay);
+  Dispatch(GamePlayEvent::ActiveArrow, !shown);
+}
+
 bool HudScreenMediator::IsShowcase() const { return missionModel->CurrentLevel->Id == kShowcaseLevel; }
 
 void HudScreenMediator::HidePauseInShowcase() {
@@ -323,6 +333,7 @@ void HudScreenMediator::OnShowQuestMessage(QuestMessage message) {
   const Ref<Object> line = view->QuestListItem->object;
   line->SetActive(true);
   view->QuestListItem->SetMessage(message, line);
+  line->SetLocalScale(kOne);
 }
 
 void HudScreenMediator::OnUpdateTrooperSkill(const Ref<Object>& captain) {

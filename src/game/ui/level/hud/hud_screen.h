@@ -28,6 +28,8 @@ enum class HudScreenEvent {
 /// The panel that stays open while a level is played.
 class HudScreenView : public CoreView {
  public:
+  /// The grenades' slot.
+  Ref<Object> SlotBomb;
   /// They pop in one after another, and out together.
   std::vector<Ref<Object>> ScreenElements;
   Ref<Widget> Hand;
@@ -55,6 +57,10 @@ class HudScreenView : public CoreView {
   /// By SkillType; each carries a SkillCounter.
   std::vector<Ref<Image>> TrooperSkillImages;
   Ref<Image> Vignette;
+  // A panel may set these; nothing here reads them.
+  float MessageTime = 9;
+  Ref<Image> SkillCountDown;
+  float count = 0;
 
   static std::string SecondsToMmSs(float seconds);
 
@@ -72,6 +78,7 @@ class HudScreenView : public CoreView {
 
   void HideElements(float time);
   void ShowElements();
+  static void CloseIt(Object& element) { element.SetActive(false); }
   void EnterCinematicAnim() { MoveBars(0); }
   void QuitCinematicAnim();
   void HandAnim();
@@ -79,14 +86,14 @@ class HudScreenView : public CoreView {
   void OnDamage();
 
   void StartTimer(float seconds);
-  void UpdateBombSlot(int count) { SlotBombText->text = std::to_string(count); }
-  void UpdateMissileSlot(int count) { SlotMissileText->text = std::to_string(count); }
+  void UpdateBombSlot(int stock) { SlotBombText->text = std::to_string(stock); }
+  void UpdateMissileSlot(int stock) { SlotMissileText->text = std::to_string(stock); }
   /// The first call must find the slot in its own colours.
   void SetAirStrikeAvailable(bool available);
   void UpdataSkillType(int skillType);
   int CurrentMedalCount() const { return _currentMedalCount; }
   /// More than a level holds is ignored.
-  void SetCurrentMedalCount(int count);
+  void SetCurrentMedalCount(int medals);
 
  private:
   /// A graphic of the air strike's slot, as it was first found.
@@ -109,6 +116,8 @@ class HudScreenMediator : public Mediator<HudScreenView> {
   /// Whether a pop-up that stops time may open. Not while time is stopped already or another panel is on its way:
   /// the first of the two to close would set the game going behind the other.
   bool CanInterrupt() const;
+  /// A moment later, asks for the guiding arrow to be put in the other state.
+  Routine ShowArrow(bool shown);
 
  private:
   void OnRegister() override;

@@ -42,11 +42,11 @@ void SkillCounter::OnClick() {
   if (HasStock()) --Count;
   IsReady = false;
   Dispatch(SkillCounterEvent::Skill, SkillType);
-  RunPhase(ActiveColor, 0, ActiveTime).OnComplete([this] { Recharge(); });
+  RunPhase(ActiveColor, 0, ActiveTime).OnComplete(Callback([this] { Recharge(); }));
 }
 
 void SkillCounter::Recharge() {
-  RunPhase(PassiveColor, 1, PassiveTime).OnComplete([this] { IsReady = true; });
+  RunPhase(PassiveColor, 1, PassiveTime).OnComplete(Callback([this] { IsReady = true; }));
 }
 
 /// The label follows the fill, so that the two agree even after a cinematic has switched the button off.
@@ -57,7 +57,7 @@ Tween SkillCounter::RunPhase(Color color, float fill, float seconds) {
   };
   SliderImage->color = color;
   count();
-  return Tween::Field(SliderImage, &Image::fillAmount, fill, seconds).Ease(Ease::Linear).OnUpdate(count);
+  return Tween::Field(SliderImage, &Image::fillAmount, fill, seconds).Ease(Ease::Linear).OnUpdate(Callback(count));
 }
 
 void SkillCounter::WriteLabel() {

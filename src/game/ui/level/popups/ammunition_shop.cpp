@@ -14,6 +14,7 @@ REGISTER_COMPONENT(AmmunitionShopListItemView);
 
 void AmmunitionView::Describe(Fields& fields) {
   fields.Require("Container", Container);
+  fields("ListItemTemplate", ListItemTemplate);
   fields.Operation("OnBackClick", &AmmunitionView::OnBackClick);
 }
 

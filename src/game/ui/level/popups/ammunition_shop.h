@@ -19,6 +19,8 @@ class AmmunitionView : public ModelView, public IPanelView {
  public:
   /// Its children are the prepared items, at least one for each offer.
   Ref<Object> Container;
+  /// May be left out: the shop never makes an item.
+  Ref<Object> ListItemTemplate;
   SharedList<PurchaseVo> AmmoList;
 
   void Describe(Fields& fields) override;
@@ -56,6 +58,7 @@ class AmmunitionShopListItemView : public View {
 
   const std::shared_ptr<PurchaseVo>& Vo() const { return _vo; }
   void SetVo(std::shared_ptr<PurchaseVo> offer);
+  void SetIconTexture(const std::shared_ptr<Texture>& texture) { Icon->sprite = Sprite(texture); }
 
  private:
   std::shared_ptr<PurchaseVo> _vo;

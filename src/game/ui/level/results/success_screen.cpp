@@ -4,6 +4,7 @@
 #include "game/model/session/game_model.h"
 #include "game/services/ads/ad_service.h"
 #include "game/services/tracking/tracking_service.h"
+#include "game/ui/flourish.h"
 
 namespace game {
 
@@ -18,27 +19,18 @@ constexpr float kFloatAt = 3;
 constexpr float kConfirmAt = 4.5f;
 
 // How long each takes.
-constexpr float kGrow = 0.8f;
+
 constexpr float kShortestCount = 0.5f;
 constexpr float kStarDrop = 0.7f;
 constexpr float kRewardGrow = 0.7f;
 constexpr float kRewardStagger = 0.2f;
-constexpr float kBob = 1.5f;
-constexpr float kFirstBobAfter = 2;
 
-// The plate's anchored heights, and the scale of its shadow at each.
+// The plate's anchored heights.
 constexpr float kRestingHeight = -110;
 constexpr float kTopHeight = 5;
 constexpr float kDipHeight = -40;
-constexpr float kTopShadow = 0.5f;
-constexpr float kDipShadow = 0.8f;
 
 constexpr float kStarStartScale = 5;
-
-void PopIn(const Ref<Object>& part, float at, float seconds) {
-  part->SetLocalScale(kZero);
-  Tween::Scale(part, 1.f, seconds).Ease(Ease::OutBack).Delay(at).RealTime();
-}
 
 /// Waits for the ad in the screen's stead, since the loading screen removes the screen first.
 class LobbyAfterAd : public Component {
@@ -75,16 +67,17 @@ void SuccessScreenView::Reveal() {
   CountScore(kShortestCount + drops);
   DropStars();
   for (const Ref<Object>& reward : Rewards->Children()) {
-    PopIn(reward, kRewardsAt + drops + kRewardStagger * static_cast<float>(reward->SiblingIndex()), kRewardGrow);
+    const float stagger = kRewardStagger * static_cast<float>(reward->SiblingIndex());
+    Flourish::PopIn(reward, kRewardsAt + drops + stagger, 1, kRewardGrow);
   }
-  FloatPlate(kFloatAt + drops);
-  PopIn(Confirm, kConfirmAt + drops, kGrow);
+  Flourish::Float(ScoreWings, Shadow, kFloatAt + drops, kTopHeight, kDipHeight);
+  Flourish::PopIn(Confirm, kConfirmAt + drops);
 }
 
 void SuccessScreenView::RaisePlate() {
-  PopIn(ScoreWings->object, kPlateAt, kGrow);
-  PopIn(Shadow, kPlateAt, kGrow);
-  ScoreWings->MoveToY(kRestingHeight, kGrow).Delay(kPlateAt).RealTime();
+  Flourish::PopIn(ScoreWings->object, kPlateAt);
+  Flourish::PopIn(Shadow, kPlateAt);
+  ScoreWings->MoveToY(kRestingHeight, Flourish::kPopSeconds).Delay(kPlateAt).RealTime();
 }
 
 void SuccessScreenView::CountScore(float seconds) {
@@ -107,14 +100,6 @@ void SuccessScreenView::DropStars() {
         .RealTime()
         .OnStart([star] { star->SetActive(true); })
         .OnComplete([star] { star->Child(0)->SetActive(true); });
-  }
-}
-
-void SuccessScreenView::FloatPlate(float from) {
-  ScoreWings->MoveToY(kTopHeight, kBob).Delay(from).RealTime();
-  Tween::Scale(Shadow, kTopShadow, kBob).Delay(from).RealTime();
-  for (const Tween& bob : {ScoreWings->MoveToY(kDipHeight, kBob), Tween::Scale(Shadow, kDipShadow, kBob)}) {
-    bob.Ease(Ease::InOutQuad).Delay(from + kFirstBobAfter).Loops(-1, Loop::Yoyo).RealTime();
   }
 }
 

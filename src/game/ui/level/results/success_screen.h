@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "game/core/screen/panel.h"
+#include "game/model/enums.h"
 #include "game/model/view/view_model.h"
 
 namespace game {
@@ -36,13 +37,14 @@ class SuccessScreenView : public ModelView, public IPanelView {
   void SetLevelName(const std::string& name) { LevelLabel->text = model->GetText("Level") + " " + name; }
   void SetCoin(int amount) { CoinLabel->text = std::to_string(amount); }
   void SetMedal(int amount) { MedalLabel->text = std::to_string(amount); }
+  /// Every currency goes into the coin label.
+  void SetCurrencyText(CurrencyType, int value) { SetCoin(value); }
   void Reveal();
 
  private:
   void RaisePlate();
   void CountScore(float seconds);
   void DropStars();
-  void FloatPlate(float from);
 };
 
 class SuccessScreenMediator : public Mediator<SuccessScreenView> {

@@ -63,6 +63,7 @@ void LobbyCameraView::Describe(Fields& fields) {
   fields.Require("BoxingMachine", BoxingMachine);
   fields.Require("MapMarker", MapMarker);
   fields.Require("BoxingMarker", BoxingMarker);
+  fields("HoverPosition", HoverPosition);
 }
 
 void LobbyCameraView::OnStart() {
@@ -122,7 +123,7 @@ bool LobbyCameraView::Release() {
   if (const auto hit = Physics::Raycast(_currentCamera->ScreenToRay(Input::PointerPosition()), kTapReach)) {
     if (IsInRoom()) {
       TapInRoom(*hit->collider->object);
-    } else if (_currentState == CameraState::LookingMission) {
+    } else if (_currentState == CameraState::LookingMission && !Tween::IsTweening(object)) {
       TapAtTable(*hit->collider->object);
     }
   }

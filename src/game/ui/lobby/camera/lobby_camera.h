@@ -32,6 +32,7 @@ class LobbyCameraView : public View {
   Ref<Object> BoxingMachine;
   Ref<Marker> MapMarker;
   Ref<GiftBox> BoxingMarker;
+  Vec3 HoverPosition = kZero;
 
   void Describe(Fields& fields) override;
   void OnStart() override;

@@ -34,6 +34,7 @@ void CoinShopListItemMediator::OnRegister() {
 
 void CoinShopScreenView::Describe(Fields& fields) {
   fields.Require("Container", Container);
+  fields("CoinFace", CoinFace);
   fields.Operation("OnBack", &CoinShopScreenView::OnBackKey);
 }
 
@@ -46,6 +47,10 @@ void CoinShopScreenView::AddItem(std::shared_ptr<PurchaseVo> pack) {
   const Ref<Object> item = Container->Child(_index++);
   item->Get<CoinShopListItemView>()->SetVo(std::move(pack));
   item->SetActive(true);
+}
+
+void CoinShopScreenView::HideAll() {
+  for (const Ref<Object>& item : Container->Children()) item->SetActive(false);
 }
 
 void CoinShopScreenMediator::OnRegister() {

@@ -44,11 +44,15 @@ class CoinShopScreenView : public PanelView {
  public:
   /// Its children are the items, inactive until they are given a pack.
   Ref<Object> Container;
+  Sprite CoinFace;
 
   void Describe(Fields& fields) override;
   void OnBackKey() override;
   /// Throws when every item is taken.
   void AddItem(std::shared_ptr<PurchaseVo> pack);
+  void HideAll();
+  /// Hides the cheapest pack.
+  void RemoveFreeCoin() { Container->Child(0)->SetActive(false); }
 
  private:
   int _index = 0;

@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "game/core/audio/play_sound.h"
 #include "game/core/events/lobby_events.h"
+#include "game/core/swipe/swipe_manager.h"
 #include "game/model/missions/mission_model.h"
 #include "game/model/missions/result_model.h"
 #include "game/ui/lobby/level_select/campaign_map.h"
@@ -40,6 +41,8 @@ void LevelScreenView::Describe(Fields& fields) {
   fields.Require("File", File);
   fields.Require("Page", Page);
   fields.Require("Page2", Page2);
+  fields("StickerL", StickerL);
+  fields("StickerR", StickerR);
   fields.Require("ComingSoonText", ComingSoonText);
   fields.Require("FileName", FileName);
   fields.Require("RequiredStar", RequiredStar);
@@ -57,6 +60,11 @@ void LevelScreenView::Describe(Fields& fields) {
 
 void LevelScreenView::OnBackKey() {
   if (EscapeIsActive) OnAbortClick();
+}
+
+void LevelScreenView::OnSwipe(const SwipeAction& swipe) {
+  if (swipe.direction == SwipeDirection::Right) PreviousMission();
+  if (swipe.direction == SwipeDirection::Left) NextMission();
 }
 
 void LevelScreenView::OnAbortClick() {
@@ -142,10 +150,12 @@ void LevelScreenView::HideMarkers(float seconds) {
 
 void LevelScreenView::Hide(const Ref<Object>& element, float seconds) {
   Tween::KillAll(element);
-  Tween::Scale(element, 0.f, seconds).Ease(Ease::InBack).OnComplete([this, element] {
-    element->SetActive(false);
-    EscapeIsActive = true;
-  });
+  Tween::Scale(element, 0.f, seconds).Ease(Ease::InBack).OnComplete(Callback([this, element] { CloseIt(*element); }));
+}
+
+void LevelScreenView::CloseIt(Object& element) {
+  element.SetActive(false);
+  EscapeIsActive = true;
 }
 
 void LevelScreenMediator::OnRegister() {

@@ -14,6 +14,7 @@ class IMissionModel;
 class IResultModel;
 struct LevelVo;
 struct MissionVo;
+struct SwipeAction;
 
 enum class LevelScreenEvent { EffectSound, Abort, Next, Previous, Select };
 
@@ -27,6 +28,8 @@ class LevelScreenView : public ModelView, public IPanelView {
   Ref<Widget> File;
   Ref<Widget> Page;
   Ref<Widget> Page2;
+  /// Decorations. May be left out.
+  Ref<Object> StickerL, StickerR;
   Ref<Object> ComingSoonText;
   Ref<Text> FileName;
   Ref<Text> RequiredStar;
@@ -51,6 +54,8 @@ class LevelScreenView : public ModelView, public IPanelView {
   void PreviousMission() { Dispatch(LevelScreenEvent::Previous); }
   void OnSelectClick() { Dispatch(LevelScreenEvent::Select); }
   void OnAbortClick();
+  /// Turns the page. For a SwipeManager, of which the panel has none.
+  void OnSwipe(const SwipeAction& swipe);
 
   /// `stars` are the player's, and `nextUnlock` those that open the next mission.
   void OnUpdateMap(std::shared_ptr<MissionVo> mission, int missionCount, int stars, int nextUnlock);
@@ -64,6 +69,7 @@ class LevelScreenView : public ModelView, public IPanelView {
   Routine OpenPage(std::shared_ptr<MissionVo> mission);
   void HideMarkers(float seconds);
   void Hide(const Ref<Object>& element, float seconds);
+  void CloseIt(Object& element);
 
   bool _isComingSoon = false;
 };

@@ -5,6 +5,7 @@
 #include "game/model/items/item_model.h"
 #include "game/model/player/player_model.h"
 #include "game/model/team/trooper_model.h"
+#include "game/ui/flourish.h"
 #include "game/ui/lobby/top_bar/top_bar.h"
 
 namespace game {
@@ -19,17 +20,11 @@ constexpr float kNewLevelAt = 3.5f;
 constexpr float kRewardsAt = 4.5f;
 constexpr float kFloatAt = 5.5f;
 
-constexpr float kPopSeconds = 0.8f;
 constexpr float kRewardPopSeconds = 0.7f;
 constexpr float kBadgeScale = 2;
-constexpr float kNearShadow = 0.8f;
-constexpr float kFarShadow = 0.5f;
+constexpr float kFloatHeight = 40;
 constexpr float kRingStart = 7;
 constexpr float kRingFull = 27;
-
-void PopTo(const Ref<Object>& object, float scale, float time, float seconds = kPopSeconds) {
-  Tween::Scale(object, scale, seconds).Ease(Ease::OutBack).Delay(time).RealTime();
-}
 
 /// A shake that keeps its strength to the end.
 Tween Tremble(const Ref<Widget>& widget, float seconds) {
@@ -78,14 +73,13 @@ void LevelUpScreenView::Come() {
 void LevelUpScreenView::ResetAll() {
   LevelLabel->text = std::to_string(CurrentLevel - 1);
   Ring()->SetValue(kRingStart);
-  for (const Ref<Object>& slot : Rewards->Children()) slot->SetLocalScale(kZero);
-  for (const Ref<Object>& part : {Title->object, Profile->object, Shadow, Confirm}) part->SetLocalScale(kZero);
+  Title->object->SetLocalScale(kZero);
 }
 
 void LevelUpScreenView::SetWings(float time) {
-  PopTo(Profile->object, kBadgeScale, time);
-  Profile->MoveToY(0, kPopSeconds).Delay(time).RealTime();
-  PopTo(Shadow, kNearShadow, time);
+  Flourish::PopIn(Profile->object, time, kBadgeScale);
+  Profile->MoveToY(0, Flourish::kPopSeconds).Delay(time).RealTime();
+  Flourish::PopIn(Shadow, time, Flourish::kNearShadow);
 }
 
 void LevelUpScreenView::ExpBarFX(float time) {
@@ -98,35 +92,25 @@ void LevelUpScreenView::ExpBarFX(float time) {
 Routine LevelUpScreenView::ExpBarFXcomplete(float time) {
   co_await Seconds(time);
   LevelLabel->text = std::to_string(CurrentLevel);
-  PopTo(Title->object, 1, 0);
+  Flourish::PopIn(Title->object, 0);
   Effect->Play();
 }
 
 void LevelUpScreenView::OpenRewards(float time) {
   constexpr float kGapSeconds = 0.5f;
   for (const Ref<Object>& slot : Rewards->Children()) {
-    PopTo(slot, 1, time, kRewardPopSeconds);
+    Flourish::PopIn(slot, time, 1, kRewardPopSeconds);
     time += kGapSeconds;
   }
 }
 
-void LevelUpScreenView::FlyWings(float time) {
-  constexpr float kHeight = 40;
-  constexpr float kSwingSeconds = 1.5f;
-  constexpr float kSwingAfter = 2;
-  const auto swing = [&](const Tween& up, const Tween& down) {
-    up.Delay(time).RealTime();
-    down.Ease(Ease::InOutQuad).Delay(time + kSwingAfter).Loops(-1, Loop::Yoyo).RealTime();
-  };
-  swing(Profile->MoveToY(kHeight, kSwingSeconds), Profile->MoveToY(0, kSwingSeconds));
-  swing(Tween::Scale(Shadow, kFarShadow, kSwingSeconds), Tween::Scale(Shadow, kNearShadow, kSwingSeconds));
-}
+void LevelUpScreenView::FlyWings(float time) { Flourish::Float(Profile, Shadow, time, kFloatHeight, 0); }
 
 void LevelUpScreenView::SetConfirmEnable(float time) {
   constexpr float kSecondsPerSlot = 0.2f;
   constexpr float kPauseSeconds = 0.5f;
   const float slots = static_cast<float>(Rewards->ChildCount());
-  PopTo(Confirm, 1, time + kSecondsPerSlot * slots + kRewardPopSeconds + kPauseSeconds);
+  Flourish::PopIn(Confirm, time + kSecondsPerSlot * slots + kRewardPopSeconds + kPauseSeconds);
 }
 
 void LevelUpScreenMediator::OnRegister() {

@@ -14,6 +14,8 @@ namespace game {
 REGISTER_COMPONENT(LobbyScreenView);
 
 void LobbyScreenView::Describe(Fields& fields) {
+  fields("MapButton", MapButton);
+  fields("PunchButton", PunchButton);
   fields.Require("FreePunchTimer", FreePunchTimer);
   fields.Operation("OnMapClicked", &LobbyScreenView::OnMapClicked);
   fields.Operation("OnBoxingClick", &LobbyScreenView::OnBoxingClick);

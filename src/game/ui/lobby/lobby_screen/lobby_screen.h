@@ -18,6 +18,8 @@ enum class LoobyScreenEvent { EffectSound, Quit, Map, Boxing };
 /// The two buttons over the room: to the map and to the punch machine. The back key asks to quit.
 class LobbyScreenView : public ModelView, public IPanelView {
  public:
+  Ref<Object> MapButton;
+  Ref<Object> PunchButton;
   Ref<Text> FreePunchTimer;
 
   void Describe(Fields& fields) override;

@@ -5,6 +5,7 @@
 #include "game/model/config/config_model.h"
 #include "game/model/player/player_model.h"
 #include "game/services/cloud/firebase_sync_service.h"
+#include "game/ui/flourish.h"
 #include "game/ui/lobby/settings/settings_panel.h"
 #include "game/ui/lobby/top_bar/top_bar.h"
 
@@ -26,10 +27,7 @@ void Hide(const Ref<Object>& element) {
 
 void PopIn(const Ref<Object>& element, int turn) {
   element->SetActive(true);
-  Tween::Scale(element, 1.f, kPopSeconds)
-      .Ease(Ease::OutBack)
-      .Delay(kPopGapSeconds * static_cast<float>(turn))
-      .RealTime();
+  Flourish::PopIn(element, kPopGapSeconds * static_cast<float>(turn), 1, kPopSeconds);
 }
 
 }  // namespace

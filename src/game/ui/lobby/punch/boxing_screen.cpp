@@ -116,7 +116,9 @@ void BoxingScreenView::Highlight(int index) {
 
 void BoxingScreenMediator::OnRegister() {
   Listen(view, BoxingScreenEvent::Abort, &BoxingScreenMediator::OnAbort);
-  Listen(view, BoxingScreenEvent::EffectSound, [this](std::string clip) { Dispatch(AudioEvent::Play, clip); });
+  Listen(view, BoxingScreenEvent::EffectSound, [this](std::string clip) {
+    if (!_isBusy) Dispatch(AudioEvent::Play, clip);
+  });
   Listen(view, BoxingScreenEvent::Punch, &BoxingScreenMediator::OnPunch);
   Listen(view, BoxingScreenEvent::AdPunch, &BoxingScreenMediator::OnAdPunch);
   Listen(view, BoxingScreenEvent::PunchDone, &BoxingScreenMediator::OnPunchDone);

@@ -3,6 +3,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/events/lobby_events.h"
 #include "game/model/daily_reward/daily_reward_model.h"
+#include "game/ui/flourish.h"
 #include "game/ui/lobby/punch/prize.h"
 
 namespace game {
@@ -14,21 +15,9 @@ namespace {
 // When each movement begins, in seconds.
 constexpr float kAppearAt = 0.5f;
 constexpr float kRiseAt = 1.5f;
-constexpr float kBobAt = 3.5f;
 
-constexpr float kPopSeconds = 0.8f;
-constexpr float kFloatSeconds = 1.5f;
 constexpr float kPrizeScale = 2;
 constexpr float kRiseHeight = 40;
-constexpr float kNearShadow = 0.8f;
-constexpr float kFarShadow = 0.5f;
-
-void PopIn(const Ref<Object>& part, float scale, float at) {
-  part->SetLocalScale(kZero);
-  Tween::Scale(part, scale, kPopSeconds).Ease(Ease::OutBack).Delay(at).RealTime();
-}
-
-void Bob(Tween tween) { tween.Ease(Ease::InOutQuad).Loops(-1, Loop::Yoyo).Delay(kBobAt).RealTime(); }
 
 }  // namespace
 
@@ -36,24 +25,22 @@ void RewardScreenView::Describe(Fields& fields) {
   fields.Require("Reward", Reward);
   fields.Require("Shadow", Shadow);
   fields.Require("Confirm", Confirm);
+  fields("Title", Title);
   fields.Require("Texter", Texter);
   fields.Operation("OnConfirmClick", &RewardScreenView::OnConfirmClick);
 }
 
+void RewardScreenView::SetImage(Sprite picture) { Reward->object->Get<Image>()->sprite = std::move(picture); }
+
 void RewardScreenView::Come() {
-  PopIn(Reward->object, kPrizeScale, kAppearAt);
-  PopIn(Shadow, kNearShadow, kAppearAt);
-  PopIn(Texter->object, kPrizeScale, kAppearAt);
-  Reward->MoveToY(0, kPopSeconds).Delay(kAppearAt).RealTime();
+  Flourish::PopIn(Reward->object, kAppearAt, kPrizeScale);
+  Flourish::PopIn(Shadow, kAppearAt, Flourish::kNearShadow);
+  Flourish::PopIn(Texter->object, kAppearAt, kPrizeScale);
+  Reward->MoveToY(0, Flourish::kPopSeconds).Delay(kAppearAt).RealTime();
 
-  Reward->MoveToY(kRiseHeight, kFloatSeconds).Delay(kRiseAt).RealTime().OnStart([this] {
-    Dispatch(RewardScreenEvent::PlayMusic);
-  });
-  Tween::Scale(Shadow, kFarShadow, kFloatSeconds).Delay(kRiseAt).RealTime();
-  PopIn(Confirm, 1, kRiseAt);
-
-  Bob(Reward->MoveToY(0, kFloatSeconds));
-  Bob(Tween::Scale(Shadow, kNearShadow, kFloatSeconds));
+  const auto playMusic = [this] { Dispatch(RewardScreenEvent::PlayMusic); };
+  Flourish::Float(Reward, Shadow, kRiseAt, kRiseHeight, 0).OnStart(Callback(playMusic));
+  Flourish::PopIn(Confirm, kRiseAt);
 }
 
 void RewardScreenMediator::OnRegister() {
@@ -64,7 +51,7 @@ void RewardScreenMediator::OnRegister() {
   const auto request = view->VoAs<RewardPanelVo>();
   if (const auto prize = request ? dailyRewardModel->GetDailyRewardByKey(request->RewardKey) : nullptr) {
     view->Texter->text = PrizeText(*prize);
-    view->Reward->object->Get<Image>()->sprite = PrizePicture(*prize);
+    view->SetImage(PrizePicture(*prize));
   }
   view->Come();
 }

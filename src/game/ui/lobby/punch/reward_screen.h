@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/image.h"
 #include "game/core/screen/panel.h"
 #include "game/devtools/test_markers.h"
 
@@ -28,10 +29,12 @@ class RewardScreenView : public PanelView, public IntegrationTestable<RewardScre
   Ref<Widget> Reward;
   Ref<Object> Shadow;
   Ref<Object> Confirm;
+  Ref<Text> Title;
   Ref<Text> Texter;
 
   void Describe(Fields& fields) override;
 
+  void SetImage(Sprite picture);
   /// The prize rises and then bobs over its shadow, on real time.
   void Come();
   void OnConfirmClick() { Dispatch(RewardScreenEvent::Confirm); }

@@ -1,6 +1,7 @@
 #include "game/ui/lobby/room/lobby_room.h"
 
 #include "engine/anim/animator.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/events/events.h"
 #include "game/model/team/team_model.h"
@@ -61,6 +62,7 @@ void Lobby::Describe(Fields& fields) {
   fields.Require("LobbyTroopersTransform", LobbyTroopersTransform);
   fields.Require("Slots", Slots);
   fields.Require("BoxingSlot", BoxingSlot);
+  fields("Camera", Camera);
   fields.Require("box", box);
 }
 

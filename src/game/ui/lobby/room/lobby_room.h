@@ -1,10 +1,12 @@
 #pragma once
 
 #include "game/core/prelude.h"
+#include "game/devtools/gizmos.h"
 
 namespace engine {
+class Camera;
 class SkinnedMeshRenderer;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -30,7 +32,7 @@ void SetLobbyPose(const Object& figure, LobbyLocation pose);
 enum class SlotItem { Empty, Phone, Book, Cup };
 
 /// A place in the room: what a trooper does there, and with what.
-class LobbySlot : public Component {
+class LobbySlot : public LobbySlotGizmo {
  public:
   LobbyLocation loc = LobbyLocation::miniBarIdle;
   game::SlotItem SlotItem = game::SlotItem::Empty;
@@ -57,6 +59,8 @@ class LobbyTrooperView : public Component {
   std::shared_ptr<PlayerTrooperVo> _vo;
 };
 
+enum class LobbyEvent { Clicked, FocusCamera };
+
 /// The room between levels, in which every trooper that the player owns idles at a place drawn by lot.
 class Lobby : public View {
  public:
@@ -65,6 +69,8 @@ class Lobby : public View {
   /// Each child is a LobbySlot.
   Ref<Object> Slots;
   Ref<Object> BoxingSlot;
+  /// May be left out.
+  Ref<engine::Camera> Camera;
   Ref<BoxMachine> box;
 
   void Describe(Fields& fields) override;

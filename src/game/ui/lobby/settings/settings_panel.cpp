@@ -22,6 +22,7 @@ void OfferReset(const ILocalizationService& texts) {
 void SettingsPanelView::Describe(Fields& fields) {
   fields("DebugButton", DebugButton);
   fields.Require("BadgeButton", BadgeButton);
+  fields("GameCenterButton", GameCenterButton);
   fields.Require("QualityBars", QualityBars);
   fields.Require("Version", Version);
   fields.Require("UserId", UserId);

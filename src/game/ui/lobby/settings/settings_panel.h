@@ -20,6 +20,8 @@ class SettingsPanelView : public ModelView, public IPanelView {
   Ref<Object> DebugButton;
   /// Has an Image and a Button.
   Ref<Object> BadgeButton;
+  /// May be empty.
+  Ref<Object> GameCenterButton;
   Ref<Object> QualityBars;
   Ref<Text> Version;
   Ref<Text> UserId;

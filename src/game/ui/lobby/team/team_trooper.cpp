@@ -66,6 +66,11 @@ void TeamTrooperView::Empty() {
   BodyModel->color = HeadModel->color = kBlack;
 }
 
+void TeamTrooperView::Clear() {
+  if (_idle) _idle->Stop();
+  _idle.reset();
+}
+
 Routine TeamTrooperView::Animate() {
   while (true) {
     co_await Seconds(Random().Range(kShortestPoseSeconds, kLongestPoseSeconds));

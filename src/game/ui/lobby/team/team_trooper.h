@@ -42,6 +42,8 @@ class TeamTrooperView : public View {
   void SetHead(std::string_view mesh);
   /// Leaves an unarmed black silhouette.
   void Empty();
+  /// Ends the idle variations, so that the next suit starts them anew.
+  void Clear();
 
  private:
   Routine Animate();
@@ -55,6 +57,11 @@ struct TeamTrooperVo {
   std::shared_ptr<PlayerTrooperVo> TrooperVo;  ///< Null for an emptied slot.
   Ref<TeamTrooperView> TrooperView;
   Vec2 ClickedPosition{0};  ///< In screen pixels.
+
+  void Dispose() {
+    TrooperView = nullptr;
+    TrooperVo = nullptr;
+  }
 };
 
 class TeamTrooperMediator : public Mediator<TeamTrooperView> {

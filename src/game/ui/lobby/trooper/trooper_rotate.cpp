@@ -6,6 +6,7 @@
 #include "game/core/events/lobby_events.h"
 #include "game/model/team/team_model.h"
 #include "game/ui/lobby/team/team_trooper.h"
+#include "game/ui/lobby/trooper/trooper_screen_view.h"
 #include "game/ui/lobby/weapon_wheel/gun_shop.h"
 
 namespace game {
@@ -34,6 +35,7 @@ void TrooperRotate::Describe(Fields& fields) {
   fields.Require("Trooper", Trooper);
   fields.Require("Camera", Camera);
   fields.Require("PlayerDetailsPanel", PlayerDetailsPanel);
+  fields("FSteps", FSteps);
 }
 
 void TrooperRotate::SetShown(bool shown) {
@@ -98,6 +100,7 @@ void TrooperRotateMediator::OnRegister() {
   Listen(TrooperRotateEvent::ShowTrooper, &TrooperRotateMediator::OnShowTrooper);
   Listen(TrooperRotateEvent::DisableTrooper, &TrooperRotateMediator::OnDisableTrooper);
   Listen(TrooperRotateEvent::ResetTrooperRotation, [this](bool right) { view->TrooperRotationReset(right); });
+  Listen(GamePlayEvent::ShowPlayerDetails, &TrooperRotateMediator::OnDialogClosed);
   Listen(ScreenEvent::OpenPanel, [this](const Event& event) {
     const auto panel = event.TryAs<std::shared_ptr<IPanelVo>>().value_or(nullptr);
     if (std::dynamic_pointer_cast<GunShopPanelVo>(panel)) OnShowTrooper();
@@ -111,6 +114,13 @@ void TrooperRotateMediator::OnShowTrooper() {
   figure->SetVo(teamModel->Selected);
   // Dressed a second time, it salutes even on its first showing.
   figure->OnChangeTrooper(teamModel->Selected);
+}
+
+/// Every dialog hides the model, but one that came uninvited, such as the network's alert, does not bring it back.
+void TrooperRotateMediator::OnDialogClosed() {
+  const std::vector<Ref<Object>> panels = OpenPanels();
+  if (view->Trooper->IsActiveSelf() || panels.empty()) return;
+  if (panels.back()->Get<TrooperScreenView>() || panels.back()->Get<GunShopScreenView>()) OnShowTrooper();
 }
 
 void TrooperRotateMediator::OnDisableTrooper() {

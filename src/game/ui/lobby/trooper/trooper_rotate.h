@@ -19,6 +19,7 @@ class TrooperRotate : public View {
   Ref<engine::Camera> Camera;
   /// Its children are shown whenever the model is hidden.
   Ref<Object> PlayerDetailsPanel;
+  float FSteps = 0;
 
   void Describe(Fields& fields) override;
   void OnUpdate() override;
@@ -48,6 +49,7 @@ class TrooperRotateMediator : public Mediator<TrooperRotate> {
  private:
   void OnShowTrooper();
   void OnDisableTrooper();
+  void OnDialogClosed();
 
   Inject<ITeamModel> teamModel;
 };

@@ -34,7 +34,7 @@ void TrooperScreenMediator::OnRegister() {
   _openedFor = request ? request->Member : teamModel->Selected;
   trooperVos = teamModel->List();
   view->FillWeaponCards(itemModel->GetListByType(ItemType::Weapon));
-  view->LeftRightButtons->SetActive(trooperVos.size() > 1);
+  view->HideLeftRihtButtons(trooperVos.size() > 1);
   view->ActiveSelectTrooper(gameModel->ShowActiveSelectTrooper);
   OnTrooperUpdated();
   Dispatch(TrooperRotateEvent::ResetTrooperRotation, true);
@@ -42,7 +42,10 @@ void TrooperScreenMediator::OnRegister() {
 
 void TrooperScreenMediator::AddListeners() {
   Listen(view, TrooperScreenEvent::Back, &TrooperScreenMediator::OnBack);
-  Listen(view, TrooperScreenEvent::WeaponTab, [] { PlaySound(AudioClipKey::Button); });
+  Listen(view, TrooperScreenEvent::WeaponTab, [this] {
+    PlaySound(AudioClipKey::Button);
+    UpdateList(ItemType::Weapon);
+  });
   Listen(view, TrooperScreenEvent::RightPage, [this] { Page(1); });
   Listen(view, TrooperScreenEvent::LeftPage, [this] { Page(-1); });
   Listen(view, TrooperScreenEvent::Train, &TrooperScreenMediator::OnTrain);

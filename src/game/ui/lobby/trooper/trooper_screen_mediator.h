@@ -25,6 +25,7 @@ class TrooperScreenMediator : public Mediator<TrooperScreenView> {
   void OnTrooperUpdated();
   void ShowDetails();
   void ShowMedals();
+  void UpdateList(ItemType type) { view->ActiveType = type; }
   void OnUpgradeInfo(SkillValueType skill);
   void OnTrain(SkillValueType skill);
   void OnTrainSuccess(SkillValueType skill);

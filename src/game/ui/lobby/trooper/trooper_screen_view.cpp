@@ -57,6 +57,7 @@ void TrooperScreenView::Describe(Fields& fields) {
   fields.Require("WeaponInfoLabel", WeaponInfoLabel);
   fields.Require("Fills1", Fills1);
   fields.Require("Fills2", Fills2);
+  fields("BarTexts", BarTexts);
   fields.Require("LeftRightButtons", LeftRightButtons);
   fields.Require("SkillSprites", SkillSprites);
 

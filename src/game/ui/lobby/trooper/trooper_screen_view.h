@@ -3,6 +3,7 @@
 #include "engine/ui/controls.h"
 #include "game/core/screen/panel.h"
 #include "game/model/collections.h"
+#include "game/model/enums.h"
 #include "game/model/view/view_model.h"
 #include "game/ui/lobby/trooper/weapon_stats.h"
 
@@ -61,6 +62,8 @@ class TrooperScreenView : public ModelView, public IPanelView {
   std::vector<Ref<LobbyWeaponSkill>> SelectedWeapons;
   Ref<Text> WeaponName, WeaponInfoLabel;
   StatBars Fills1, Fills2;
+  /// May be left out.
+  Ref<Text> BarTexts;
   Ref<Object> LeftRightButtons;
   SkillBadges SkillSprites;
 
@@ -69,6 +72,8 @@ class TrooperScreenView : public ModelView, public IPanelView {
   std::shared_ptr<game::InventoryVo> InventoryVo;
   /// The text of the info panel that was opened last.
   Ref<Text> UpgradeText;
+  /// The kind of item that was listed last.
+  ItemType ActiveType = ItemType::Weapon;
 
   void Describe(Fields& fields) override;
   void OnBackKey() override { Dispatch(TrooperScreenEvent::Back); }
@@ -76,6 +81,7 @@ class TrooperScreenView : public ModelView, public IPanelView {
   void FillWeaponCards(const SharedList<ItemVo>& weapons);
   void SetTrooperDetails(const PlayerTrooperVo& trooper);
   void ActiveSelectTrooper(bool active);
+  void HideLeftRihtButtons(bool shown) { LeftRightButtons->SetActive(shown); }
   /// Whether that skill's train button can be pressed.
   void ShowInfosButton(SkillValueType skill, bool active);
 

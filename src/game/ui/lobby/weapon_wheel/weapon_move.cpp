@@ -44,11 +44,11 @@ bool IsPointerOnWheel() {
 
 }  // namespace
 
+float CheckSnap(float angle) { return std::trunc(angle / kAngleStep + (angle > 0 ? 0.5f : 0)) * kAngleStep; }
+
 WheelStop FindWheelStop(float angle, float speedAngle, int weaponCount) {
   constexpr int kSlots = WeaponMove::kSlots;
-  const float aim = angle - speedAngle * kFlingGain;
-  // Below 0 it snaps towards 0, not to the nearest.
-  int steps = static_cast<int>(aim / kAngleStep + (aim > 0 ? 0.5f : 0));
+  int steps = RoundToInt(CheckSnap(angle - speedAngle * kFlingGain) / kAngleStep);
   int slot = ((steps - kStepsToFirstSlot) % kSlots + kSlots) % kSlots;
   if (slot >= weaponCount) {
     const int filled = speedAngle < 0 ? kSlots : weaponCount - 1;

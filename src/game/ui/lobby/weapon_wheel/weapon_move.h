@@ -31,6 +31,9 @@ class ShopItemView : public View {
   void Show(std::shared_ptr<ItemVo> weapon, bool locked);
 };
 
+/// The nearest angle at which a slot is at the front; below 0, the next one towards 0.
+float CheckSnap(float angle);
+
 /// Where a fling comes to rest.
 struct WheelStop {
   float angle = 0;

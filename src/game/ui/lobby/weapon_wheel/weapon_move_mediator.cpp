@@ -108,6 +108,9 @@ void WeaponMoveMediator::OnGiveItemSuccess(const GiveItemResponseVo& response) {
   if (carried) carried->IsUsed = false;
   given->IsUsed = true;
   trooper.WeaponInventoryId = given->Id;
+  for (const auto& weapon : view->WeaponsImage) {
+    weapon->InventoryCount = inventoryModel->GetUnusedCountByKey(weapon->Item->MetaKey);
+  }
   Dispatch(GamePlayEvent::CloseGunShop);
   Dispatch(BaseGameEvent::SaveGame);
   Dispatch(GamePlayEvent::UpdateInventory);
