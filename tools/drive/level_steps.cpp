@@ -83,10 +83,10 @@ void Arm(PlayerTrooperVo& trooper, int coins) {
   carried->IsUsed = false;
 }
 
-void AssignSquad(const LevelVo& level, const std::vector<std::string>& keys) {
+void AssignSquad(const LevelVo& level, const std::vector<std::string>& keys, Outfit outfit) {
   /// The rest went on grenades, and on weapons since outgrown.
   constexpr float kShareInWeapons = 0.6f;
-  const Earnings earned = EarningsBefore(level.Id);
+  const Earnings earned = outfit == Outfit::Earned ? EarningsBefore(level.Id) : Earnings();
   GainExperience(earned.xp);
 
   const Inject<ITeamModel> teamModel;
@@ -159,7 +159,7 @@ const Step kSteps[] = {
 
 }  // namespace
 
-void StartLevel(Driver& driver, int id, const std::vector<std::string>& squad) {
+void StartLevel(Driver& driver, int id, const std::vector<std::string>& squad, Outfit outfit) {
   const auto isSettled = [] {
     const auto panels = Driver::PanelNames();
     return LoadedScenes().size() > 1 && std::ranges::count(panels, BaseGameElement::LoadingScreen) == 0;
@@ -171,7 +171,7 @@ void StartLevel(Driver& driver, int id, const std::vector<std::string>& squad) {
   if (!level) throw StepError(fmt::format("the campaign has no level {}", id));
   if (const Inject<IResultModel> resultModel; !resultModel->GetById(id)) resultModel->Add(level, 0);
   missionModel->SetCurrentLevelById(id);
-  AssignSquad(*level, squad);
+  AssignSquad(*level, squad, outfit);
 
   bool loaded = false;
   Actor listener;

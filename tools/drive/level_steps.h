@@ -4,9 +4,13 @@
 
 namespace drive {
 
+enum class Outfit {
+  Earned,  ///< Trained and armed with what the earlier levels would have paid.
+  AsSaved,
+};
+
 /// Starts the level as the squad screen would, and returns once it has loaded. The squad is the troopers with these
-/// keys, or else as many as the level takes, trained and armed with what the earlier levels would have paid.
-/// Throws StepError.
-void StartLevel(Driver& driver, int id, const std::vector<std::string>& squad = {});
+/// keys, or else as many as the level takes. Throws StepError.
+void StartLevel(Driver& driver, int id, const std::vector<std::string>& squad = {}, Outfit outfit = Outfit::Earned);
 
 }  // namespace drive
