@@ -119,17 +119,20 @@ void Note(Survey& survey, Object& object, std::vector<Ref<Object>>& missiles) {
   }
 }
 
+/// Most of a level's objects are scenery, and looking at each would take longer than the game's own frames.
+void NoteAll(Survey& survey, Object& object, std::vector<Ref<Object>>& missiles) {
+  constexpr std::array<std::string_view, 3> kLifeless{"Terrain", "Structures", "Interface"};
+  if (!object.IsActiveSelf() || std::ranges::count(kLifeless, object.name) > 0) return;
+  if (!IsParked(object)) Note(survey, object, missiles);
+  for (const Ref<Object>& child : object.Children()) NoteAll(survey, *child, missiles);
+}
+
 }  // namespace
 
 Survey Survey::Take() {
   Survey survey;
   std::vector<Ref<Object>> missiles;
-  for (const Ref<Object>& root : RootObjects()) {
-    if (!root->IsActive()) continue;
-    root->Walk(Inactive::Skip, [&](Object& object) {
-      if (!IsParked(object)) Note(survey, object, missiles);
-    });
-  }
+  for (const Ref<Object>& root : RootObjects()) NoteAll(survey, *root, missiles);
 
   // The model picks a new captain when it is asked for a dead one; by now the troopers have asked.
   if (survey.squad.empty()) return survey;
