@@ -103,15 +103,19 @@ TEST_F(PropsTest, ABarricadeYieldsOnlyToABlastAndAPanelFallsOnce) {
 }
 
 TEST_F(PropsTest, ABlastClearsTheRoadOnce) {
-  // It leans on a boulder too, and so leaves two things in one step.
-  LandAmong(R"({"template": "Tire", "at": [7, 4]}, {"template": "Boulder", "at": [7, 4.4]})");
-  const auto& cleared = Watch(GamePlayEvent::RoadClear);
-  const auto tire = Named("Tire");
-  Pass(3);
-  EXPECT_THAT(cleared, IsEmpty());
-  Bomb(At(7, 5.8f));
-  EXPECT_THAT(cleared, SizeIs(1));
-  EXPECT_FALSE(tire);
+  for (const Vec2 spot : {Vec2(7, 5.8f), Vec2(7, 4), Vec2(6.5f, 4.5f)}) {
+    SCOPED_TRACE(fmt::format("bombed at {}, {}", spot.x, spot.y));
+    // It fills a pass from wall to wall, and must not stay wedged there.
+    LandAmong(R"({"template": "Tire", "at": [7, 4]}, {"template": "CliffBlock", "at": [5.5, 4], "scale": [4, 1, 12]},
+                 {"template": "CliffBlock", "at": [8.5, 4], "scale": [4, 1, 12]})");
+    const auto& cleared = Watch(GamePlayEvent::RoadClear);
+    const auto tire = Named("Tire");
+    Pass(3);
+    EXPECT_THAT(cleared, IsEmpty());
+    Bomb(At(spot.x, spot.y));
+    EXPECT_THAT(cleared, SizeIs(1));
+    EXPECT_FALSE(tire);
+  }
 }
 
 TEST_F(PropsTest, ATireThatLeavesTwoThingsInOneFrameReportsOnce) {
