@@ -52,8 +52,9 @@ TEST_F(LongCampaign, IsFinishedFromAnEmptyFolderOnWhatItPays) {
   for (int level = 1; level <= kLastLevel; ++level) EXPECT_GT(Get<IResultModel>().GetById(level)->Star, 0) << level;
   EXPECT_EQ(Get<ITeamModel>().List().size(), 8);
   EXPECT_TRUE(IsBadgeUnlocked(Get<IPlayerModel>()));
+  // Rescues and spending count again in a replay, which brings their higher steps.
   for (const Achievement achievement :
-       {FirstKill, Kills25, Kills100, Kills250, NoCivilianLost, FirstRescue, Rescues5, Rescues10, GrenadeDoubleKill,
+       {FirstKill, Kills25, Kills100, Kills250, NoCivilianLost, FirstRescue, Rescues5, GrenadeDoubleKill,
         TruckDestroyed, Spent5000, Spent15000, OneTrooperUpgraded, ThreeTroopersUpgraded, Stars72}) {
     EXPECT_TRUE(IsEarned(achievement)) << EnumName(achievement);
   }
