@@ -13,6 +13,10 @@ constexpr int kShadowMapSize[][2] = {{0, 0}, {1024, 1536}, {1536, 2560}};
 constexpr float kLargeScreenHeight = 1000;
 /// By quality level: the pixels to a metre below which a model goes coarse.
 constexpr float kCoarseBelow[] = {45, 24, 15};
+/// By quality level: the pixels across below which a model in perspective is left out.
+constexpr float kUnseenBelow[] = {7, 5, 4};
+/// The share of the view's height below which a model is too small to show that its shadows are soft.
+constexpr float kSoftAbove = 0.3f;
 
 // Faces are flat, so all lighting is done for each vertex. A pixel only chooses between sun and shade.
 constexpr std::string_view kVertexShader = R"(
@@ -90,22 +94,50 @@ struct ScenePainter::Shot {
   explicit Shot(const Camera& camera) : camera(camera) {
     for (const MeshRenderer* model : Stage::Get().meshes.All()) {
       if (model->color.a <= 0 || !camera.cullingMask.Has(model->object->Layer())) continue;
-      if (frustum.Touches(model->WorldBounds())) (model->color.a < 1 ? seeThrough : solids).push_back(model);
+      if (frustum.Touches(model->WorldBounds()) && !IsLostToSight(*model))
+        (model->color.a < 1 ? seeThrough : solids).push_back(model);
     }
     std::ranges::stable_sort(seeThrough, std::greater(), [&](auto* model) { return DistanceTo(*model); });
   }
 
   float DistanceTo(const MeshRenderer& model) const { return Distance(model.WorldBounds().Center(), eye); }
 
+  /// The metres that the view is high where the model stands.
+  float ViewHeightAt(const MeshRenderer& model) const {
+    return 2 * (camera.orthographic ? camera.orthographicSize : DistanceTo(model) * halfFieldSlope);
+  }
+
+  /// The model's longest side, as a share of the view's height.
+  float ApparentSize(const MeshRenderer& model) const {
+    const Vec3 size = model.WorldBounds().Size();
+    return std::max({size.x, size.y, size.z}) / ViewHeightAt(model);
+  }
+
+  /// A mere speck, or wholly in fog that has the colour of what lies behind it.
+  bool IsLostToSight(const MeshRenderer& model) const {
+    if (camera.orthographic) return false;
+    if (ApparentSize(model) * pixelHeight < kUnseenBelow[quality]) return true;
+    const Bounds& bounds = model.WorldBounds();
+    const float nearest = Dot(bounds.Center() - eye, forward) - Dot(bounds.Size() / 2.f, glm::abs(forward));
+    return nearest > light.fogRange.y && !model.unlit && camera.background == light.fog;
+  }
+
   bool IsCoarse(const MeshRenderer& model) const {
-    const float viewHeight =
-        2 * (camera.orthographic ? camera.orthographicSize
-                                 : DistanceTo(model) * std::tan(camera.fieldOfView * kDegToRad / 2));
-    return camera.PixelSize().y * model.object->Scale().y < viewHeight * kCoarseBelow[Quality::Level()];
+    return pixelHeight * model.object->Scale().y < ViewHeightAt(model) * kCoarseBelow[quality];
+  }
+
+  Shading ShadingOf(const MeshRenderer& model, const ShadowMap* shadows) const {
+    if (model.unlit) return Shading::Unlit;
+    if (!shadows || !shadows->Covers(model.WorldBounds())) return Shading::Lit;
+    return quality == Quality::kHighest && ApparentSize(model) > kSoftAbove ? Shading::SoftShadows : Shading::Shadows;
   }
 
   const Camera& camera;
+  const int quality = Quality::Level();
+  const float pixelHeight = camera.PixelSize().y;
+  const float halfFieldSlope = std::tan(camera.fieldOfView * kDegToRad / 2);
   const Vec3 eye = camera.object->Position();
+  const Vec3 forward = camera.object->Forward();
   const Mat4 toClip = ToClip(camera);
   const Frustum frustum{toClip};
   const Light light = LightFor(camera);
@@ -140,7 +172,7 @@ Mat4 ScenePainter::Draw(const Camera& camera, const gl::Surface& surface, FrameS
 }
 
 const ShadowMap* ScenePainter::CastShadows(const Shot& shot) {
-  const int size = kShadowMapSize[Quality::Level()][shot.camera.PixelSize().y >= kLargeScreenHeight];
+  const int size = kShadowMapSize[shot.quality][shot.pixelHeight >= kLargeScreenHeight];
   if (size == 0 || shot.camera.overlay || shot.camera.target || shot.solids.empty()) return nullptr;
   if (!_shadows || _shadows->size != size) _shadows.emplace(size);
 
@@ -150,10 +182,10 @@ const ShadowMap* ScenePainter::CastShadows(const Shot& shot) {
   return &*_shadows;
 }
 
-void ScenePainter::UseProgram(const Shot& shot, const ShadowMap* shadows, bool lit) const {
-  const gl::Program& program = !shadows                               ? _unshadowed
-                               : Quality::Level() < Quality::kHighest ? _shadowed
-                                                                      : _softShadowed;
+void ScenePainter::UseProgram(const Shot& shot, Shading shading) const {
+  const bool lit = shading != Shading::Unlit;
+  const bool shadowed = shading >= Shading::Shadows;
+  const gl::Program& program = !shadowed ? _unshadowed : shading == Shading::Shadows ? _shadowed : _softShadowed;
   const Light& light = shot.light;
   program.Use();
   program.Set("toClip", shot.toClip);
@@ -163,23 +195,22 @@ void ScenePainter::UseProgram(const Shot& shot, const ShadowMap* shadows, bool l
   program.Set("ground", Linear(light.ground));
   program.Set("unlit", lit ? 0 : 1);
   program.Set("fog", Rgb(light.fog));
-  const Vec3 forward = shot.camera.object->Forward();
   const Vec4 fogPlane =
-      Vec4(forward, -Dot(forward, shot.eye) - light.fogRange.x) / (light.fogRange.y - light.fogRange.x);
+      Vec4(shot.forward, -Dot(shot.forward, shot.eye) - light.fogRange.x) / (light.fogRange.y - light.fogRange.x);
   program.Set("fogPlane", lit && !shot.camera.orthographic ? fogPlane : Vec4(0));
-  if (!shadows) return;
-  shadows->BindTexture();
-  program.Set("toShadow", shadows->ToTexture());
-  program.Set("texel", 1 / static_cast<float>(shadows->size));
-  program.Set("shadowOffset", shadows->TexelSize());
+  if (!shadowed) return;
+  _shadows->BindTexture();
+  program.Set("toShadow", _shadows->ToTexture());
+  program.Set("texel", 1 / static_cast<float>(_shadows->size));
+  program.Set("shadowOffset", _shadows->TexelSize());
 }
 
 void ScenePainter::DrawSolids(const Shot& shot, const ShadowMap* shadows, FrameStatistics& statistics) {
-  for (const bool lit : {false, true}) {
-    for (const MeshRenderer* model : shot.solids) {
-      if (model->unlit != lit) _queue.Add(*model, shot.IsCoarse(*model), shot.frustum);
-    }
-    UseProgram(shot, lit ? shadows : nullptr, lit);
+  std::map<Shading, std::vector<const MeshRenderer*>> groups;
+  for (const MeshRenderer* model : shot.solids) groups[shot.ShadingOf(*model, shadows)].push_back(model);
+  for (const auto& [shading, models] : groups) {
+    for (const MeshRenderer* model : models) _queue.Add(*model, shot.IsCoarse(*model), shot.frustum);
+    UseProgram(shot, shading);
     _queue.Draw(shot.camera.target != nullptr, statistics);
   }
 }
@@ -189,7 +220,7 @@ void ScenePainter::DrawSeeThrough(const Shot& shot, FrameStatistics& statistics)
   glDepthMask(false);
   for (const MeshRenderer* model : shot.seeThrough) {
     _queue.Add(*model, shot.IsCoarse(*model), shot.frustum);
-    UseProgram(shot, nullptr, !model->unlit);
+    UseProgram(shot, shot.ShadingOf(*model, nullptr));
     _queue.Draw(shot.camera.target != nullptr, statistics);
   }
   glDepthMask(true);

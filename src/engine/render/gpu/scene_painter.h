@@ -18,9 +18,11 @@ class ScenePainter {
 
  private:
   struct Shot;
+  /// From the cheapest pixel to the dearest, which is drawn last, when most of what hides it is there.
+  enum class Shading { Unlit, Lit, Shadows, SoftShadows };
 
   const ShadowMap* CastShadows(const Shot& shot);
-  void UseProgram(const Shot& shot, const ShadowMap* shadows, bool lit) const;
+  void UseProgram(const Shot& shot, Shading shading) const;
   void DrawSolids(const Shot& shot, const ShadowMap* shadows, FrameStatistics& statistics);
   void DrawSeeThrough(const Shot& shot, FrameStatistics& statistics);
 

@@ -74,12 +74,14 @@ void ShadowMap::Cover(const Camera& camera, float floor, Vec2 sunAngles, float d
   _sunAngles = sunAngles;
   _toClip = glm::orthoLH_NO(_area.min.x, _area.max.x, _area.min.y, _area.max.y, _area.min.z, _area.max.z) *
             glm::mat4_cast(toSun);
+  _frustum = Frustum(_toClip);
   _sceneryDigest = 0;
+  _coveredAt = _frame;
 }
 
 bool ShadowMap::IsStill(const MeshRenderer& model, std::uint64_t state) {
-  // What is there from the first frame is most likely scenery; what turns up later is most likely a bullet.
-  const std::int64_t settled = _frame == 1 ? 0 : _frame + kFramesToSettle;
+  // What a new area holds is most likely scenery; what turns up in it later is most likely a bullet.
+  const std::int64_t settled = _frame == _coveredAt ? 0 : _frame + kFramesToSettle;
   Sighting& sighting = _sightings.try_emplace(&model, Sighting{state, settled, 0}).first->second;
   if (std::exchange(sighting.state, state) != state) sighting.stillFrom = _frame + kFramesToSettle;
   sighting.seen = _frame;
@@ -90,16 +92,15 @@ void ShadowMap::Update(const Camera& camera, float floor, const Light& light, Mo
   ++_frame;
   Cover(camera, floor, light.sunAngles, light.shadowDistance);
 
-  const Frustum frustum(_toClip);
   std::vector<const MeshRenderer*> scenery, moving;
   std::uint64_t digest = 1;
   for (const MeshRenderer* model : Stage::Get().meshes.All()) {
+    if (!model->castsShadow || model->unlit || model->color.a < 1 || !Covers(model->WorldBounds())) continue;
     const Object& object = *model->object;
-    if (!model->castsShadow || model->unlit || model->color.a < 1 || !camera.cullingMask.Has(object.Layer())) continue;
+    if (!camera.cullingMask.Has(object.Layer())) continue;
     const std::uint64_t state =
         Mix(Mix(object.Id(), object.PoseVersion()), reinterpret_cast<std::uintptr_t>(model->mesh.GetGeometry().get()));
     const bool still = IsStill(*model, state);
-    if (!frustum.Touches(model->WorldBounds())) continue;
     (still ? scenery : moving).push_back(model);
     if (still) digest = Mix(digest, state);
   }
@@ -119,8 +120,7 @@ void ShadowMap::Update(const Camera& camera, float floor, const Light& light, Mo
 }
 
 void ShadowMap::DrawCasters(const std::vector<const MeshRenderer*>& casters, ModelQueue& queue) const {
-  const Frustum frustum(_toClip);
-  for (const MeshRenderer* model : casters) queue.AddCaster(*model, frustum);
+  for (const MeshRenderer* model : casters) queue.AddCaster(*model, _frustum);
   _program.Use();
   _program.Set("toClip", _toClip);
   // The rim stays clear, so that all beyond the map lies in the sun.

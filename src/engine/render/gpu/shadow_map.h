@@ -21,6 +21,8 @@ class ShadowMap {
   void Update(const Camera& camera, float floor, const Light& light, ModelQueue& queue);
   void BindTexture() const { glBindTexture(GL_TEXTURE_2D, _whole.depth); }
 
+  /// Whether a shadow can fall on any of that box.
+  bool Covers(const Bounds& bounds) const { return _frustum.Touches(bounds); }
   /// From world space to the texture's coordinates and depth.
   Mat4 ToTexture() const;
   /// In metres.
@@ -53,8 +55,10 @@ class ShadowMap {
   Vec2 _sunAngles{0};
   Bounds _area;  ///< In the sun's axes.
   Mat4 _toClip{1};
+  Frustum _frustum{_toClip};
   std::uint64_t _sceneryDigest = 0;
   std::int64_t _frame = 0;
+  std::int64_t _coveredAt = 0;  ///< The frame in which the area was chosen.
   std::unordered_map<const MeshRenderer*, Sighting> _sightings;
 };
 

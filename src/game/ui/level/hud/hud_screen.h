@@ -56,7 +56,7 @@ class HudScreenView : public CoreView {
   int ActiveTrooperSkillType = 0;
   /// By SkillType; each carries a SkillCounter.
   std::vector<Ref<Image>> TrooperSkillImages;
-  Ref<Image> Vignette;
+  Ref<Graphic> Vignette;
   // A panel may set these; nothing here reads them.
   float MessageTime = 9;
   Ref<Image> SkillCountDown;
