@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <numeric>
@@ -21,6 +22,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kFrameMs = Driver::kFrame * 1000;
+constexpr int kBusiestLevel = 24;
+constexpr int kCrowdLevel = 90;
 
 double MillisecondsSince(Clock::time_point then) {
   return std::chrono::duration<double, std::milli>(Clock::now() - then).count();
@@ -62,11 +65,19 @@ void Row(std::string_view measure, std::string_view result) {
   std::fflush(stdout);
 }
 
+std::string Spread(const std::vector<double>& frames) {
+  return fmt::format("median {:.1f} ms, 99th percentile {:.1f} ms", Percentile(frames, 50), Percentile(frames, 99));
+}
+
 void MeasureWaits(int level) {
-  const auto launched = Clock::now();
+  // Until now the process has done nothing but load its libraries.
+  const auto launched = Clock::now() - std::chrono::microseconds(std::clock() * 1'000'000 / CLOCKS_PER_SEC);
   Driver driver({.render = true}, std::cout);
   AwaitPanel(driver, "LobbyScreen");
   Row("launch to a lobby that takes input", fmt::format("{:.2f} s", SecondsWaited(driver, launched)));
+
+  driver.Pass(5);
+  Row("lobby frame at 1280x720, quality 2", Spread(driver.TakeFrameTimes()));
 
   const auto started = Clock::now();
   StartLevel(driver, level);
@@ -74,25 +85,23 @@ void MeasureWaits(int level) {
   Row("start button to the level on screen", fmt::format("{:.2f} s", SecondsWaited(driver, started)));
 }
 
-/// The milliseconds of each frame while the bot plays; without a quality nothing is drawn.
-std::vector<double> Play(int level, std::optional<int> quality) {
+/// The milliseconds of each frame while the bot plays, its own thinking left out. Without a quality nothing is drawn.
+std::vector<double> Play(int level, std::optional<int> quality, const bot::Options& options) {
   Driver driver({.render = quality.has_value()}, std::cout);
   StartLevel(driver, level);
   if (quality) Quality::SetLevel(*quality);
   AwaitPanel(driver, "HudScreen");
   driver.TakeFrameTimes();
-  bot::Play(driver);
+  bot::Play(driver, options);
   return driver.TakeFrameTimes();
 }
 
-void MeasurePlay(int level) {
-  const std::vector<double> unseen = Play(level, std::nullopt);
+void MeasurePlay(int level, double drawnSeconds) {
+  const std::vector<double> unseen = Play(level, std::nullopt, {});
   Row("simulation without drawing",
       fmt::format("{:.0f} times real time", static_cast<double>(unseen.size()) * kFrameMs / Sum(unseen)));
   for (const int quality : {2, 0}) {
-    const std::vector<double> frames = Play(level, quality);
-    Row(fmt::format("frame at 1280x720, quality {}", quality),
-        fmt::format("median {:.1f} ms, 99th percentile {:.1f} ms", Percentile(frames, 50), Percentile(frames, 99)));
+    Row(fmt::format("frame at 1280x720, quality {}", quality), Spread(Play(level, quality, {.seconds = drawnSeconds})));
   }
 }
 
@@ -104,7 +113,7 @@ void MeasureMemory(int level) {
   const auto residentAfter = [&](int loads) {
     for (int i = 0; i < loads; ++i) {
       StartLevel(driver, level);
-      driver.Pass(10);
+      driver.Pass(5);
       driver.Picture();
       driver.TakeFrameTimes();
     }
@@ -132,8 +141,10 @@ void WriteCrowdLevel(const fs::path& folder, int enemies) {
                                  "the crowd level");
 
   for (const char* kind : {"scenes", "tables"}) fs::create_directories(folder / kind);
-  std::ofstream(folder / "scenes/level90.json") << level.With("map", rows).With("place", soldiers).Dump();
-  std::ofstream(folder / "tables/MissionData.json") << R"({"MissionList": [{"UnlockStarCount": 0, "Levels": [90]}]})";
+  std::ofstream(folder / fmt::format("scenes/level{}.json", kCrowdLevel))
+      << level.With("map", rows).With("place", soldiers).Dump();
+  std::ofstream(folder / "tables/MissionData.json")
+      << R"({"MissionList": [{"UnlockStarCount": 0, "Levels": [)" << kCrowdLevel << "]}]}";
 }
 
 void MeasureCrowds() {
@@ -142,17 +153,17 @@ void MeasureCrowds() {
   fmt::print("\n| Enemies in view | Median frame without drawing | Drawn at quality 2 |\n|---|---|---|\n");
   for (const int enemies : {10, 30, 100, 200, 300}) {
     WriteCrowdLevel(folder, enemies);
-    const auto medianFrame = [&](bool render) {
-      Driver driver({.session = {.extraContent = {folder}}, .render = render}, std::cout);
-      StartLevel(driver, 90);
-      Quality::SetLevel(Quality::kHighest);
-      driver.Pass(10);
+    Driver driver({.session = {.extraContent = {folder}}}, std::cout);
+    StartLevel(driver, kCrowdLevel);
+    driver.Pass(10);
+    const auto medianFrame = [&](double seconds) {
       driver.TakeFrameTimes();
-      driver.Pass(10);
+      driver.Pass(seconds);
       return Percentile(driver.TakeFrameTimes(), 50);
     };
-    const double unseen = medianFrame(false);
-    Row(std::to_string(enemies), fmt::format("{:.2f} ms | {:.1f} ms", unseen, medianFrame(true)));
+    const double unseen = medianFrame(5);
+    driver.SetRendering(true);
+    Row(std::to_string(enemies), fmt::format("{:.2f} ms | {:.1f} ms", unseen, medianFrame(2)));
   }
   fs::remove_all(folder);
 }
@@ -160,16 +171,20 @@ void MeasureCrowds() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int level = 33;
+  int level = kBusiestLevel;
+  double seconds = 120;
   CLI::App commandLine("Measures Pointman's speed and memory with the bot playing.", "pointman-benchmark");
   commandLine.add_option("--level", level, "The level to play")->capture_default_str();
+  commandLine.add_option("--seconds", seconds, "How much of it is drawn, at each quality")
+      ->check(CLI::Range(1, 900))
+      ->capture_default_str();
   CLI11_PARSE(commandLine, argc, argv);
 
   Log::SetConsoleLevel(Log::Level::Error);
   try {
     fmt::print("| Level {} | Measured |\n|---|---|\n", level);
     MeasureWaits(level);
-    MeasurePlay(level);
+    MeasurePlay(level, seconds);
     MeasureMemory(level);
     MeasureCrowds();
   } catch (const std::exception& error) {

@@ -64,6 +64,8 @@ class Driver {
   /// From the bottom up.
   static std::vector<std::string> PanelNames();
 
+  /// Whether every frame is drawn from now on.
+  void SetRendering(bool render) { _render = render; }
   /// Draws the world as it is now.
   Texture Picture();
 
