@@ -87,6 +87,8 @@ void MeasureWaits(int level) {
 
 /// The milliseconds of each frame while the bot plays, its own thinking left out. Without a quality nothing is drawn.
 std::vector<double> Play(int level, std::optional<int> quality, const bot::Options& options) {
+  // What the last game freed would otherwise count towards this one's peak.
+  malloc_trim(0);
   Driver driver({.render = quality.has_value()}, std::cout);
   StartLevel(driver, level);
   if (quality) Quality::SetLevel(*quality);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -47,6 +48,8 @@ int main(int count, char** arguments) {
   }
   try {
     const std::string wav = EncodeWav(sounds::Render(sounds::ReadRecipe(arguments[1], arguments[2])));
+    // A running game has the old file mapped, and must not see it shrink.
+    std::filesystem::remove(arguments[3]);
     std::ofstream output(arguments[3], std::ios::binary);
     if (!(output << wav << std::flush)) throw std::runtime_error(std::string(arguments[3]) + ": cannot be written");
   } catch (const std::exception& error) {

@@ -12,6 +12,7 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 48;
+constexpr unsigned kUpdatesPerEviction = 300;
 /// How much quieter the far ear hears a source that is straight to one side.
 constexpr float kPanDepth = 0.6f;
 
@@ -33,29 +34,29 @@ AudioDevice::AudioDevice(const std::filesystem::path& folder) : _channels(kChann
   Mix_AllocateChannels(kChannels);
   for (const std::string& name : Content::Names("sounds")) {
     if (!AudioClip::Find(name)) continue;
-    if (Mix_Chunk* chunk = Mix_LoadWAV((folder / (name + ".wav")).c_str())) {
-      _chunks[name] = chunk;
+    if (auto recording = Recording::Open(folder / (name + ".wav"))) {
+      _recordings[name] = std::move(recording);
     } else {
-      Log::Warning("The sound \"{}\" has not been built: {}", name, Mix_GetError());
+      Log::Warning("The sound \"{}\" has not been built", name);
     }
   }
 }
 
 AudioDevice::~AudioDevice() {
   Mix_HaltChannel(-1);
-  for (const auto& [name, chunk] : _chunks) Mix_FreeChunk(chunk);
+  _recordings.clear();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioDevice::Play(AudioSource& source) {
   Stop(source);
-  const auto chunk = _chunks.find(source.Clip.Name());
+  const auto recording = _recordings.find(source.Clip.Name());
   const int channel = Mix_GroupAvailable(-1);
-  if (chunk == _chunks.end() || channel < 0) return;
+  if (recording == _recordings.end() || channel < 0) return;
   _channels[channel] = &source;
   Balance(channel);
-  Mix_PlayChannel(channel, chunk->second, source.Loop ? -1 : 0);
+  Mix_PlayChannel(channel, recording->second->Chunk(), source.Loop ? -1 : 0);
 }
 
 void AudioDevice::Pause(const AudioSource& source) {
@@ -77,6 +78,8 @@ void AudioDevice::Update() {
   for (int channel = 0; channel < kChannels; ++channel) {
     if (_channels[channel] && Mix_Playing(channel)) Balance(channel);
   }
+  if (++_updates % kUpdatesPerEviction != 0) return;
+  for (const auto& [name, recording] : _recordings) recording->Evict();
 }
 
 int AudioDevice::ChannelOf(const AudioSource& source) const {

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
-
-struct Mix_Chunk;
+#include "engine/audio/recording.h"
 
 namespace engine {
 
@@ -36,8 +35,9 @@ class AudioDevice {
   int ChannelOf(const AudioSource& source) const;
   void Balance(int channel) const;
 
-  std::map<std::string, Mix_Chunk*> _chunks;
+  std::map<std::string, std::unique_ptr<Recording>> _recordings;
   std::vector<Ref<AudioSource>> _channels;
+  unsigned _updates = 0;
 };
 
 }  // namespace engine

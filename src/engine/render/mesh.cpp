@@ -41,6 +41,7 @@ struct Mesh::Source {
 };
 
 Mesh::Mesh(Geometry geometry) : _source(std::make_shared<Source>()) {
+  geometry.triangles.shrink_to_fit();
   _source->geometry = std::make_shared<Geometry>(std::move(geometry));
 }
 

@@ -83,7 +83,14 @@ bool Sprite::IsScalable() const { return _source && !_source->svg.empty(); }
 
 std::shared_ptr<const Texture> Sprite::Render(int pixelHeight) const {
   if (!_source) return nullptr;
-  if (IsScalable()) return DecodeTexture(_source->svg, pixelHeight);
+  if (IsScalable()) {
+    // Drawn to size, it needs no smaller copies, and a texture of one patch gets none.
+    const std::shared_ptr<Texture> picture = DecodeTexture(_source->svg, pixelHeight);
+    if (!picture) return nullptr;
+    picture->patches.emplace_back(0, 0, picture->width, picture->height);
+    ++picture->version;
+    return picture;
+  }
   if (!_source->texture) _source->texture = LoadPortrait(_source->name);
   return _source->texture;
 }
