@@ -61,6 +61,7 @@ std::shared_ptr<Texture> DecodeTexture(std::string_view bytes, int svgHeight) {
   if (!rgba) return nullptr;
 
   auto texture = std::make_shared<Texture>(Texture{.width = rgba->w, .height = rgba->h});
+  texture->pixels.reserve(std::size_t{4} * rgba->w * rgba->h);
   for (int y = 0; y < rgba->h; ++y) {
     const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
     texture->pixels.insert(texture->pixels.end(), row, row + rgba->w * 4);

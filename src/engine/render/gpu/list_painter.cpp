@@ -60,6 +60,7 @@ void UploadPatches(const Texture& texture, std::optional<std::uint32_t> copyVers
   for (std::size_t i = copyVersion.value_or(0); i < texture.patches.size(); ++i) {
     const glm::ivec4 area = texture.patches[i];
     std::vector<std::uint8_t> pixels;
+    pixels.reserve(std::size_t{4} * area[2] * area[3]);
     for (int y = area[1]; y < area[1] + area[3]; ++y) {
       const auto row = texture.pixels.begin() + (y * texture.width + area[0]) * 4;
       pixels.insert(pixels.end(), row, row + area[2] * 4);
