@@ -64,20 +64,27 @@ TEST_F(LongFeat, ThePrisonIsWonWithEveryGuardAlive) {
   });
 }
 
-TEST_F(LongFeat, ThePrisonsCiviliansCanBeBombedByATrooperWhoIsNeverHit) {
+TEST_F(LongFeat, ThePrisonsCiviliansCanBeBombedWithoutAGuard) {
   constexpr float kSafeThrow = 14;
   ExpectWithinAFewTries([this] {
-    Begin(kStealthLevel, {"char03"});
+    Begin(kStealthLevel);
     StockUp();
     const Result result = PlayWith(Arms::None, [this](const Survey& survey) {
-      Hands hands(Driver());
-      if (std::ranges::any_of(survey.enemies, &Target::isFiring)) hands.UseSkill(SkillType::Blue);
       for (const Vec3 civilian : survey.civilians) {
         const bool isClear = survey.blastsToCome.empty() && survey.DistanceToSquad(civilian) > kSafeThrow;
-        if (isClear && hands.Throw(Throwable::Grenade, civilian)) return;
+        if (isClear && Hands(Driver()).Throw(Throwable::Grenade, civilian)) return;
       }
     });
-    return Verdict(result, std::ranges::all_of(std::array{OnlyCiviliansKilled, GrenadesOnly, Untouched}, IsEarned));
+    return Verdict(result, IsEarned(OnlyCiviliansKilled));
+  });
+}
+
+TEST_F(LongFeat, TheBootCampIsWonUnhurtWithGrenadesAlone) {
+  ExpectWithinAFewTries([this] {
+    Begin(1);
+    StockUp();
+    const Result result = Play(Driver(), {.arms = Arms::Grenades});
+    return Verdict(result, IsEarned(GrenadesOnly) && IsEarned(Untouched));
   });
 }
 
