@@ -20,6 +20,7 @@ function(add_floor name folder)
 endfunction()
 
 # Programs look for their content beside themselves.
-file(RELATIVE_PATH source_from_build "${PROJECT_BINARY_DIR}" "${PROJECT_SOURCE_DIR}")
-file(CREATE_LINK "${source_from_build}content" "${PROJECT_BINARY_DIR}/content" SYMBOLIC)
-file(CREATE_LINK "${source_from_build}tests" "${PROJECT_BINARY_DIR}/test-files" SYMBOLIC)
+file(RELATIVE_PATH content_from_build "${PROJECT_BINARY_DIR}" "${PROJECT_SOURCE_DIR}/content")
+file(RELATIVE_PATH tests_from_build "${PROJECT_BINARY_DIR}" "${PROJECT_SOURCE_DIR}/tests")
+file(CREATE_LINK "${content_from_build}" "${PROJECT_BINARY_DIR}/content" SYMBOLIC)
+file(CREATE_LINK "${tests_from_build}" "${PROJECT_BINARY_DIR}/test-files" SYMBOLIC)
