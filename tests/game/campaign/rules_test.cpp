@@ -160,6 +160,20 @@ TEST_F(CampaignRules, TheLevelsPayForEveryWeaponAndAllTraining) {
   EXPECT_GE(medals, 0);
 }
 
+TEST_F(CampaignRules, NoSkillOrWeaponRunsOverItsBar) {
+  const std::pair<SkillValueType, float> fullBars[] = {
+      {SkillValueType::Health, 1681.793f}, {SkillValueType::Speed, 10.77369f}, {SkillValueType::Attack, 1.838554f}};
+  for (const auto& trooper : Get<ITrooperModel>().List()) {
+    for (const auto& [skill, full] : fullBars) {
+      EXPECT_LE(trooper->GetSkillUpgradeLevel(skill, trooper->GetSkillMaxLevel(skill)).Value, full) << trooper->MetaKey;
+    }
+  }
+  for (const auto& weapon : Get<IItemModel>().List()) {
+    EXPECT_LE(weapon->Damage, 700) << weapon->MetaKey;
+    EXPECT_LE(weapon->Range, 1.2f) << weapon->MetaKey;
+  }
+}
+
 TEST_F(CampaignRules, EveryCoinPackHasItsRows) {
   const Words fallback = WordsOf(Content::ReadData("tables", "FallbackStoreData"));
   EXPECT_EQ(Rows("StoreCatalog", "Products"), 5);
@@ -200,12 +214,14 @@ TEST_F(CampaignRules, PanelsKeepTheirRules) {
       EXPECT_TRUE(other == panel || other.find(panel) == other.npos) << "closing " << panel << " closes " << other;
     }
     for (const std::string& word : WordsOf(Content::ReadData("panels", panel))) {
+      EXPECT_THAT(word, Not(testing::EndsWith("OnDebugClick"))) << panel << " leads to the debug screen";
       // Game time may stand still under any of them.
       EXPECT_TRUE(!word.starts_with("DispatchDelay=") || word == "DispatchDelay=0") << panel << ": " << word;
     }
   }
   EXPECT_TRUE(WordsOf(Content::ReadData("panels", "HudScreen")).contains("SwipeManager"));
   EXPECT_FALSE(FindObject("TopBar")->GetInParent<PanelLayer>());
+  EXPECT_EQ(FindObject("MissionTable")->Position().x, 0) << "the lobby's camera expects the room's centre there";
   for (const std::string& graph : Content::Names("animations")) {
     EXPECT_THAT(Content::ReadBytes("animations", graph), Not(testing::HasSubstr("OnGrenadeThrow")))
         << graph << " would count each grenade twice";
