@@ -8,6 +8,7 @@
 
 namespace game {
 
+class IConfigModel;
 class IGameModel;
 class IMissionModel;
 class IPlayerModel;
@@ -50,10 +51,12 @@ class DebugScreenMediator : public Mediator<DebugScreenView> {
   void OnDie();
   void OnFail();
   void OnSuccess();
-  /// Without a share, the level's own count of dead civilians stands.
-  void Win(const LevelVo& level, std::optional<float> deadCivilianShare);
+  void Win(const LevelVo& level, int stars);
+  /// One of the first few kill counts that, with the other counts as they stand, score the stars asked for.
+  int KillsFor(const LevelVo& level, int stars) const;
   void CollectSomeMedals();
 
+  Inject<IConfigModel> configModel;
   Inject<IGameModel> gameModel;
   Inject<IResultModel> resultModel;
   Inject<IMissionModel> missionModel;

@@ -15,10 +15,11 @@ namespace {
 
 class DebugScreenTest : public LevelTest {
  protected:
-  /// Nine civilians are worth 1350 and the quest 250; the kills that a forced win makes up add at most 900.
-  void OpenInLevel(int squadSize = 1) {
-    Land(R"({"mission": {"CivilCount": 9, "StarDownLimit": 1200, "StarUpLimit": 1600},
-             "map": ["CCCCCCCCC", ".........", "$...$...$", ".........", ".........", "....@....", "........."]})",
+  /// Nine civilians are worth 1350, the quest 250 and each kill 100.
+  void OpenInLevel(int squadSize = 1, int starDownLimit = 1200, int starUpLimit = 1600) {
+    Land(fmt::format(R"({{"mission": {{"CivilCount": 9, "StarDownLimit": {}, "StarUpLimit": {}}},
+             "map": ["CCCCCCCCC", ".........", "$...$...$", ".........", ".........", "....@....", "........."]}})",
+                     starDownLimit, starUpLimit),
          squadSize);
     Drive("open DebugScreen");
   }
@@ -69,15 +70,17 @@ TEST_F(DebugScreenTest, UnlocksEveryLevelForGoodAndKeepsBetterResults) {
   EXPECT_EQ(Get<IPlayerModel>().Player->Level, 50);
 }
 
-TEST_F(DebugScreenTest, WinsWithTheLossesOfTheChosenStars) {
+TEST_F(DebugScreenTest, WinsWithTheChosenStarsAndTheirLosses) {
   struct Case {
     std::string button;
-    int deadCivilians, leastStars, mostStars;
+    int deadCivilians, stars, starDownLimit, starUpLimit;
   };
-  for (const auto& [button, deadCivilians, least, most] :
-       {Case{"OneStar", 9, 1, 1}, Case{"TwoStars", 2, 2, 3}, Case{"ThreeStars", 0, 3, 3}}) {
-    SCOPED_TRACE(button);
-    OpenInLevel();
+  // The second level asks for more kills than a few: 37 for two stars, 64 for three.
+  for (const auto& [button, deadCivilians, stars, down, up] :
+       {Case{"OneStar", 9, 1, 1200, 1600}, Case{"TwoStars", 2, 2, 1200, 1600}, Case{"ThreeStars", 0, 3, 1200, 1600},
+        Case{"OneStar", 9, 1, 5000, 8000}, Case{"TwoStars", 2, 2, 5000, 8000}, Case{"ThreeStars", 0, 3, 5000, 8000}}) {
+    SCOPED_TRACE(button + " below " + std::to_string(down));
+    OpenInLevel(1, down, up);
     IGameModel& game = Get<IGameModel>();
     game.MedalIndexList = {1};
     const int medalsBefore = game.MedalCount;
@@ -90,7 +93,7 @@ TEST_F(DebugScreenTest, WinsWithTheLossesOfTheChosenStars) {
     EXPECT_EQ(game.MedalCount - medalsBefore, std::ssize(game.MedalIndexList) - 1);
 
     Drive("until SuccessScreen");
-    EXPECT_THAT(game.StarCount, testing::AllOf(testing::Ge(least), testing::Le(most)));
+    EXPECT_EQ(game.StarCount, stars);
   }
 }
 
