@@ -15,6 +15,7 @@
 #include "game/services/unbound/config_service.h"
 #include "platform/share.h"
 #include "tests/game/game_test.h"
+#include "tests/game/ui/panel_fit.h"
 
 namespace game {
 namespace {
@@ -255,7 +256,9 @@ TEST_F(OtherGamesTest, PagesThroughTheOthersAndOpensOnlySafeLinks) {
 }
 
 TEST_F(OtherGamesTest, AnEmptyOrUnreadableListLeavesAWayBack) {
-  Drive("open OtherGamesScreen\ntap Frame\ntap OtherGamesScreen/Back\nuntil LobbyScreen");
+  Drive("until LobbyScreen\nwait 2\nopen OtherGamesScreen\nwait 0.5");
+  ExpectPanelFits("OtherGamesScreen");
+  Drive("tap Frame\ntap OtherGamesScreen/Back\nuntil LobbyScreen");
   EXPECT_TRUE(TakeErrors().empty());
 
   Configure({{"OtherGamesData", EncodeBase64(nrbf::Serialize(std::vector<std::string>{"another class"}))}});
