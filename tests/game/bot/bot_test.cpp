@@ -1,6 +1,8 @@
 #include "drive/bot/bot.h"
+#include "drive/bot/survey.h"
 
 #include "game/model/session/game_model.h"
+#include "game/squad/units/damage_taker.h"
 #include "tests/game/level/level_test.h"
 
 namespace drive::bot {
@@ -297,6 +299,24 @@ TEST_F(BotTest, CallsTheAirStrikeOnACrowdAndUsesItsSkill) {
   EXPECT_THAT(result, Ended(Outcome::Won));
   EXPECT_EQ(result.airStrikes, 1);
   EXPECT_GE(result.skills, 1);
+}
+
+TEST_F(BotTest, FindsTheCaptainByHisMarkAndHandsNothingOn) {
+  Land("{}", 3);
+  const auto& handovers = Watch(game::GamePlayEvent::CaptainUpdated);
+  const auto captainSeen = [] {
+    const Survey survey = Survey::Take();
+    return survey.captain ? survey.captain->object : Ref<Object>();
+  };
+  EXPECT_EQ(captainSeen(), Captain());
+  Drive("tap Portrait1/Select");
+  EXPECT_EQ(captainSeen(), Captain());
+  ASSERT_EQ(handovers.size(), 1u);
+
+  Captain()->Get<game::DamageTaker>()->Damage(1e6f, true, false);
+  const std::size_t handedOn = handovers.size();
+  EXPECT_EQ(captainSeen(), Captain()) << "the mark has moved on with the command";
+  EXPECT_EQ(handovers.size(), handedOn);
 }
 
 TEST_F(BotTest, SaysWhatItWasTryingToDoWhenItGetsNowhere) {

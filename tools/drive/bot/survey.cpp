@@ -8,9 +8,9 @@
 #include "game/enemies/props/level_props.h"
 #include "game/enemies/units/enemy.h"
 #include "game/level/quests/triggers.h"
-#include "game/model/team/team_model.h"
 #include "game/squad/input/input_manager.h"
 #include "game/squad/pool.h"
+#include "game/squad/units/markers.h"
 #include "game/squad/weapons/explosives.h"
 #include "game/squad/weapons/fire_behaviour.h"
 
@@ -134,9 +134,15 @@ Survey Survey::Take() {
   std::vector<Ref<Object>> missiles;
   for (const Ref<Object>& root : RootObjects()) NoteAll(survey, *root, missiles);
 
-  // The model picks a new captain when it is asked for a dead one; by now the troopers have asked.
-  if (survey.squad.empty()) return survey;
-  survey.captain = Inject<ITeamModel>()->Captain()->Get<Trooper>();
+  // The captain is the one who wears the mark, as a player sees. Asking the model would hand a dead captain's
+  // command on, which is the game's to do.
+  const auto wearsTheMark = [](const Ref<Trooper>& trooper) {
+    const Ref<CaptainIconView> mark = trooper->object->GetInChildren<CaptainIconView>();
+    return mark && mark->IsShown();
+  };
+  const auto captain = std::ranges::find_if(survey.squad, wearsTheMark);
+  if (captain == survey.squad.end()) return survey;
+  survey.captain = *captain;
   for (const Ref<Object>& missile : missiles) NoteMissile(survey, *missile);
   return survey;
 }
