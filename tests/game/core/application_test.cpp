@@ -14,10 +14,13 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
+/// Opened in a level, each of them holds time until it closes.
+constexpr const char* kPanelsThatHoldTime[] = {"MapScreen", "AmmunitionShopScreen", "CoinShopScreen", "InfoPanel"};
+
 class ApplicationTest : public GameTest {
  protected:
   ApplicationTest() {
-    AddContent("panels/MapScreen.json", "{}");
+    for (const char* panel : kPanelsThatHoldTime) AddContent(fmt::format("panels/{}.json", panel), "{}");
     Boot();
     Get<ILocalizationService>().SetLanguageByCode("en");
     _blocks = &Watch(GamePlayEvent::BlockLobby);
@@ -107,21 +110,23 @@ TEST_F(ApplicationTest, TheNoConnectionAlertStaysUntilTheNetworkIsBack) {
 
 TEST_F(ApplicationTest, TheNetworksReturnRestartsOnlyTheTimeThatItsLossStopped) {
   IGameModel& level = Get<IGameModel>();
-  const struct {
+  struct Case {
     const char* name;
     float scaleBefore;
     std::function<void()> meanwhile;
     float scaleAfter;
-  } cases[] = {
+  };
+  const Case cases[] = {
       {"running", 1, [] {}, 1},
       {"already stopped", 0, [] {}, 0},
       {"paused meanwhile", 1, [&] { level.IsPaused = true; }, 0},
       {"an ad began", 1, [&] { level.AdActive = true; }, 0},
-      {"the map opened", 1, [] { OpenPopup("MapScreen"); }, 0},
   };
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  for (const char* panel : kPanelsThatHoldTime) all.push_back({panel, 1, [=] { OpenPopup(panel); }, 0});
   const auto& stops = Watch(TrooperEvent::Stop);
   level.LevelRunning = true;
-  for (const auto& [name, scaleBefore, meanwhile, scaleAfter] : cases) {
+  for (const auto& [name, scaleBefore, meanwhile, scaleAfter] : all) {
     SCOPED_TRACE(name);
     level.IsPaused = level.AdActive = false;
     Time::SetScale(scaleBefore);
@@ -130,8 +135,11 @@ TEST_F(ApplicationTest, TheNetworksReturnRestartsOnlyTheTimeThatItsLossStopped) 
     meanwhile();
     RegainNetwork();
     EXPECT_EQ(Time::Scale(), scaleAfter);
+    Dispatch(ScreenEvent::ClosePanel, std::string(name));
+    Frames(2);
+    EXPECT_THAT(Driver().PanelNames(), ElementsAre("LobbyScreen"));
   }
-  EXPECT_EQ(stops.size(), std::size(cases));
+  EXPECT_EQ(stops.size(), all.size());
 }
 
 }  // namespace

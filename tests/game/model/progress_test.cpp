@@ -166,7 +166,8 @@ TEST_F(ProgressTest, EveryAchievementIsListedInOrderAndPaysOnce) {
   auto& service = Get<IAchievementService>();
   Player().Achievements.emplace()["achievement9"] = AchievementState::Completed;
   service.Init();
-  EXPECT_EQ(Stored().Player->Achievements->size(), 26u);
+  EXPECT_EQ(Player().Achievements->size(), 26u);
+  EXPECT_EQ(Stored().Player->Achievements->Get("achievement9"), AchievementState::Completed);
 
   service.Collect("achievement9");
   service.Completed("achievement9");
