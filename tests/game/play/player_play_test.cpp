@@ -51,6 +51,7 @@ TEST_F(PlayerPlay, ChangesTheLanguage) {
   Drive("tap Language");
   EXPECT_EQ(FirstText("SettingsScreen/Title"), "الإعدادات");
   EXPECT_EQ(FirstText("SettingsScreen/UserId"), "المستخدم 0");
+  EXPECT_EQ(TextOf("LobbyScreen/Free"), Get<ILocalizationService>().GetText("Free")) << "behind the settings too";
   Drive("tap Language\n tap SettingsScreen/Close");
 
   Boot();
