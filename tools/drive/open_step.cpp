@@ -150,11 +150,13 @@ void Open(Driver& driver, const Arguments& arguments) {
 
 const Step kOpen("open PANEL", "opens a panel with the record the game would use", Open);
 
-const Step kLanguage("language en|tr|ar", "shows texts in that language", [](Driver& driver, const Arguments& words) {
-  words.Choice(0, {"en", "tr", "ar"});
-  FinishStarting(driver);
-  Inject<ILocalizationService>()->SetLanguageByCode(words[0]);
-});
+const Step kLanguage("language en|tr|ar", "shows texts in that language, as the player's setting would",
+                     [](Driver& driver, const Arguments& words) {
+                       words.Choice(0, {"en", "tr", "ar"});
+                       FinishStarting(driver);
+                       Inject<IPlayerModel>()->Settings->Language = words[0];
+                       Inject<ILocalizationService>()->SetLanguageByCode(words[0]);
+                     });
 
 }  // namespace
 }  // namespace drive

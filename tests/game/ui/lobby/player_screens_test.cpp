@@ -158,6 +158,19 @@ TEST_F(PlayerScreensTest, ClosingTheSettingsFreesTheCameraOnlyInTheRoom) {
   Drive("open AchievementScreen\n open SettingsScreen\n back\n wait 0.5");
   EXPECT_TRUE(IsOpen("AchievementScreen"));
   EXPECT_EQ(freed.size(), 1);
+
+  // Behind the squad and the trooper screens the camera stays where they need it.
+  Boot();
+  const auto& states = Watch(GamePlayEvent::ChangeCameraState);
+  Drive("tap LobbyScreen/Map\n until LevelScreen\n wait 1\n tap LevelScreen/Select\n until TeamScreen\n wait 1");
+  for (const std::string screen : {"TeamScreen", "TrooperScreen"}) {
+    SCOPED_TRACE(screen);
+    if (screen == "TrooperScreen") Drive("tap TeamScreen/Troopers\n until TrooperScreen\n wait 1");
+    const std::size_t before = states.size();
+    Drive("tap TopBar/Settings\n until SettingsScreen\n tap SettingsScreen/Close\n wait 1");
+    EXPECT_THAT(drive::Driver::PanelNames(), ElementsAre(screen));
+    EXPECT_EQ(states.size(), before);
+  }
 }
 
 TEST_F(PlayerScreensTest, TheSettingsOfferTheBadgeAfterLevel32AndNoQualityInALevel) {

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "game/model/team/team_model.h"
 #include "game/model/team/trooper_model.h"
+#include "game/ui/lobby/camera/markers.h"
 #include "game/ui/lobby/room/lobby_room.h"
 #include "tests/game/ui/lobby/room_fixture.h"
 
@@ -88,6 +89,21 @@ TEST_F(RoomTest, ANewFlightEndsTheOneUnderWayAndTheWayBackStillLeadsHome) {
   Dispatch(GamePlayEvent::BlockLobby, false);  // As an alert does that opened before the flight had ended.
   Drive("drag 100,60 400,60\n back\n wait 2");
   ExpectInRoom();
+}
+
+TEST_F(RoomTest, TheSignsFoldAwayAtTheTableAndComeBackInTheRoom) {
+  Boot();
+  const std::vector<Ref<Marker>> signs = FindComponents<Marker>();
+  ASSERT_EQ(signs.size(), 3u);
+  const auto sizes = [&] {
+    std::vector<float> all;
+    for (const Ref<Marker>& sign : signs) all.push_back(sign->object->LocalScale().x);
+    return all;
+  };
+  Drive("tap LobbyScreen/Map\n until LevelScreen\n wait 1\n tap LevelScreen/Select\n until TeamScreen\n wait 1");
+  EXPECT_THAT(sizes(), testing::Each(0.f)) << "they would stand behind the squad's buttons";
+  Drive("back\n until LevelScreen\n wait 1\n back\n until LobbyScreen\n wait 2");
+  EXPECT_THAT(sizes(), testing::Each(testing::Gt(0.5f)));
 }
 
 TEST_F(RoomTest, ADialogKeepsTheRoomStillAndItsClosingTapGoesNoFurther) {

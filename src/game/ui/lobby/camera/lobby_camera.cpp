@@ -71,6 +71,7 @@ void LobbyCameraView::OnStart() {
   _currentCamera = object->Get<Camera>();
   if (ObjectToLook) _lookPos = ObjectToLook->Position();
   if (ObjectToFollow && ObjectToLook) Glide();
+  _roomSigns = FindComponents<Marker>();
 }
 
 void LobbyCameraView::OnUpdate() {
@@ -196,7 +197,8 @@ void LobbyCameraView::SetsBeforeGoToMap() {
   if (!HasTable()) return;
   StopGliding();
   SetCurrentState(CameraState::LookingMap);
-  MapMarker->Close();
+  // At the table the room's signs would stand behind the panels' buttons.
+  for (const Ref<Marker>& sign : _roomSigns) sign->Close();
   FixFOV();
   GoToMap();
 }
@@ -219,8 +221,7 @@ void LobbyCameraView::MapToMission() {
 void LobbyCameraView::MapToLobby() {
   _currentState = CameraState::Blocked;
   _isReturning = true;
-  MapMarker->Open();
-  BoxingMarker->Open();
+  for (const Ref<Marker>& sign : _roomSigns) sign->Open();
   Fly(ObjectToFollow->Position(), {_pos.x * kLookLead, _lookPos.y, _lookPos.z}, [this] {
     _isAway = false;
     if (_isReturning) SetCurrentState(CameraState::Movable);

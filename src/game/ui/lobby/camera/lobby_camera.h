@@ -89,6 +89,8 @@ class LobbyCameraView : public View {
   float _swingSide = -1;
   /// From the start of a flight until it is home again. A panel that frees the room meanwhile does not move it.
   bool _isAway = false;
+  /// Every sign over the room, the map and gift markers among them.
+  std::vector<Ref<Marker>> _roomSigns;
   /// It flies home, and no panel has taken the room since.
   bool _isReturning = false;
 };

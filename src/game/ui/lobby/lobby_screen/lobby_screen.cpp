@@ -47,6 +47,7 @@ void LobbyScreenMediator::OnRegister() {
   Listen(view, LoobyScreenEvent::Quit, [this] { Dispatch(SystemEvent::Quit); });
   Listen(view, LoobyScreenEvent::Boxing, [this] { Dispatch(GamePlayEvent::GoBoxingScreen); });
   Listen(ServerResponseEvent::DailyRewardResponse, &LobbyScreenMediator::OnDailyRewardResponse);
+  Listen(LocalizationEvent::LanguageChanged, &LobbyScreenMediator::RefreshPunchCounter);
 
   RefreshPunchCounter();
   gameModel->LevelRunning = false;

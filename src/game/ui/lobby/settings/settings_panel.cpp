@@ -49,8 +49,8 @@ void SettingsPanelMediator::OnRegister() {
   Dispatch(GamePlayEvent::UpdatePlayerDetail, TopBarState());
   Dispatch(TrooperRotateEvent::DisableTrooper);
 
-  view->UserId->text = fmt::format("User: {}", playerModel->Settings->UserId);
-  view->Version->text = "Version: " + Host().application->Facts().version;
+  Listen(LocalizationEvent::LanguageChanged, &SettingsPanelMediator::ShowCaptions);
+  ShowCaptions();
   if (view->DebugButton) view->DebugButton->SetActive(false);
   view->SetBadgeUnlocked(IsBadgeUnlocked(*playerModel));
   view->QualityBars->SetActive(!gameModel->LevelRunning);
@@ -59,6 +59,11 @@ void SettingsPanelMediator::OnRegister() {
 
 void SettingsPanelMediator::OnRemove() {
   if (_returnsToRoom) Dispatch(GamePlayEvent::ChangeCameraState, CameraState::Moving);
+}
+
+void SettingsPanelMediator::ShowCaptions() {
+  view->UserId->text = localizationService->GetText("SettingsUser", playerModel->Settings->UserId);
+  view->Version->text = localizationService->GetText("SettingsVersion", Host().application->Facts().version);
 }
 
 bool SettingsPanelMediator::HasChanges() const {

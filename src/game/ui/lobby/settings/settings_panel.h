@@ -40,6 +40,8 @@ class SettingsPanelMediator : public Mediator<SettingsPanelView> {
  private:
   bool HasChanges() const;
   void OnBack();
+  /// The user and version lines, in the current language.
+  void ShowCaptions();
 
   Inject<IPlayerModel> playerModel;
   Inject<IGameModel> gameModel;
