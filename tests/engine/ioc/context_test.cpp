@@ -118,6 +118,16 @@ TEST_F(Contexts, ListenersChangedDuringADispatchAreNotCalledInIt) {
   EXPECT_EQ(heard, "a");
   root->Dispatch(Local::Ping);
   EXPECT_EQ(heard, "ac");
+
+  // A bridged key goes on to other contexts: one that it has yet to reach is no exception.
+  const auto scene = Spawn(R"({"TestSceneBootstrap": {}})")->Get<ContextView>()->GetContext();
+  heard.clear();
+  listener.Listen(scene, Shared::Ping, [&] {
+    heard += 's';
+    added.Listen(root, Shared::Ping, [&] { heard += 'r'; });
+  });
+  root->Dispatch(Shared::Ping);
+  EXPECT_EQ(heard, "s");
 }
 
 TEST_F(Contexts, AWrongPayloadThrowsToTheCallerAndLeavesTheDispatcherUsable) {
