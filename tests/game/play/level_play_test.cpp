@@ -34,6 +34,7 @@ class LevelPlayTest : public HudFixture {
     EXPECT_THAT(Driver().PanelNames(), ElementsAre("HudScreen"));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(Get<IGameModel>().IsPaused);
+    EXPECT_FALSE(Driver().Named("HudScreen/Medals").empty());
   }
 
   /// How far the captain gets in a second.
@@ -114,6 +115,7 @@ TEST_F(LevelPlayTest, BoughtGrenadesComeByParachuteAndMissilesAtOnce) {
   EXPECT_THAT(Driver().PanelNames(), ElementsAre("HudScreen", "AmmunitionShopScreen"));
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_EQ(Balance(CurrencyType::Coin), 700);
+  EXPECT_TRUE(Driver().Named("HudScreen/Medals").empty()) << "the coins lie over it";
 
   Drive("tap Offer2/Buy\n tap ConfirmPanel/Confirm");
   ExpectPlaying();
