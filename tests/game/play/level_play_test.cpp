@@ -190,6 +190,25 @@ TEST_F(LevelPlayTest, TheSettingsAndTheCoinShopLeadBackToThePopUpTheyCameFrom) {
   EXPECT_EQ(Balance(CurrencyType::Coin), 99);
 }
 
+TEST_F(LevelPlayTest, ABackPressWhileAPanelIsOnItsWayLeavesThePopUpThatAskedForIt) {
+  LandWith(500, 0, 0);
+  const std::array<std::array<std::string, 4>, 3> asks{{
+      {"tap GrenadeSlot\n wait 1\n tap Offer2/Buy", "AmmunitionShopScreen", "ConfirmPanel",
+       "tap ConfirmPanel/Cancel\n tap AmmunitionShopScreen/Close"},
+      {"tap HudScreen/Map\n wait 1\n tap MapScreen/Settings", "MapScreen", "SettingsScreen", "back\n wait 1\n back"},
+      {"tap HudScreen/Pause\n wait 1\n tap TopBar/Settings", "PauseScreen", "SettingsScreen",
+       "back\n wait 1\n tap PauseScreen/Resume"},
+  }};
+  for (const auto& [way, asker, panel, wayOut] : asks) {
+    SCOPED_TRACE(way);
+    Drive(way + "\n back\n wait 1");
+    EXPECT_THAT(Driver().PanelNames(), ElementsAre("HudScreen", asker, panel));
+    EXPECT_EQ(Time::Scale(), 0);
+    Drive(wayOut);
+    ExpectPlaying();
+  }
+}
+
 TEST_F(LevelPlayTest, AnAdBringsAFallenSquadBack) {
   LandWith(0, 0, 0, 2);
   Kill(1);
