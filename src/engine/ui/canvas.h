@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -66,6 +67,13 @@ class IBackKeyHandler {
  public:
   virtual ~IBackKeyHandler() = default;
   virtual void OnBackKey() = 0;
+};
+
+/// The panels that have been asked for and are still being made; each holds a copy of the lease. Meanwhile the back key
+/// reaches no panel: it would close the one that asked, and the new one would then open over what lay beneath.
+struct PanelsOnTheirWay {
+  std::shared_ptr<const bool> lease = std::make_shared<const bool>();
+  bool Any() const { return lease.use_count() > 1; }
 };
 
 /// From the bottom up.

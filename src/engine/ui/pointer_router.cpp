@@ -117,6 +117,8 @@ void PointerRouter::End(const Press& press, const Touch& touch) {
 void PointerRouter::GoBack() {
   if (focused) {
     Guarded("Blur", [this] { focused->Blur(); });
+  } else if (PerRun<PanelsOnTheirWay>().Any()) {
+    return;
   } else if (const std::vector<Ref<Object>> panels = OpenPanels(); !panels.empty()) {
     Tell(panels.back(), &IBackKeyHandler::OnBackKey);
   }

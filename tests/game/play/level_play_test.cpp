@@ -34,6 +34,7 @@ class LevelPlayTest : public HudFixture {
     EXPECT_THAT(Driver().PanelNames(), ElementsAre("HudScreen"));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(Get<IGameModel>().IsPaused);
+    EXPECT_FALSE(Driver().Named("HudScreen/Medals").empty());
   }
 
   /// How far the captain gets in a second.
@@ -114,6 +115,7 @@ TEST_F(LevelPlayTest, BoughtGrenadesComeByParachuteAndMissilesAtOnce) {
   EXPECT_THAT(Driver().PanelNames(), ElementsAre("HudScreen", "AmmunitionShopScreen"));
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_EQ(Balance(CurrencyType::Coin), 700);
+  EXPECT_TRUE(Driver().Named("HudScreen/Medals").empty()) << "the coins lie over it";
 
   Drive("tap Offer2/Buy\n tap ConfirmPanel/Confirm");
   ExpectPlaying();
@@ -176,7 +178,9 @@ TEST_F(LevelPlayTest, TheSettingsAndTheCoinShopLeadBackToThePopUpTheyCameFrom) {
   }};
   for (const auto& [way, detour, panel, wayOut] : detours) {
     SCOPED_TRACE(way);
-    Drive(way + "\n until " + detour + "\n wait 1\n back\n wait 1");
+    Drive(way + "\n until " + detour + "\n wait 1");
+    EXPECT_EQ(Time::Scale(), 0) << "the fight goes on behind it";
+    Drive("back\n wait 1");
     EXPECT_THAT(Driver().PanelNames(), ElementsAre("HudScreen", panel));
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_EQ(MapCamera::main()->IsEnabled(), panel == "MapScreen");
@@ -184,6 +188,25 @@ TEST_F(LevelPlayTest, TheSettingsAndTheCoinShopLeadBackToThePopUpTheyCameFrom) {
     ExpectPlaying();
   }
   EXPECT_EQ(Balance(CurrencyType::Coin), 99);
+}
+
+TEST_F(LevelPlayTest, ABackPressWhileAPanelIsOnItsWayLeavesThePopUpThatAskedForIt) {
+  LandWith(500, 0, 0);
+  const std::array<std::array<std::string, 4>, 3> asks{{
+      {"tap GrenadeSlot\n wait 1\n tap Offer2/Buy", "AmmunitionShopScreen", "ConfirmPanel",
+       "tap ConfirmPanel/Cancel\n tap AmmunitionShopScreen/Close"},
+      {"tap HudScreen/Map\n wait 1\n tap MapScreen/Settings", "MapScreen", "SettingsScreen", "back\n wait 1\n back"},
+      {"tap HudScreen/Pause\n wait 1\n tap TopBar/Settings", "PauseScreen", "SettingsScreen",
+       "back\n wait 1\n tap PauseScreen/Resume"},
+  }};
+  for (const auto& [way, asker, panel, wayOut] : asks) {
+    SCOPED_TRACE(way);
+    Drive(way + "\n back\n wait 1");
+    EXPECT_THAT(Driver().PanelNames(), ElementsAre("HudScreen", asker, panel));
+    EXPECT_EQ(Time::Scale(), 0);
+    Drive(wayOut);
+    ExpectPlaying();
+  }
 }
 
 TEST_F(LevelPlayTest, AnAdBringsAFallenSquadBack) {

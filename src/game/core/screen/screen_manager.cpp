@@ -1,5 +1,8 @@
 #include "game/core/screen/screen_manager.h"
 
+#include "engine/engine.h"
+#include "engine/ui/canvas.h"
+
 namespace game {
 
 REGISTER_COMPONENT(ScreenManager);
@@ -60,6 +63,7 @@ void ScreenManagerMediator::OnBack() {
 }
 
 Routine ScreenManagerMediator::OpenPanelInner(std::shared_ptr<IPanelVo> vo) {
+  const auto onItsWay = PerRun<PanelsOnTheirWay>().lease;
   const Template resource = co_await Template::LoadAsync(vo->Name);
   if (!resource) {
     Log::Error("Panel not found!! {}", vo->Name);

@@ -1,6 +1,7 @@
 #include "game/ui/level/hud/hud_screen.h"
 
 #include "engine/render/camera.h"
+#include "game/core/events/lobby_events.h"
 #include "game/core/help/info_manager.h"
 #include "game/core/localization/localization_service.h"
 #include "game/level/cameras/level_camera.h"
@@ -195,9 +196,20 @@ void HudScreenView::SetCurrentMedalCount(int medals) {
   MedalCount->text = fmt::format("<sprite=6> {}/{}", medals, kMedalsPerLevel);
 }
 
+void HudScreenView::MakeWayForCoins(bool coinsShown) {
+  const Ref<Object> medals = MedalCount->object->Parent();
+  if (coinsShown && medals->IsActiveSelf()) {
+    medals->SetActive(false);
+    _medalsAway = true;
+  } else if (!coinsShown && std::exchange(_medalsAway, false)) {
+    medals->SetActive(true);
+  }
+}
+
 void HudScreenMediator::OnRegister() {
   ListenToView();
   ListenToLevel();
+  ListenToTopBar();
   Listen(ScreenEvent::OpenPanel, [this] { _panelDue = Time::RealNow() + kPanelOpening; });
   OnUpdateSlots();
   UpdateMedelCount();
@@ -237,6 +249,15 @@ void HudScreenMediator::ListenToLevel() {
   Listen(GamePlayEvent::CaptainUpdated, &HudScreenMediator::OnUpdateTrooperSkill);
   Listen(GamePlayEvent::ShowTutorial, [this] { view->ShowInfo(); });
   Listen(TrooperEvent::Damaged, [this] { view->OnDamage(); });
+}
+
+/// The medals stay away also while the coins slide off for a dialog over the shop: in a level, the bar is given its
+/// groups again after each hiding.
+void HudScreenMediator::ListenToTopBar() {
+  Listen(GamePlayEvent::UpdatePlayerDetail, [this](const Event& event) {
+    const auto groups = event.HasValue() ? event.As<std::vector<TopBarElements>>() : std::vector<TopBarElements>();
+    view->MakeWayForCoins(std::ranges::find(groups, TopBarElements::Coin) != groups.end());
+  });
 }
 
 /// The view hides the elements as it starts; they appear with the squad.

@@ -94,6 +94,8 @@ class HudScreenView : public CoreView {
   int CurrentMedalCount() const { return _currentMedalCount; }
   /// More than a level holds is ignored.
   void SetCurrentMedalCount(int medals);
+  /// The top bar's coins, shown over the shop, lie where the medal count is.
+  void MakeWayForCoins(bool coinsShown);
 
  private:
   /// A graphic of the air strike's slot, as it was first found.
@@ -107,6 +109,7 @@ class HudScreenView : public CoreView {
   void MoveBars(float outward);
 
   int _currentMedalCount = 0;
+  bool _medalsAway = false;
   std::vector<SlotGraphic> _airStrikeGraphics;
 };
 
@@ -141,6 +144,7 @@ class HudScreenMediator : public Mediator<HudScreenView> {
   void OnUpdateTrooperSkill(const Ref<Object>& captain);
   void OnEnebleCinematic();
   void OnDisableCinematic();
+  void ListenToTopBar();
 
   Inject<IGameModel> gameModel;
   Inject<IMissionModel> missionModel;

@@ -10,6 +10,7 @@ namespace game {
 
 class IShopModel;
 class ITeamModel;
+class IWalletModel;
 
 enum class AmmunitionEvent { Back };
 enum class AmmunitionShopEvent { Buy };
@@ -72,6 +73,7 @@ class AmmunitionShopListItemMediator : public Mediator<AmmunitionShopListItemVie
 
   Inject<ILocalizationService> localizationService;
   Inject<ITeamModel> teamModel;
+  Inject<IWalletModel> walletModel;
 };
 
 }  // namespace game
