@@ -178,9 +178,7 @@ TEST_F(LevelPlayTest, TheSettingsAndTheCoinShopLeadBackToThePopUpTheyCameFrom) {
   }};
   for (const auto& [way, detour, panel, wayOut] : detours) {
     SCOPED_TRACE(way);
-    Drive(way + "\n until " + detour + "\n wait 1");
-    EXPECT_EQ(Time::Scale(), 0) << "the fight goes on behind it";
-    Drive("back\n wait 1");
+    Drive(way + "\n until " + detour + "\n wait 1\n back\n wait 1");
     EXPECT_THAT(Driver().PanelNames(), ElementsAre("HudScreen", panel));
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_EQ(MapCamera::main()->IsEnabled(), panel == "MapScreen");

@@ -6,7 +6,6 @@
 #include "game/core/screen/confirm_panel_vo.h"
 #include "game/model/shop/shop_model.h"
 #include "game/model/team/team_model.h"
-#include "game/model/wallet/wallet_model.h"
 
 namespace game {
 
@@ -93,14 +92,11 @@ void AmmunitionShopListItemMediator::OnBuy() {
   OpenPanel(question);
 }
 
-/// Short of coins, the purchase opens the coin shop instead, which leads back here: the shop stays open beneath it, so
-/// that the fight does not go on meanwhile.
 void AmmunitionShopListItemMediator::OnConfirm() {
   const PurchaseVo& offer = *view->Vo();
-  const bool affordable = walletModel->HasEnough(offer.CoinPrice());
   if (offer.Reward.CurrencyType == CurrencyType::Grenade) Dispatch(BackendEvent::BuyGrenade, offer.MetaKey);
   if (offer.Reward.CurrencyType == CurrencyType::Missile) Dispatch(BackendEvent::BuyMissile, offer.MetaKey);
-  if (affordable) Dispatch(AmmunitionEvent::Back);
+  Dispatch(AmmunitionEvent::Back);
 }
 
 }  // namespace game

@@ -10,7 +10,6 @@ namespace game {
 
 class IShopModel;
 class ITeamModel;
-class IWalletModel;
 
 enum class AmmunitionEvent { Back };
 enum class AmmunitionShopEvent { Buy };
@@ -73,7 +72,6 @@ class AmmunitionShopListItemMediator : public Mediator<AmmunitionShopListItemVie
 
   Inject<ILocalizationService> localizationService;
   Inject<ITeamModel> teamModel;
-  Inject<IWalletModel> walletModel;
 };
 
 }  // namespace game
