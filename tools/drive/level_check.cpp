@@ -298,7 +298,11 @@ std::vector<std::string> CheckLevel(Driver& driver, int id) {
   StartLevel(driver, id);
   Time::SetScale(0);
   driver.Frame();
-  return Inspection(driver, *Inject<IMissionModel>()->CurrentLevel).Run();
+  std::vector<std::string> problems = Inspection(driver, *Inject<IMissionModel>()->CurrentLevel).Run();
+  // Named as the loader names a mistake: by its file.
+  const std::string file = Content::ReadData("scenes", fmt::format("level{}", id)).Where();
+  for (std::string& problem : problems) problem = fmt::format("{}: {}", file, problem);
+  return problems;
 }
 
 }  // namespace drive

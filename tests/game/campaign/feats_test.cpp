@@ -120,6 +120,18 @@ TEST_F(LongFeat, AGrenadeAtOnesOwnFeetIsEnoughForALoneTrooper) {
   EXPECT_TRUE(IsEarned(OwnSquadBombed));
 }
 
+// The campaign frees fewer than ten, but a won level frees its hostages again when it is played again.
+TEST_F(LongFeat, TheMarketSquaresHostagesCountAgainInEveryReplay) {
+  constexpr int kMostRuns = 10;
+  int runs = 0;
+  do {
+    Begin(3);
+    const Result result = Play(Driver());
+    ASSERT_EQ(result.outcome, Outcome::Won) << result.Line();
+  } while (++runs < kMostRuns && !IsEarned(Rescues10));
+  EXPECT_TRUE(IsEarned(Rescues10)) << runs;
+}
+
 // The levels hold 99, and an achievement asks for 125.
 TEST_F(LongFeat, AMedalOfAnAbandonedRunCountsAndLiesThereAgain) {
   for (int run = 1; run <= 2; ++run) {

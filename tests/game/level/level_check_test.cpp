@@ -74,6 +74,7 @@ TEST_F(LevelCheckTest, ALevelThatCannotBeWonIsCaught) {
     const auto problems = drive::CheckLevel(Driver(), kLevelId);
     if (problem) {
       EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(problem)));
+      EXPECT_THAT(problems, testing::Each(testing::StartsWith(fmt::format("scenes/level{}.json: ", kLevelId))));
     } else {
       EXPECT_THAT(problems, testing::IsEmpty());
     }

@@ -251,11 +251,17 @@ bool Tactics::Fight() {
     return true;
   }
 
-  // Whoever shoots from beyond the captain's reach is gone after.
+  // Whoever shoots from beyond the captain's reach is gone after, until the captain can shoot back or he has long been
+  // quiet: turning back to the goal between his bursts, or on the edge of reach, the squad would stand under his fire.
   const auto sniper = std::ranges::find_if(enemies, [&](const Target& enemy) {
-    return enemy.isFiring && distance(enemy) > Range() && distance(enemy) < kLongestShot;
+    const bool isPursued = enemy.object == _sniper && Time::Now() < _sniperUntil;
+    return (enemy.isFiring || isPursued) && (distance(enemy) > Range() || isPursued) && distance(enemy) < kLongestShot;
   });
   if (sniper == enemies.end() || Time::Now() < _holdUntil) return false;
+  if (sniper->isFiring) {
+    _sniper = sniper->object;
+    _sniperUntil = Time::Now() + kPatience;
+  }
   Intend("close in on " + sniper->object->name, sniper->Position());
   TakePosition(*sniper, false);
   return true;

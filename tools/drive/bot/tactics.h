@@ -81,6 +81,10 @@ class Tactics {
   double _victimHurtAt = 0;
   double _shotAt = 0;
 
+  /// The last enemy who fired from beyond reach, and until when it goes after him between his bursts.
+  Ref<Object> _sniper;
+  double _sniperUntil = 0;
+
   struct Vantage {
     Ref<Object> target;
     Vec3 targetWas = kZero;
