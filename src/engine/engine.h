@@ -35,7 +35,6 @@ enum class Phase {
   Lifecycle,  ///< Destruction, then the start of everything created this frame.
   Layout,
   Visibility,
-  Draw,
   EndOfFrame,
 };
 

@@ -95,12 +95,6 @@ int Object::SiblingIndex() const {
   return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
-void Object::SetSiblingIndex(int index) {
-  auto& siblings = Siblings();
-  std::erase(siblings, this);
-  siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
-}
-
 Ref<Object> Object::Find(std::string_view path) const {
   const std::size_t slash = path.find('/');
   for (Object* child : _children) {

@@ -70,8 +70,6 @@ class Object final : public Tracked {
   /// Throws when there is no such child.
   Ref<Object> Child(int index) const { return _children.at(static_cast<std::size_t>(index)); }
   int SiblingIndex() const;
-  /// The index is clamped.
-  void SetSiblingIndex(int index);
   /// A child by name, or a descendant by "child/grandchild", active or not. Empty when there is none.
   Ref<Object> Find(std::string_view path) const;
   /// The shallowest descendant of that name, active or not.

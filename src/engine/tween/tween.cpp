@@ -195,14 +195,6 @@ Tween Tween::ShakePosition(const Ref<Object>& object, float seconds, Vec3 streng
   return Shake(object, kLocalPosition, seconds, strength, vibrato);
 }
 
-Tween Tween::ShakeRotation(const Ref<Object>& object, float seconds, Vec3 degrees, int vibrato) {
-  return Shake(object, kLocalEuler, seconds, degrees, vibrato);
-}
-
-Tween Tween::ShakeScale(const Ref<Object>& object, float seconds, Vec3 strength, int vibrato) {
-  return Shake(object, kLocalScale, seconds, strength, vibrato);
-}
-
 Tween Tween::Call(const Target& target, float afterSeconds, std::function<void()> action) {
   return Custom(target, afterSeconds, []() -> Writer { return [](float) {}; }).OnComplete(std::move(action));
 }

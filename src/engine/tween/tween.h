@@ -58,8 +58,6 @@ class Tween {
   static Tween Jump(const Ref<Object>& object, Vec3 to, float height, int jumps, float seconds);
   /// Shakes about the present pose, ever less, `vibrato` times a second, and ends where it began.
   static Tween ShakePosition(const Ref<Object>& object, float seconds, Vec3 strength, int vibrato = 10);
-  static Tween ShakeRotation(const Ref<Object>& object, float seconds, Vec3 degrees, int vibrato = 10);
-  static Tween ShakeScale(const Ref<Object>& object, float seconds, Vec3 strength, int vibrato = 10);
 
   /// Any float, Vec2, Vec3 or Color, through two functions.
   template <class T, class Get, class Set>
