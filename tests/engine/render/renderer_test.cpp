@@ -92,6 +92,15 @@ TEST_F(Drawing, SceneryThatMovesOrGoesTakesItsShadowAlong) {
   EXPECT_FALSE(IsShaded(1, -5));
 }
 
+TEST_F(Drawing, AShadowLeavesNothingBehindWhileItsCasterKeepsMoving) {
+  const Ref<Object> block = Block({-4, 5, 5}, kWhite);
+  for (const int z : {5, 0, -5, 5}) {
+    block->SetPosition({-4, 5, z});
+    Draw();
+    for (const int shadow : {5, 0, -5}) EXPECT_EQ(IsShaded(1, shadow), shadow == z) << z << " " << shadow;
+  }
+}
+
 TEST_F(Drawing, AnOverlayModelLiesBetweenThePanelsBehindAndBeforeIt) {
   camera->cullingMask = ~LayerMask::Of({"Preview"});
   Spawn(R"({"position": [0, 0, 0], "rotation": [90, 0, 0],

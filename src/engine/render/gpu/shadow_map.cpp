@@ -108,15 +108,38 @@ void ShadowMap::Update(const Camera& camera, float floor, const Light& light, Mo
 
   glBindTexture(GL_TEXTURE_2D, 0);
   glViewport(0, 0, size, size);
+  glm::ivec4 stale = _moved;
   if (std::exchange(_sceneryDigest, digest) != digest) {
     glBindFramebuffer(GL_FRAMEBUFFER, _scenery.framebuffer);
     glClear(GL_DEPTH_BUFFER_BIT);
     DrawCasters(scenery, queue);
+    stale = {0, 0, size, size};
   }
+  // Elsewhere the whole map still holds the scenery alone.
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _scenery.framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _whole.framebuffer);
-  glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  if (stale.x < stale.z && stale.y < stale.w) {
+    glBlitFramebuffer(stale.x, stale.y, stale.z, stale.w, stale.x, stale.y, stale.z, stale.w, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+  }
   DrawCasters(moving, queue);
+  _moved = TexelsUnder(moving);
+}
+
+glm::ivec4 ShadowMap::TexelsUnder(const std::vector<const MeshRenderer*>& casters) const {
+  Bounds covered;
+  for (const MeshRenderer* model : casters) {
+    const Bounds bounds = model->WorldBounds().Transformed(_toClip);
+    covered.Include(bounds.min);
+    covered.Include(bounds.max);
+  }
+  if (covered.IsEmpty()) return glm::ivec4(0);
+  // A texel to spare on each side, for what rounding puts on the edge.
+  const auto texel = [&](float clip, float (*round)(float), int spare) {
+    return std::clamp(static_cast<int>(round((clip * 0.5f + 0.5f) * static_cast<float>(size))) + spare, 0, size);
+  };
+  return {texel(covered.min.x, std::floor, -1), texel(covered.min.y, std::floor, -1),
+          texel(covered.max.x, std::ceil, 1), texel(covered.max.y, std::ceil, 1)};
 }
 
 void ShadowMap::DrawCasters(const std::vector<const MeshRenderer*>& casters, ModelQueue& queue) const {

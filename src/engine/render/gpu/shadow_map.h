@@ -12,7 +12,7 @@ namespace engine {
 /// The scene's depth as the sun sees it, over the ground that a camera shows.
 ///
 /// Scenery is drawn into a layer that is kept until the camera leaves its area or some of it changes. A frame then
-/// costs a copy of that layer and the few things that move.
+/// costs a copy of the part of that layer that the last frame's moving things covered, and the few things that move.
 class ShadowMap {
  public:
   explicit ShadowMap(int size);
@@ -48,6 +48,8 @@ class ShadowMap {
   void Cover(const Camera& camera, float floor, Vec2 sunAngles, float distance);
   bool IsStill(const MeshRenderer& model, std::uint64_t state);
   void DrawCasters(const std::vector<const MeshRenderer*>& casters, ModelQueue& queue) const;
+  /// The texels, from the lower corner to the upper one, that the casters may have drawn on.
+  glm::ivec4 TexelsUnder(const std::vector<const MeshRenderer*>& casters) const;
 
   gl::Program _program;
   Layer _scenery;
@@ -57,6 +59,7 @@ class ShadowMap {
   Mat4 _toClip{1};
   Frustum _frustum{_toClip};
   std::uint64_t _sceneryDigest = 0;
+  glm::ivec4 _moved{0};  ///< TexelsUnder the moving casters in `_whole`.
   std::int64_t _frame = 0;
   std::int64_t _coveredAt = 0;  ///< The frame in which the area was chosen.
   std::unordered_map<const MeshRenderer*, Sighting> _sightings;
