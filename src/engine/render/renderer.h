@@ -13,6 +13,7 @@ struct FrameStatistics {
   int models = 0;
   int triangles = 0;
   int drawCalls = 0;
+  int shadowRedraws = 0;  ///< Times that the scenery's shadows were drawn anew.
 };
 
 /// Draws the running engine's world. It only reads it, so it can be made at any time and draw any frames or none.

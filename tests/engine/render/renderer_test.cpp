@@ -101,6 +101,23 @@ TEST_F(Drawing, AShadowLeavesNothingBehindWhileItsCasterKeepsMoving) {
   }
 }
 
+TEST_F(Drawing, WhatHasMovedOnceIsNotTakenForSceneryAgain) {
+  const Ref<Object> block = Block({-4, 5, 5}, kWhite);
+  Draw();
+  block->SetPosition({-4, 5, 0});
+  Draw();
+  int redraws = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    Draw();
+    redraws += renderer.Statistics().shadowRedraws;
+  }
+  block->SetPosition({-4, 5, -5});
+  Draw();
+  redraws += renderer.Statistics().shadowRedraws;
+  EXPECT_EQ(redraws, 0);
+  EXPECT_TRUE(IsShaded(1, -5) && !IsShaded(1, 0) && !IsShaded(1, 5));
+}
+
 TEST_F(Drawing, AnOverlayModelLiesBetweenThePanelsBehindAndBeforeIt) {
   camera->cullingMask = ~LayerMask::Of({"Preview"});
   Spawn(R"({"position": [0, 0, 0], "rotation": [90, 0, 0],

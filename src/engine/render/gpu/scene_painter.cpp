@@ -26,8 +26,11 @@ uniform vec3 towardsSun, sun, sky, ground;
 uniform vec4 fogPlane;
 uniform float unlit, shadowOffset;
 flat out vec4 vSunlit;
+#if SHADOW_TAPS > 0
 flat out vec3 vShaded;
-out vec4 vShadowAndFog;
+out vec3 vShadow;
+#endif
+out float vFog;
 
 void main() {
   vec4 world = vec4(vec4(position, 1.0) * toWorld, 1.0);
@@ -39,10 +42,10 @@ void main() {
   vec3 color = paint.rgb * tint.rgb * tint.a;
   float glow = max(paint.a, unlit);
   vSunlit = vec4(color * mix(sqrt(ambient + sun * max(dot(n, towardsSun), 0.0)), vec3(1.0), glow), tint.a);
-  vShadowAndFog.w = dot(fogPlane, world);
+  vFog = dot(fogPlane, world);
 #if SHADOW_TAPS > 0
   vShaded = color * mix(sqrt(ambient), vec3(1.0), glow);
-  vShadowAndFog.xyz = (toShadow * vec4(world.xyz + (n + towardsSun) * shadowOffset, 1.0)).xyz;
+  vShadow = (toShadow * vec4(world.xyz + (n + towardsSun) * shadowOffset, 1.0)).xyz;
 #endif
 })";
 
@@ -51,11 +54,16 @@ uniform highp sampler2DShadow shadowMap;
 uniform float texel;
 uniform vec3 fog;
 flat in vec4 vSunlit;
+#if SHADOW_TAPS > 0
 flat in vec3 vShaded;
-in vec4 vShadowAndFog;
+in vec3 vShadow;
+#endif
+in float vFog;
 out vec4 result;
 
-float Sunlight(float x, float y) { return texture(shadowMap, vShadowAndFog.xyz + vec3(x, y, 0.0) * texel); }
+#if SHADOW_TAPS > 0
+float Sunlight(float x, float y) { return texture(shadowMap, vShadow + vec3(x, y, 0.0) * texel); }
+#endif
 
 void main() {
   vec3 color = vSunlit.rgb;
@@ -64,7 +72,7 @@ void main() {
 #elif SHADOW_TAPS == 3
   color = mix(vShaded, color, (Sunlight(0.85, 0.25) + Sunlight(-0.65, 0.6) + Sunlight(-0.2, -0.85)) / 3.0);
 #endif
-  result = vec4(mix(color, fog * vSunlit.a, clamp(vShadowAndFog.w, 0.0, 1.0)), vSunlit.a);
+  result = vec4(mix(color, fog * vSunlit.a, clamp(vFog, 0.0, 1.0)), vSunlit.a);
 })";
 
 gl::Program ModelProgram(int shadowTaps) {
@@ -153,7 +161,7 @@ Mat4 ScenePainter::Draw(const Camera& camera, const gl::Surface& surface, FrameS
   statistics.models += static_cast<int>(shot.solids.size() + shot.seeThrough.size());
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
-  const ShadowMap* shadows = CastShadows(shot);
+  const ShadowMap* shadows = CastShadows(shot, statistics);
 
   surface.Bind();
   const Vec4 background = Vec4(Rgb(camera.background), 1) * (camera.target ? camera.background.a : 1);
@@ -171,14 +179,14 @@ Mat4 ScenePainter::Draw(const Camera& camera, const gl::Surface& surface, FrameS
   return shot.toClip;
 }
 
-const ShadowMap* ScenePainter::CastShadows(const Shot& shot) {
+const ShadowMap* ScenePainter::CastShadows(const Shot& shot, FrameStatistics& statistics) {
   const int size = kShadowMapSize[shot.quality][shot.pixelHeight >= kLargeScreenHeight];
   if (size == 0 || shot.camera.overlay || shot.camera.target || shot.solids.empty()) return nullptr;
   if (!_shadows || _shadows->size != size) _shadows.emplace(size);
 
   float floor = shot.eye.y;
   for (const MeshRenderer* model : shot.solids) floor = std::min(floor, model->WorldBounds().min.y);
-  _shadows->Update(shot.camera, floor, shot.light, _queue);
+  statistics.shadowRedraws += _shadows->Update(shot.camera, floor, shot.light, _queue) ? 1 : 0;
   return &*_shadows;
 }
 

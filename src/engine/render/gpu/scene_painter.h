@@ -21,7 +21,7 @@ class ScenePainter {
   /// From the cheapest pixel to the dearest, which is drawn last, when most of what hides it is there.
   enum class Shading { Unlit, Lit, Shadows, SoftShadows };
 
-  const ShadowMap* CastShadows(const Shot& shot);
+  const ShadowMap* CastShadows(const Shot& shot, FrameStatistics& statistics);
   void UseProgram(const Shot& shot, Shading shading) const;
   void DrawSolids(const Shot& shot, const ShadowMap* shadows, FrameStatistics& statistics);
   void DrawSeeThrough(const Shot& shot, FrameStatistics& statistics);

@@ -17,6 +17,8 @@ constexpr float kSlack = 1.12f;
 constexpr float kSizeStep = 1.2f;
 /// For how many frames what has moved is not taken for scenery.
 constexpr int kFramesToSettle = 90;
+/// For how many frames what has left the area is remembered, so that it is known again when it comes back.
+constexpr int kFramesToForget = 300;
 
 constexpr std::string_view kVertexShader = R"(
 uniform mat4 toClip;
@@ -80,15 +82,24 @@ void ShadowMap::Cover(const Camera& camera, float floor, Vec2 sunAngles, float d
 }
 
 bool ShadowMap::IsStill(const MeshRenderer& model, std::uint64_t state) {
-  // What a new area holds is most likely scenery; what turns up in it later is most likely a bullet.
-  const std::int64_t settled = _frame == _coveredAt ? 0 : _frame + kFramesToSettle;
-  Sighting& sighting = _sightings.try_emplace(&model, Sighting{state, settled, 0}).first->second;
-  if (std::exchange(sighting.state, state) != state) sighting.stillFrom = _frame + kFramesToSettle;
+  // What a new area holds is most likely scenery, and what turns up in it later most likely a bullet. A figure and
+  // what it carries move even while they stand still, and what has moved once is likely to move again: each of them
+  // would have the scenery drawn anew when it set off.
+  const auto [entry, isNew] = _sightings.try_emplace(&model);
+  Sighting& sighting = entry->second;
+  if (isNew || sighting.object != model.object->Id()) {
+    sighting = {
+        .state = state,
+        .stillFrom = _frame == _coveredAt ? 0 : _frame + kFramesToSettle,
+        .object = model.object->Id(),
+        .moves = dynamic_cast<const SkinnedMeshRenderer*>(&model) || model.object->Get<JointFollower>() != nullptr};
+  }
+  sighting.moves |= std::exchange(sighting.state, state) != state;
   sighting.seen = _frame;
-  return _frame >= sighting.stillFrom && !dynamic_cast<const SkinnedMeshRenderer*>(&model);
+  return !sighting.moves && _frame >= sighting.stillFrom;
 }
 
-void ShadowMap::Update(const Camera& camera, float floor, const Light& light, ModelQueue& queue) {
+bool ShadowMap::Update(const Camera& camera, float floor, const Light& light, ModelQueue& queue) {
   ++_frame;
   Cover(camera, floor, light.sunAngles, light.shadowDistance);
 
@@ -104,12 +115,13 @@ void ShadowMap::Update(const Camera& camera, float floor, const Light& light, Mo
     (still ? scenery : moving).push_back(model);
     if (still) digest = Mix(digest, state);
   }
-  std::erase_if(_sightings, [this](const auto& entry) { return entry.second.seen != _frame; });
+  std::erase_if(_sightings, [this](const auto& entry) { return _frame - entry.second.seen > kFramesToForget; });
 
   glBindTexture(GL_TEXTURE_2D, 0);
   glViewport(0, 0, size, size);
   glm::ivec4 stale = _moved;
-  if (std::exchange(_sceneryDigest, digest) != digest) {
+  const bool redrawn = std::exchange(_sceneryDigest, digest) != digest;
+  if (redrawn) {
     glBindFramebuffer(GL_FRAMEBUFFER, _scenery.framebuffer);
     glClear(GL_DEPTH_BUFFER_BIT);
     DrawCasters(scenery, queue);
@@ -124,6 +136,7 @@ void ShadowMap::Update(const Camera& camera, float floor, const Light& light, Mo
   }
   DrawCasters(moving, queue);
   _moved = TexelsUnder(moving);
+  return redrawn;
 }
 
 glm::ivec4 ShadowMap::TexelsUnder(const std::vector<const MeshRenderer*>& casters) const {

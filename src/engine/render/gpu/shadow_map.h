@@ -17,8 +17,9 @@ class ShadowMap {
  public:
   explicit ShadowMap(int size);
 
-  /// `floor` is the height of the lowest thing in view. Leaves its own framebuffer bound.
-  void Update(const Camera& camera, float floor, const Light& light, ModelQueue& queue);
+  /// `floor` is the height of the lowest thing in view. Leaves its own framebuffer bound. Whether the scenery had to be
+  /// drawn anew.
+  bool Update(const Camera& camera, float floor, const Light& light, ModelQueue& queue);
   void BindTexture() const { glBindTexture(GL_TEXTURE_2D, _whole.depth); }
 
   /// Whether a shadow can fall on any of that box.
@@ -40,9 +41,11 @@ class ShadowMap {
 
   /// How a caster was when last seen.
   struct Sighting {
-    std::uint64_t state;
-    std::int64_t stillFrom;
-    std::int64_t seen;
+    std::uint64_t state = 0;
+    std::int64_t stillFrom = 0;
+    std::int64_t seen = 0;
+    std::uint32_t object = 0;  ///< Its object's id: the renderer's address may come to hold another.
+    bool moves = false;
   };
 
   void Cover(const Camera& camera, float floor, Vec2 sunAngles, float distance);
