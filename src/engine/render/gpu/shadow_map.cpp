@@ -17,8 +17,6 @@ constexpr float kSlack = 1.12f;
 constexpr float kSizeStep = 1.2f;
 /// For how many frames what has moved is not taken for scenery.
 constexpr int kFramesToSettle = 90;
-/// For how many frames what has left the area is remembered, so that it is known again when it comes back.
-constexpr int kFramesToForget = 300;
 
 constexpr std::string_view kVertexShader = R"(
 uniform mat4 toClip;
@@ -106,16 +104,20 @@ bool ShadowMap::Update(const Camera& camera, float floor, const Light& light, Mo
   std::vector<const MeshRenderer*> scenery, moving;
   std::uint64_t digest = 1;
   for (const MeshRenderer* model : Stage::Get().meshes.All()) {
-    if (!model->castsShadow || model->unlit || model->color.a < 1 || !Covers(model->WorldBounds())) continue;
     const Object& object = *model->object;
-    if (!camera.cullingMask.Has(object.Layer())) continue;
+    if (!model->castsShadow || model->unlit || model->color.a < 1 || !camera.cullingMask.Has(object.Layer()) ||
+        !Covers(model->WorldBounds())) {
+      // Remembered while it lasts, to be known again when it comes back.
+      if (const auto known = _sightings.find(model); known != _sightings.end()) known->second.seen = _frame;
+      continue;
+    }
     const std::uint64_t state =
         Mix(Mix(object.Id(), object.PoseVersion()), reinterpret_cast<std::uintptr_t>(model->mesh.GetGeometry().get()));
     const bool still = IsStill(*model, state);
     (still ? scenery : moving).push_back(model);
     if (still) digest = Mix(digest, state);
   }
-  std::erase_if(_sightings, [this](const auto& entry) { return _frame - entry.second.seen > kFramesToForget; });
+  std::erase_if(_sightings, [this](const auto& entry) { return entry.second.seen != _frame; });
 
   glBindTexture(GL_TEXTURE_2D, 0);
   glViewport(0, 0, size, size);
