@@ -13,7 +13,9 @@
 #include "drive/bot/bot.h"
 #include "drive/level_steps.h"
 #include "engine/render/lighting.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "game/enemies/units/enemy.h"
 
 namespace {
 
@@ -108,22 +110,28 @@ void MeasurePlay(int level, double drawnSeconds) {
 }
 
 void MeasureMemory(int level) {
-  constexpr int kWarmUp = 5, kLoads = 50;
+  constexpr int kWarmUp = 20, kLoads = 50, kAveraged = 10;
   Row("peak resident memory, drawing", fmt::format("{:.0f} MiB", Memory("VmHWM:")));
 
+  // The first loads fill caches. After them resident memory still wanders by a MiB or so from one load to the next,
+  // so the first loads are set against the last, each side averaged.
   Driver driver({}, std::cout);
-  const auto residentAfter = [&](int loads) {
-    for (int i = 0; i < loads; ++i) {
-      StartLevel(driver, level);
-      driver.Pass(5);
-      driver.Picture();
-      driver.TakeFrameTimes();
-    }
+  std::vector<double> resident;
+  for (int i = 0; i < kWarmUp + kLoads; ++i) {
+    StartLevel(driver, level);
+    driver.Pass(5);
+    driver.Picture();
+    driver.TakeFrameTimes();
     malloc_trim(0);
-    return Memory("VmRSS:");
-  };
-  const double before = residentAfter(kWarmUp);
-  Row(fmt::format("growth over {} level loads", kLoads), fmt::format("{:+.1f} MiB", residentAfter(kLoads) - before));
+    if (i >= kWarmUp) resident.push_back(Memory("VmRSS:"));
+  }
+  const auto average = [](auto begin, auto end) { return std::accumulate(begin, end, 0.0) / (end - begin); };
+  const auto [least, most] = std::ranges::minmax(resident);
+  Row(fmt::format("growth over {} level loads", kLoads),
+      fmt::format(
+          "{:+.1f} MiB, first {} against last {}; between {:.1f} and {:.1f} MiB",
+          average(resident.end() - kAveraged, resident.end()) - average(resident.begin(), resident.begin() + kAveraged),
+          kAveraged, kAveraged, least, most));
 }
 
 /// An open field on which that many soldiers, who neither hurt nor die, stand in view of the landing.
@@ -152,7 +160,7 @@ void WriteCrowdLevel(const fs::path& folder, int enemies) {
 void MeasureCrowds() {
   const fs::path folder = fs::temp_directory_path() / fmt::format("pointman-benchmark-{}", getpid());
   if (!fs::create_directory(folder)) throw std::runtime_error(folder.string() + " is in the way");
-  fmt::print("\n| Enemies in view | Median frame without drawing | Drawn at quality 2 |\n|---|---|---|\n");
+  fmt::print("\n| Enemies | In view | Median frame without drawing | Drawn at quality 2 |\n|---|---|---|---|\n");
   for (const int enemies : {10, 30, 100, 200, 300}) {
     WriteCrowdLevel(folder, enemies);
     Driver driver({.session = {.extraContent = {folder}}}, std::cout);
@@ -165,7 +173,12 @@ void MeasureCrowds() {
     };
     const double unseen = medianFrame(5);
     driver.SetRendering(true);
-    Row(std::to_string(enemies), fmt::format("{:.2f} ms | {:.1f} ms", unseen, medianFrame(2)));
+    const double drawn = medianFrame(2);
+    const auto inView = std::ranges::count_if(FindComponents<game::Enemy>(), [](const Ref<game::Enemy>& enemy) {
+      const Ref<SkinnedMeshRenderer> figure = enemy->object->GetInChildren<SkinnedMeshRenderer>();
+      return figure && figure->IsVisible();
+    });
+    Row(std::to_string(enemies), fmt::format("{} | {:.2f} ms | {:.1f} ms", inView, unseen, drawn));
   }
   fs::remove_all(folder);
 }
