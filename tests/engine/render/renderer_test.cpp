@@ -118,6 +118,36 @@ TEST_F(Drawing, WhatHasMovedOnceIsNotTakenForSceneryAgain) {
   EXPECT_TRUE(IsShaded(1, -5) && !IsShaded(1, 0) && !IsShaded(1, 5));
 }
 
+TEST_F(Drawing, ShadowsFollowTheViewAsItPansWithoutAllBeingDrawnAnew) {
+  const std::vector<Vec3> blocks{{-4, 5, 5}, {8, 5, -5}, {14, 5, 0}, {18, 5, 5}, {2, 5, 12}, {-6, 5, -10}};
+  for (const Vec3 block : blocks) Block(block, kWhite);
+  Draw();
+  int redraws = 0;
+  for (const Vec2 view : {Vec2(3, 0), Vec2(6, 0), Vec2(9, 0), Vec2(12, 0), Vec2(12, 4), Vec2(8, 6), Vec2(4, 2),
+                          Vec2(0, -3), Vec2(-2, -6)}) {
+    camera->object->SetPosition({view.x, 30, view.y});
+    Draw();
+    redraws += renderer.Statistics().shadowRedraws;
+    // Each block's shadow lies 3 to 7 metres beyond it, and a metre to either side. Its edges are left unchecked.
+    const auto shades = [&](int across, int z, float margin) {
+      return std::ranges::any_of(blocks, [&](Vec3 block) {
+        const float beyond = static_cast<float>(across) + view.x - block.x;
+        return beyond > 3.5f - margin && beyond < 6.5f + margin &&
+               std::abs(static_cast<float>(z) + view.y - block.z) < 0.5f + margin;
+      });
+    };
+    for (int z = -9; z <= 9; ++z) {
+      for (int across = -9; across <= 9; ++across) {
+        const bool expected = shades(across, z, 0);
+        if (expected || !shades(across, z, 1)) {
+          EXPECT_EQ(IsShaded(across, z), expected) << view.x << ", " << view.y << ": " << across << ", " << z;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(redraws, 0);
+}
+
 TEST_F(Drawing, AnOverlayModelLiesBetweenThePanelsBehindAndBeforeIt) {
   camera->cullingMask = ~LayerMask::Of({"Preview"});
   Spawn(R"({"position": [0, 0, 0], "rotation": [90, 0, 0],

@@ -61,6 +61,7 @@ ShadowMap::ShadowMap(int size)
 Mat4 ShadowMap::ToTexture() const { return glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * _toClip; }
 
 void ShadowMap::Cover(const Camera& camera, float floor, Vec2 sunAngles, float distance) {
+  _shift = glm::ivec2(0);
   const Quat toSun = glm::conjugate(FromEuler({sunAngles, 0}));
   const Bounds needed = Receivers(camera, floor, toSun, distance);
   const float wanted = std::max({needed.Size().x, needed.Size().y, 1.f}) * kSlack;
@@ -70,16 +71,23 @@ void ShadowMap::Cover(const Camera& camera, float floor, Vec2 sunAngles, float d
   const float side = std::pow(kSizeStep, std::ceil(std::log(wanted) / std::log(kSizeStep)));
   const float texel = side / static_cast<float>(size);
   const Vec2 corner = glm::round((Vec2(needed.Center()) - side / 2) / texel) * texel;
-  _area = {{corner, needed.min.z - kCasterReach}, {corner + side, needed.max.z + side / 4}};
+  const glm::ivec2 shift = glm::round((corner - Vec2(_area.min)) / texel);
+  // Of the same size and depth, the layer drawn for the old area can slide over to the new one.
+  const bool slides = sunAngles == _sunAngles && !_area.IsEmpty() && side == _area.Size().x &&
+                      glm::all(glm::lessThan(glm::abs(shift), glm::ivec2(size / 2))) &&
+                      needed.min.z - kCasterReach / 2 >= _area.min.z && needed.max.z <= _area.max.z;
+  _shift = slides ? shift : glm::ivec2(0);
+  _area = slides ? Bounds{{corner, _area.min.z}, {corner + side, _area.max.z}}
+                 : Bounds{{corner, needed.min.z - kCasterReach}, {corner + side, needed.max.z + side / 2}};
   _sunAngles = sunAngles;
   _toClip = glm::orthoLH_NO(_area.min.x, _area.max.x, _area.min.y, _area.max.y, _area.min.z, _area.max.z) *
             glm::mat4_cast(toSun);
   _frustum = Frustum(_toClip);
-  _sceneryDigest = 0;
+  if (!slides) _sceneryDigest = 0;
   _coveredAt = _frame;
 }
 
-bool ShadowMap::IsStill(const MeshRenderer& model, std::uint64_t state) {
+ShadowMap::Sighting& ShadowMap::Sight(const MeshRenderer& model, std::uint64_t state) {
   // What a new area holds is most likely scenery, and what turns up in it later most likely a bullet. A figure and
   // what it carries move even while they stand still, and what has moved once is likely to move again: each of them
   // would have the scenery drawn anew when it set off.
@@ -94,15 +102,18 @@ bool ShadowMap::IsStill(const MeshRenderer& model, std::uint64_t state) {
   }
   sighting.moves |= std::exchange(sighting.state, state) != state;
   sighting.seen = _frame;
-  return !sighting.moves && _frame >= sighting.stillFrom;
+  return sighting;
 }
 
 bool ShadowMap::Update(const Camera& camera, float floor, const Light& light, ModelQueue& queue) {
   ++_frame;
   Cover(camera, floor, light.sunAngles, light.shadowDistance);
+  const std::vector<glm::ivec4> uncovered = Uncovered(_shift);
 
   std::vector<const MeshRenderer*> scenery, moving;
   std::uint64_t digest = 1;
+  // Whether the scenery changed where the layer already holds it.
+  bool changedWithin = false;
   for (const MeshRenderer* model : Stage::Get().meshes.All()) {
     const Object& object = *model->object;
     if (!model->castsShadow || model->unlit || model->color.a < 1 || !camera.cullingMask.Has(object.Layer()) ||
@@ -113,17 +124,34 @@ bool ShadowMap::Update(const Camera& camera, float floor, const Light& light, Mo
     }
     const std::uint64_t state =
         Mix(Mix(object.Id(), object.PoseVersion()), reinterpret_cast<std::uintptr_t>(model->mesh.GetGeometry().get()));
-    const bool still = IsStill(*model, state);
+    Sighting& sighting = Sight(*model, state);
+    const bool still = !sighting.moves && _frame >= sighting.stillFrom;
+    const bool wasCovered = sighting.covered == _frame - 1;
+    if (wasCovered ? still != sighting.scenery : still && !Within(TexelsUnder(*model), uncovered)) {
+      changedWithin = true;
+    }
+    sighting.covered = _frame;
+    sighting.scenery = still;
     (still ? scenery : moving).push_back(model);
     if (still) digest = Mix(digest, state);
   }
-  std::erase_if(_sightings, [this](const auto& entry) { return entry.second.seen != _frame; });
+  std::erase_if(_sightings, [&](const auto& entry) {
+    const Sighting& sighting = entry.second;
+    if (sighting.seen == _frame) return false;
+    changedWithin |= sighting.scenery && sighting.covered == _frame - 1;
+    return true;
+  });
 
   glBindTexture(GL_TEXTURE_2D, 0);
   glViewport(0, 0, size, size);
   glm::ivec4 stale = _moved;
-  const bool redrawn = std::exchange(_sceneryDigest, digest) != digest;
-  if (redrawn) {
+  const bool changed = std::exchange(_sceneryDigest, digest) != digest;
+  const bool slides = !uncovered.empty() && !changedWithin;
+  const bool redraws = !slides && (changed || !uncovered.empty());
+  if (slides) {
+    Slide(scenery, uncovered, queue);
+    stale = {0, 0, size, size};
+  } else if (redraws) {
     glBindFramebuffer(GL_FRAMEBUFFER, _scenery.framebuffer);
     glClear(GL_DEPTH_BUFFER_BIT);
     DrawCasters(scenery, queue);
@@ -138,32 +166,79 @@ bool ShadowMap::Update(const Camera& camera, float floor, const Light& light, Mo
   }
   DrawCasters(moving, queue);
   _moved = TexelsUnder(moving);
-  return redrawn;
+  return redraws;
 }
 
-glm::ivec4 ShadowMap::TexelsUnder(const std::vector<const MeshRenderer*>& casters) const {
-  Bounds covered;
-  for (const MeshRenderer* model : casters) {
-    const Bounds bounds = model->WorldBounds().Transformed(_toClip);
-    covered.Include(bounds.min);
-    covered.Include(bounds.max);
+std::vector<glm::ivec4> ShadowMap::Uncovered(glm::ivec2 shift) const {
+  // Each band takes in the texels next to it too: the old area's rim, which was kept clear, slides in there.
+  std::vector<glm::ivec4> bands;
+  if (shift.x > 0) bands.emplace_back(size - shift.x - 1, 0, size, size);
+  if (shift.x < 0) bands.emplace_back(0, 0, 1 - shift.x, size);
+  if (shift.y > 0) bands.emplace_back(0, size - shift.y - 1, size, size);
+  if (shift.y < 0) bands.emplace_back(0, 0, size, 1 - shift.y);
+  return bands;
+}
+
+bool ShadowMap::Within(glm::ivec4 texels, const std::vector<glm::ivec4>& bands) {
+  return std::ranges::any_of(bands, [&](glm::ivec4 band) {
+    return glm::all(glm::greaterThanEqual(glm::ivec2(texels), glm::ivec2(band)) &&
+                    glm::lessThanEqual(glm::ivec2(texels.z, texels.w), glm::ivec2(band.z, band.w)));
+  });
+}
+
+void ShadowMap::Slide(const std::vector<const MeshRenderer*>& scenery, const std::vector<glm::ivec4>& uncovered,
+                      ModelQueue& queue) {
+  // What both areas share moves over into the other layer, which then holds the scenery.
+  const glm::ivec2 from = glm::max(_shift, 0), to = glm::min(glm::ivec2(size) + _shift, size);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _scenery.framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _whole.framebuffer);
+  glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x - _shift.x, from.y - _shift.y, to.x - _shift.x, to.y - _shift.y,
+                    GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  std::swap(_scenery, _whole);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, _scenery.framebuffer);
+  for (const glm::ivec4 band : uncovered) {
+    std::vector<const MeshRenderer*> casters;
+    for (const MeshRenderer* model : scenery) {
+      const glm::ivec4 texels = TexelsUnder(*model);
+      if (texels.x < band.z && band.x < texels.z && texels.y < band.w && band.y < texels.w) casters.push_back(model);
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(band.x, band.y, band.z - band.x, band.w - band.y);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawCasters(casters, queue, band);
   }
-  if (covered.IsEmpty()) return glm::ivec4(0);
+}
+
+glm::ivec4 ShadowMap::TexelsUnder(const MeshRenderer& caster) const {
+  const Bounds bounds = caster.WorldBounds().Transformed(_toClip);
   // A texel to spare on each side, for what rounding puts on the edge.
   const auto texel = [&](float clip, float (*round)(float), int spare) {
     return std::clamp(static_cast<int>(round((clip * 0.5f + 0.5f) * static_cast<float>(size))) + spare, 0, size);
   };
-  return {texel(covered.min.x, std::floor, -1), texel(covered.min.y, std::floor, -1),
-          texel(covered.max.x, std::ceil, 1), texel(covered.max.y, std::ceil, 1)};
+  return {texel(bounds.min.x, std::floor, -1), texel(bounds.min.y, std::floor, -1), texel(bounds.max.x, std::ceil, 1),
+          texel(bounds.max.y, std::ceil, 1)};
 }
 
-void ShadowMap::DrawCasters(const std::vector<const MeshRenderer*>& casters, ModelQueue& queue) const {
+glm::ivec4 ShadowMap::TexelsUnder(const std::vector<const MeshRenderer*>& casters) const {
+  glm::ivec4 covered(size, size, 0, 0);
+  for (const MeshRenderer* model : casters) {
+    const glm::ivec4 texels = TexelsUnder(*model);
+    covered = {glm::min(glm::ivec2(covered), glm::ivec2(texels)),
+               glm::max(glm::ivec2(covered.z, covered.w), glm::ivec2(texels.z, texels.w))};
+  }
+  return casters.empty() ? glm::ivec4(0) : covered;
+}
+
+void ShadowMap::DrawCasters(const std::vector<const MeshRenderer*>& casters, ModelQueue& queue,
+                            glm::ivec4 texels) const {
   for (const MeshRenderer* model : casters) queue.AddCaster(*model, _frustum);
   _program.Use();
   _program.Set("toClip", _toClip);
   // The rim stays clear, so that all beyond the map lies in the sun.
+  texels = {glm::max(glm::ivec2(texels), 1), glm::min(glm::ivec2(texels.z, texels.w), size - 1)};
   glEnable(GL_SCISSOR_TEST);
-  glScissor(1, 1, size - 2, size - 2);
+  glScissor(texels.x, texels.y, texels.z - texels.x, texels.w - texels.y);
   // Faces that the sun grazes are pushed back, or they would shade themselves in stripes.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 1);

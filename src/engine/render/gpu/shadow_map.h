@@ -46,13 +46,24 @@ class ShadowMap {
     std::int64_t seen = 0;
     std::uint32_t object = 0;  ///< Its object's id: the renderer's address may come to hold another.
     bool moves = false;
+    std::int64_t covered = -1;  ///< The last frame in which it was in the area,
+    bool scenery = false;       ///< and whether it was drawn as scenery then.
   };
 
   void Cover(const Camera& camera, float floor, Vec2 sunAngles, float distance);
-  bool IsStill(const MeshRenderer& model, std::uint64_t state);
-  void DrawCasters(const std::vector<const MeshRenderer*>& casters, ModelQueue& queue) const;
+  Sighting& Sight(const MeshRenderer& model, std::uint64_t state);
+  /// The bands of texels that a slide by that many texels brings into the area.
+  std::vector<glm::ivec4> Uncovered(glm::ivec2 shift) const;
+  static bool Within(glm::ivec4 texels, const std::vector<glm::ivec4>& bands);
+  /// Moves the scenery's layer along with the area, and draws what that brings in.
+  void Slide(const std::vector<const MeshRenderer*>& scenery, const std::vector<glm::ivec4>& uncovered,
+             ModelQueue& queue);
+  /// Within those texels, from the lower corner to the upper one.
+  void DrawCasters(const std::vector<const MeshRenderer*>& casters, ModelQueue& queue,
+                   glm::ivec4 texels = glm::ivec4(0, 0, 1 << 30, 1 << 30)) const;
   /// The texels, from the lower corner to the upper one, that the casters may have drawn on.
   glm::ivec4 TexelsUnder(const std::vector<const MeshRenderer*>& casters) const;
+  glm::ivec4 TexelsUnder(const MeshRenderer& caster) const;
 
   gl::Program _program;
   Layer _scenery;
@@ -65,6 +76,7 @@ class ShadowMap {
   glm::ivec4 _moved{0};  ///< TexelsUnder the moving casters in `_whole`.
   std::int64_t _frame = 0;
   std::int64_t _coveredAt = 0;  ///< The frame in which the area was chosen.
+  glm::ivec2 _shift{0};         ///< The texels by which the area then slid, if it could.
   std::unordered_map<const MeshRenderer*, Sighting> _sightings;
 };
 
