@@ -71,12 +71,12 @@ void ShadowMap::Cover(const Camera& camera, float floor, Vec2 sunAngles, float d
   const float side = std::pow(kSizeStep, std::ceil(std::log(wanted) / std::log(kSizeStep)));
   const float texel = side / static_cast<float>(size);
   const Vec2 corner = glm::round((Vec2(needed.Center()) - side / 2) / texel) * texel;
-  const glm::ivec2 shift = glm::round((corner - Vec2(_area.min)) / texel);
+  const Vec2 moved = glm::round((corner - Vec2(_area.min)) / texel);
   // Of the same size and depth, the layer drawn for the old area can slide over to the new one.
   const bool slides = sunAngles == _sunAngles && !_area.IsEmpty() && side == _area.Size().x &&
-                      glm::all(glm::lessThan(glm::abs(shift), glm::ivec2(size / 2))) &&
+                      glm::all(glm::lessThan(glm::abs(moved), Vec2(static_cast<float>(size / 2)))) &&
                       needed.min.z - kCasterReach / 2 >= _area.min.z && needed.max.z <= _area.max.z;
-  _shift = slides ? shift : glm::ivec2(0);
+  _shift = slides ? glm::ivec2(moved) : glm::ivec2(0);
   _area = slides ? Bounds{{corner, _area.min.z}, {corner + side, _area.max.z}}
                  : Bounds{{corner, needed.min.z - kCasterReach}, {corner + side, needed.max.z + side / 2}};
   _sunAngles = sunAngles;
@@ -212,9 +212,11 @@ void ShadowMap::Slide(const std::vector<const MeshRenderer*>& scenery, const std
 
 glm::ivec4 ShadowMap::TexelsUnder(const MeshRenderer& caster) const {
   const Bounds bounds = caster.WorldBounds().Transformed(_toClip);
+  if (bounds.IsEmpty()) return glm::ivec4(0);
   // A texel to spare on each side, for what rounding puts on the edge.
   const auto texel = [&](float clip, float (*round)(float), int spare) {
-    return std::clamp(static_cast<int>(round((clip * 0.5f + 0.5f) * static_cast<float>(size))) + spare, 0, size);
+    const float texels = std::clamp(round((clip * 0.5f + 0.5f) * static_cast<float>(size)), -1.f, size + 1.f);
+    return std::clamp(static_cast<int>(texels) + spare, 0, size);
   };
   return {texel(bounds.min.x, std::floor, -1), texel(bounds.min.y, std::floor, -1), texel(bounds.max.x, std::ceil, 1),
           texel(bounds.max.y, std::ceil, 1)};
