@@ -11,8 +11,9 @@ namespace engine {
 
 /// The scene's depth as the sun sees it, over the ground that a camera shows.
 ///
-/// Scenery is drawn into a layer that is kept until the camera leaves its area or some of it changes. A frame then
-/// costs a copy of the part of that layer that the last frame's moving things covered, and the few things that move.
+/// Scenery is drawn into a layer that is kept until some of it changes. When the camera leaves the layer's area, the
+/// layer slides along with it and only the band that comes into the area is drawn. A frame then costs a copy of the
+/// part of that layer that the last frame's moving things covered, and the few things that move.
 class ShadowMap {
  public:
   explicit ShadowMap(int size);
