@@ -60,13 +60,12 @@ ShadowMap::ShadowMap(int size)
 
 Mat4 ShadowMap::ToTexture() const { return glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * _toClip; }
 
-void ShadowMap::Cover(const Camera& camera, float floor, Vec2 sunAngles, float distance) {
-  _shift = glm::ivec2(0);
+glm::ivec2 ShadowMap::Cover(const Camera& camera, float floor, Vec2 sunAngles, float distance) {
   const Quat toSun = glm::conjugate(FromEuler({sunAngles, 0}));
   const Bounds needed = Receivers(camera, floor, toSun, distance);
   const float wanted = std::max({needed.Size().x, needed.Size().y, 1.f}) * kSlack;
   const bool covered = glm::all(glm::lessThanEqual(_area.min, needed.min) && glm::lessThanEqual(needed.max, _area.max));
-  if (covered && sunAngles == _sunAngles && _area.Size().x < wanted * kSizeStep * kSizeStep) return;
+  if (covered && sunAngles == _sunAngles && _area.Size().x < wanted * kSizeStep * kSizeStep) return glm::ivec2(0);
 
   const float side = std::pow(kSizeStep, std::ceil(std::log(wanted) / std::log(kSizeStep)));
   const float texel = side / static_cast<float>(size);
@@ -76,7 +75,6 @@ void ShadowMap::Cover(const Camera& camera, float floor, Vec2 sunAngles, float d
   const bool slides = sunAngles == _sunAngles && !_area.IsEmpty() && side == _area.Size().x &&
                       glm::all(glm::lessThan(glm::abs(moved), Vec2(static_cast<float>(size / 2)))) &&
                       needed.min.z - kCasterReach / 2 >= _area.min.z && needed.max.z <= _area.max.z;
-  _shift = slides ? glm::ivec2(moved) : glm::ivec2(0);
   _area = slides ? Bounds{{corner, _area.min.z}, {corner + side, _area.max.z}}
                  : Bounds{{corner, needed.min.z - kCasterReach}, {corner + side, needed.max.z + side / 2}};
   _sunAngles = sunAngles;
@@ -85,6 +83,7 @@ void ShadowMap::Cover(const Camera& camera, float floor, Vec2 sunAngles, float d
   _frustum = Frustum(_toClip);
   if (!slides) _sceneryDigest = 0;
   _coveredAt = _frame;
+  return slides ? glm::ivec2(moved) : glm::ivec2(0);
 }
 
 ShadowMap::Sighting& ShadowMap::Sight(const MeshRenderer& model, std::uint64_t state) {
@@ -107,8 +106,8 @@ ShadowMap::Sighting& ShadowMap::Sight(const MeshRenderer& model, std::uint64_t s
 
 bool ShadowMap::Update(const Camera& camera, float floor, const Light& light, ModelQueue& queue) {
   ++_frame;
-  Cover(camera, floor, light.sunAngles, light.shadowDistance);
-  const std::vector<glm::ivec4> uncovered = Uncovered(_shift);
+  const glm::ivec2 shift = Cover(camera, floor, light.sunAngles, light.shadowDistance);
+  const std::vector<glm::ivec4> uncovered = Uncovered(shift);
 
   std::vector<const MeshRenderer*> scenery, moving;
   std::uint64_t digest = 1;
@@ -149,7 +148,7 @@ bool ShadowMap::Update(const Camera& camera, float floor, const Light& light, Mo
   const bool slides = !uncovered.empty() && !changedWithin;
   const bool redraws = !slides && (changed || !uncovered.empty());
   if (slides) {
-    Slide(scenery, uncovered, queue);
+    Slide(shift, scenery, uncovered, queue);
     stale = {0, 0, size, size};
   } else if (redraws) {
     glBindFramebuffer(GL_FRAMEBUFFER, _scenery.framebuffer);
@@ -181,28 +180,27 @@ std::vector<glm::ivec4> ShadowMap::Uncovered(glm::ivec2 shift) const {
 
 bool ShadowMap::Within(glm::ivec4 texels, const std::vector<glm::ivec4>& bands) {
   return std::ranges::any_of(bands, [&](glm::ivec4 band) {
-    return glm::all(glm::greaterThanEqual(glm::ivec2(texels), glm::ivec2(band)) &&
-                    glm::lessThanEqual(glm::ivec2(texels.z, texels.w), glm::ivec2(band.z, band.w)));
+    return band.x <= texels.x && band.y <= texels.y && texels.z <= band.z && texels.w <= band.w;
   });
 }
 
-void ShadowMap::Slide(const std::vector<const MeshRenderer*>& scenery, const std::vector<glm::ivec4>& uncovered,
-                      ModelQueue& queue) {
+bool ShadowMap::Overlap(glm::ivec4 a, glm::ivec4 b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; }
+
+void ShadowMap::Slide(glm::ivec2 shift, const std::vector<const MeshRenderer*>& scenery,
+                      const std::vector<glm::ivec4>& uncovered, ModelQueue& queue) {
   // What both areas share moves over into the other layer, which then holds the scenery.
-  const glm::ivec2 from = glm::max(_shift, 0), to = glm::min(glm::ivec2(size) + _shift, size);
+  const glm::ivec2 from = glm::max(shift, 0), to = glm::min(glm::ivec2(size) + shift, size);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _scenery.framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _whole.framebuffer);
-  glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x - _shift.x, from.y - _shift.y, to.x - _shift.x, to.y - _shift.y,
+  glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x - shift.x, from.y - shift.y, to.x - shift.x, to.y - shift.y,
                     GL_DEPTH_BUFFER_BIT, GL_NEAREST);
   std::swap(_scenery, _whole);
 
   glBindFramebuffer(GL_FRAMEBUFFER, _scenery.framebuffer);
   for (const glm::ivec4 band : uncovered) {
     std::vector<const MeshRenderer*> casters;
-    for (const MeshRenderer* model : scenery) {
-      const glm::ivec4 texels = TexelsUnder(*model);
-      if (texels.x < band.z && band.x < texels.z && texels.y < band.w && band.y < texels.w) casters.push_back(model);
-    }
+    std::ranges::copy_if(scenery, std::back_inserter(casters),
+                         [&](const MeshRenderer* model) { return Overlap(TexelsUnder(*model), band); });
     glEnable(GL_SCISSOR_TEST);
     glScissor(band.x, band.y, band.z - band.x, band.w - band.y);
     glClear(GL_DEPTH_BUFFER_BIT);

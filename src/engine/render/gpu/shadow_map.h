@@ -51,14 +51,16 @@ class ShadowMap {
     bool scenery = false;       ///< and whether it was drawn as scenery then.
   };
 
-  void Cover(const Camera& camera, float floor, Vec2 sunAngles, float distance);
+  /// The texels by which the area slid, when the layer can slide along with it.
+  glm::ivec2 Cover(const Camera& camera, float floor, Vec2 sunAngles, float distance);
   Sighting& Sight(const MeshRenderer& model, std::uint64_t state);
   /// The bands of texels that a slide by that many texels brings into the area.
   std::vector<glm::ivec4> Uncovered(glm::ivec2 shift) const;
   static bool Within(glm::ivec4 texels, const std::vector<glm::ivec4>& bands);
+  static bool Overlap(glm::ivec4 a, glm::ivec4 b);
   /// Moves the scenery's layer along with the area, and draws what that brings in.
-  void Slide(const std::vector<const MeshRenderer*>& scenery, const std::vector<glm::ivec4>& uncovered,
-             ModelQueue& queue);
+  void Slide(glm::ivec2 shift, const std::vector<const MeshRenderer*>& scenery,
+             const std::vector<glm::ivec4>& uncovered, ModelQueue& queue);
   /// Within those texels, from the lower corner to the upper one.
   void DrawCasters(const std::vector<const MeshRenderer*>& casters, ModelQueue& queue,
                    glm::ivec4 texels = glm::ivec4(0, 0, 1 << 30, 1 << 30)) const;
@@ -77,7 +79,6 @@ class ShadowMap {
   glm::ivec4 _moved{0};  ///< TexelsUnder the moving casters in `_whole`.
   std::int64_t _frame = 0;
   std::int64_t _coveredAt = 0;  ///< The frame in which the area was chosen.
-  glm::ivec2 _shift{0};         ///< The texels by which the area then slid, if it could.
   std::unordered_map<const MeshRenderer*, Sighting> _sightings;
 };
 
