@@ -9,7 +9,6 @@
 #include "game/core/screen/confirm_panel_vo.h"
 #include "game/core/screen/level_popup_records.h"
 #include "game/core/screen/screen_manager.h"
-#include "game/core/unbound/promotion_screens.h"
 #include "game/devtools/debug_screen.h"
 #include "game/model/missions/mission_model.h"
 #include "game/model/player/player_model.h"
@@ -22,6 +21,7 @@
 #include "game/ui/lobby/punch/reward_screen.h"
 #include "game/ui/lobby/settings/badge_panel.h"
 #include "game/ui/lobby/weapon_wheel/gun_shop.h"
+#include "game/wiring/unbound/promotion_screens.h"
 
 namespace drive {
 namespace {

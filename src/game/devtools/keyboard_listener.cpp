@@ -4,7 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ioc/context.h"
-#include "game/core/unbound/commands.h"
+#include "game/core/unbound/language_command.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "game/core/audio/audio_manager.h"
-#include "game/core/contexts/contexts.h"
 #include "game/core/loading/scene_model.h"
 #include "game/services/connection/net_connection_service.h"
+#include "game/ui/audio_manager.h"
+#include "game/wiring/contexts/contexts.h"
 #include "tests/game/ui/level/hud_fixture.h"
 
 namespace game {

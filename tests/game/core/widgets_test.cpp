@@ -1,13 +1,13 @@
 #include "engine/input/input.h"
 #include "engine/render/lighting.h"
-#include "game/core/audio/audio_manager.h"
 #include "game/core/audio/play_sound.h"
 #include "game/core/screen/panel.h"
 #include "game/core/settings/keyboard_avoider.h"
-#include "game/core/settings/settings_widgets.h"
 #include "game/core/swipe/swipe_manager.h"
 #include "game/core/time/timer.h"
 #include "game/model/player/player_model.h"
+#include "game/ui/audio_manager.h"
+#include "game/ui/settings_widgets.h"
 #include "tests/game/game_test.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "engine/nav/nav.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/enemies/sensors/enemy_sensor.h"
-#include "game/level/collectibles/collect_data.h"
+#include "game/model/items/collect_data.h"
 #include "game/model/items/item_model.h"
 #include "game/model/session/game_model.h"
 #include "game/model/team/trooper_model.h"

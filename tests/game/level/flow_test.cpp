@@ -1,4 +1,3 @@
-#include "game/core/audio/audio_manager.h"
 #include "game/core/loading/bundle_model.h"
 #include "game/level/flow/level_session_clock.h"
 #include "game/level/layout/terrain.h"
@@ -8,6 +7,7 @@
 #include "game/model/team/team_model.h"
 #include "game/model/wallet/wallet_model.h"
 #include "game/squad/units/damage_taker.h"
+#include "game/ui/audio_manager.h"
 #include "platform/desktop/stand_ins/ad_stand_in.h"
 #include "tests/game/level/level_test.h"
 

@@ -3,10 +3,10 @@
 #include "drive/level_steps.h"
 #include "engine/nav/nav.h"
 #include "engine/render/camera.h"
-#include "game/core/contexts/contexts.h"
 #include "game/level/cameras/level_camera.h"
 #include "game/level/layout/terrain.h"
 #include "game/model/team/team_model.h"
+#include "game/wiring/contexts/contexts.h"
 
 using namespace game;
 

@@ -1,7 +1,7 @@
 #include "engine/ui/text.h"
-#include "game/level/collectibles/collect_data.h"
 #include "game/level/quests/quest_data.h"
 #include "game/level/quests/triggers.h"
+#include "game/model/items/collect_data.h"
 #include "game/model/missions/result_model.h"
 #include "game/model/session/game_model.h"
 #include "tests/game/level/level_test.h"

@@ -1,6 +1,7 @@
 #include "game/core/records/records.h"
-#include "game/level/collectibles/collect_data.h"
+#include "game/core/services/purchase_service.h"
 #include "game/model/config/config_model.h"
+#include "game/model/items/collect_data.h"
 #include "game/model/items/inventory_model.h"
 #include "game/model/items/item_model.h"
 #include "game/model/missions/mission_model.h"
@@ -11,7 +12,6 @@
 #include "game/model/team/trooper_model.h"
 #include "game/model/unbound/dummy_cloud_save_service.h"
 #include "game/model/unbound/local_commands.h"
-#include "game/services/store/purchase_service.h"
 #include "platform/desktop/stand_ins/store_stand_in.h"
 #include "tests/game/model/model_test.h"
 

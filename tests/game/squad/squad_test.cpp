@@ -1,6 +1,6 @@
 #include "engine/nav/nav.h"
 #include "game/core/screen/panel.h"
-#include "game/level/collectibles/collect_data.h"
+#include "game/model/items/collect_data.h"
 #include "game/model/items/item_model.h"
 #include "game/model/session/game_model.h"
 #include "game/services/connection/net_connection_service.h"

@@ -1,7 +1,7 @@
 #include "game/core/rate_us/rate_us_panel.h"
 
-#include "game/core/application/application_commands.h"
-#include "game/services/tracking/tracking_service.h"
+#include "game/core/services/tracking_service.h"
+#include "platform/host.h"
 
 namespace game {
 
@@ -36,5 +36,7 @@ void RateUsPanelMediator::Close() {
   if (const auto request = view->VoAs<PanelVo>(); request && request->OnCancel) request->OnCancel();
   object->Destroy();
 }
+
+void OpenStorePage() { Host().application->OpenUrl("market://details?id=" + Host().application->Facts().identifier); }
 
 }  // namespace game

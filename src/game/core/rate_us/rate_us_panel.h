@@ -29,4 +29,7 @@ class RateUsPanelMediator : public Mediator<RateUsPanelView> {
   Inject<ITrackingService> trackingService;
 };
 
+/// Opens this application's page in the platform's store.
+void OpenStorePage();
+
 }  // namespace game

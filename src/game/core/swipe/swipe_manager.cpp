@@ -1,7 +1,7 @@
 #include "game/core/swipe/swipe_manager.h"
 
 #include "game/core/events/events.h"
-#include "game/devtools/input_helper.h"
+#include "game/core/swipe/input_helper.h"
 
 namespace game {
 

@@ -30,10 +30,6 @@ constexpr float kShakeSeconds = 2;
 constexpr float kShakeStrength = 3;
 constexpr double kReadyDelay = 2;
 
-struct MainLevelCamera {
-  Ref<Camera> camera;
-};
-
 void TurnTowards(Object& rig, float yaw, float& velocity, float smoothTime) {
   const float from = rig.Euler().y;
   rig.SetEuler({0, SmoothDamp(from, from + DeltaAngle(from, yaw), velocity, smoothTime, Time::kFixedDelta), 0});
@@ -57,7 +53,7 @@ float SignedAngle(Vec2 from, Vec2 to) {
 REGISTER_COMPONENT(LevelCamera);
 REGISTER_COMPONENT(LevelCamRotate);
 
-Ref<Camera> LevelCamera::main() { return PerRun<MainLevelCamera>().camera; }
+Ref<Camera> LevelCamera::main() { return MainLevelCamera::Get(); }
 
 void LevelCamera::Face(Object& object) {
   if (const Ref<Camera> camera = main()) object.LookAt(camera->object->Position());

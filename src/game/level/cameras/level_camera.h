@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/core/prelude.h"
+#include "game/squad/units/surroundings.h"
 
 namespace engine {
 class Camera;
@@ -105,12 +106,12 @@ class LevelCamRotate : public Component {
   float _rotVelocity = 0;
 };
 
-class LevelCameraMediator : public Mediator<LevelCamera> {
+class LevelCameraMediator : public Mediator<LevelCamera>, public ICameraRig {
  public:
   void OnRegister() override;
 
   /// Shakes the camera and plays the blast's sound. Explosions find this mediator among the camera's parents.
-  void OnExplosion();
+  void OnExplosion() override;
 
  private:
   void UpdateTargets();

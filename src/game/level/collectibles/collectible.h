@@ -5,7 +5,7 @@
 
 #include "engine/render/effects.h"
 #include "engine/render/mesh.h"
-#include "game/level/collectibles/collect_data.h"
+#include "game/model/items/collect_data.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "game/level/collectibles/collect_data.h"
+#include "game/model/items/collect_data.h"
 
 namespace game {
 

@@ -6,7 +6,6 @@
 #include "game/core/loading/scene_model.h"
 #include "game/core/screen/panel.h"
 #include "game/core/startup/onboarding_tracker.h"
-#include "game/enemies/units/enemy.h"
 #include "game/level/flow/level_session_clock.h"
 #include "game/level/popups/bubble.h"
 #include "game/level/popups/score_flyer.h"
@@ -130,7 +129,6 @@ void LevelLoadedCommand::RouteSounds() {
 void LevelLoadedCommand::FillPools() {
   Bullet::Pool(50);
   Grenade::Pool(6);
-  if (missionModel->HasSurvivalQuest()) Enemy::Pool(30);
   ScoreFlyer::Pool(15);
   Bubble::Pool(3);
   Rocket::Pool(10);

@@ -4,10 +4,10 @@
 
 #include "engine/ioc/context.h"
 #include "game/core/events/events.h"
-#include "game/level/collectibles/collect_data.h"
-#include "game/level/flow/level_outcome.h"
+#include "game/model/items/collect_data.h"
 #include "game/model/missions/mission_model.h"
 #include "game/model/session/game_model.h"
+#include "game/model/session/level_outcome.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/core/events/events.h"
-#include "game/level/collectibles/collect_data.h"
+#include "game/model/items/collect_data.h"
 #include "game/model/missions/mission_model.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #include "game/model/achievements/achievement_service.h"
 
 #include "game/core/events/events.h"
+#include "game/core/services/achievements_service.h"
 #include "game/model/player/player_model.h"
 #include "game/model/table.h"
 #include "game/model/wallet/wallet_model.h"
-#include "game/services/achievements/achievements_service.h"
 
 namespace game {
 

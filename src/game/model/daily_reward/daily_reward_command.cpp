@@ -3,13 +3,13 @@
 #include "game/core/events/events.h"
 #include "game/core/localization/localization_service.h"
 #include "game/core/records/records.h"
+#include "game/core/services/notification_service.h"
+#include "game/core/services/tracking_service.h"
 #include "game/model/daily_reward/daily_reward_model.h"
 #include "game/model/items/inventory_model.h"
 #include "game/model/items/item_model.h"
 #include "game/model/player/player_model.h"
 #include "game/model/wallet/wallet_model.h"
-#include "game/services/notifications/notification_service.h"
-#include "game/services/tracking/tracking_service.h"
 #include "platform/host.h"
 
 namespace game {

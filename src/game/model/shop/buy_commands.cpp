@@ -2,14 +2,14 @@
 
 #include "game/core/records/records.h"
 #include "game/core/screen/popup_records.h"
-#include "game/level/collectibles/collect_data.h"
+#include "game/core/services/tracking_service.h"
+#include "game/model/items/collect_data.h"
 #include "game/model/items/inventory_model.h"
 #include "game/model/items/item_model.h"
 #include "game/model/shop/shop_model.h"
 #include "game/model/statistics/statistic_model.h"
 #include "game/model/team/team_model.h"
 #include "game/model/wallet/wallet_model.h"
-#include "game/services/tracking/tracking_service.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "game/model/shop/store_commands.h"
 
 #include "game/core/events/events.h"
+#include "game/core/services/purchase_service.h"
 #include "game/model/player/player_model.h"
 #include "game/model/shop/purchase_model.h"
 #include "game/model/table.h"
 #include "game/model/wallet/wallet_model.h"
-#include "game/services/store/purchase_service.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "game/core/events/lobby_events.h"
 #include "game/core/localization/localization_service.h"
 #include "game/core/screen/confirm_panel_vo.h"
+#include "game/core/services/purchase_service.h"
 #include "game/model/session/game_model.h"
-#include "game/services/store/purchase_service.h"
 
 namespace game {
 

@@ -5,8 +5,7 @@
 #include "game/model/items/item_model.h"
 #include "game/model/player/player_model.h"
 #include "game/model/team/trooper_model.h"
-#include "game/squad/trooper/trooper.h"
-#include "game/squad/units/damage_taker.h"
+#include "game/model/team/unit_interfaces.h"
 
 namespace game {
 
@@ -17,14 +16,14 @@ constexpr int kEndOfWeaponIds = 99'999'999;
 
 bool IsAlive(const Ref<Object>& trooper) {
   if (!trooper) return false;
-  const auto health = trooper->Get<DamageTaker>();
-  return !health || !health->IsDead;
+  const auto health = trooper->Get<IVitals>();
+  return !health || !health->IsFallen();
 }
 
 }  // namespace
 
 void AssignedTrooperVo::Revive() {
-  const auto trooper = TrooperObject ? TrooperObject->Get<Trooper>() : nullptr;
+  const auto trooper = TrooperObject ? TrooperObject->Get<IRevivable>() : nullptr;
   if (!trooper) return;
   trooper->Revive();
   IsDead = false;

@@ -2,7 +2,8 @@
 
 #include "game/core/events/events.h"
 #include "game/core/records/records.h"
-#include "game/level/collectibles/collect_data.h"
+#include "game/core/services/purchase_service.h"
+#include "game/model/items/collect_data.h"
 #include "game/model/items/inventory_model.h"
 #include "game/model/items/item_model.h"
 #include "game/model/shop/buy_commands.h"
@@ -10,7 +11,6 @@
 #include "game/model/shop/store_gate.h"
 #include "game/model/team/team_model.h"
 #include "game/model/wallet/wallet_model.h"
-#include "game/services/store/purchase_service.h"
 
 namespace game {
 

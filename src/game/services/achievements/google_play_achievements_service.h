@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "game/services/achievements/achievements_service.h"
+#include "game/core/services/achievements_service.h"
 #include "game/services/achievements/google_play_service.h"
 #include "platform/player_identity.h"
 

@@ -3,18 +3,9 @@
 #include <string>
 
 #include "game/core/prelude.h"
+#include "game/core/services/notification_service.h"
 
 namespace game {
-
-/// Reminders that show outside the game.
-class INotificationService {
- public:
-  virtual ~INotificationService() = default;
-
-  virtual void Cancel(int id) = 0;
-  /// The delay is at least a second.
-  virtual void Schedule(int id, int afterSeconds, const std::string& message) = 0;
-};
 
 class LocalNotificationService : public Service, public INotificationService {
  public:

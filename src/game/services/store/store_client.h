@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/services/store/purchase_service.h"
+#include "game/core/services/purchase_service.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/services/achievements/achievements_service.h"
+#include "game/core/services/achievements_service.h"
 #include "game/services/ads/ad_service.h"
 #include "game/services/notifications/notification_service.h"
 #include "game/services/tracking/tracking_service.h"

@@ -8,8 +8,8 @@
 #include "engine/ui/pointer.h"
 #include "game/core/events/events.h"
 #include "game/core/names/names.h"
-#include "game/level/flow/level_outcome.h"
 #include "game/model/session/game_model.h"
+#include "game/model/session/level_outcome.h"
 #include "game/model/team/team_model.h"
 #include "game/squad/units/damage_taker.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "game/core/events/events.h"
-#include "game/level/collectibles/collect_data.h"
+#include "game/model/items/collect_data.h"
 #include "game/model/items/item_model.h"
 #include "game/model/missions/mission_model.h"
 #include "game/model/session/game_model.h"

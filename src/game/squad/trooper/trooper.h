@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/team/unit_interfaces.h"
 #include "game/squad/trooper/trooper_body.h"
 
 namespace game {
@@ -13,7 +14,7 @@ struct CollectData;
 struct InventoryVo;
 
 /// One member of the squad. The spawner sets it up in the order of the first four operations, with suit and head.
-class Trooper : public TrooperBody {
+class Trooper : public TrooperBody, public IRevivable {
  public:
   std::shared_ptr<AssignedTrooperVo> Vo;
   /// Shown while it is invincible, has just been healed, and is sped up.

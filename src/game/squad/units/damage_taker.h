@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/prelude.h"
+#include "game/model/team/unit_interfaces.h"
 
 namespace engine {
 class Decal;
@@ -45,7 +46,7 @@ class BloodAbsorber : public Component {
 };
 
 /// The one owner of a unit's health. All damage in the game enters here.
-class DamageTaker : public Component {
+class DamageTaker : public Component, public IVitals {
  public:
   bool IsDead = false;
   /// A boss is not killed but held: once badly hurt it ignores all damage.
@@ -57,6 +58,7 @@ class DamageTaker : public Component {
   Ref<Decal> Blood;
 
   float Health() const { return _currentHealth; }
+  bool IsFallen() const override { return IsDead; }
   /// Unchecked: nobody is told.
   void SetHealth(float health) { _currentHealth = health; }
   float InitialHealth() const { return _initialHealth; }

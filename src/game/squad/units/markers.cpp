@@ -2,7 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/level/cameras/level_camera.h"
+#include "game/squad/units/surroundings.h"
 
 namespace game {
 
@@ -10,7 +10,7 @@ REGISTER_COMPONENT(CaptainIconView);
 REGISTER_COMPONENT(EnemyCursor);
 
 void AlignWithCamera(Object& object) {
-  if (const Ref<Camera> camera = LevelCamera::main()) object.SetRotation(camera->object->Rotation());
+  if (const Ref<Camera> camera = MainLevelCamera::Get()) object.SetRotation(camera->object->Rotation());
 }
 
 void CaptainIconView::Describe(Fields& fields) { fields.Require("CaptainIcon", CaptainIcon); }

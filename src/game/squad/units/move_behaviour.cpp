@@ -3,9 +3,8 @@
 #include "engine/anim/animator.h"
 #include "engine/nav/nav.h"
 #include "engine/render/camera.h"
-#include "game/level/cameras/level_camera.h"
-#include "game/level/fixtures/extraction_point.h"
 #include "game/squad/units/input_behaviour.h"
+#include "game/squad/units/surroundings.h"
 
 namespace game {
 
@@ -101,17 +100,17 @@ void MoveBehaviour::TurnBack() {
 
 void MoveBehaviour::Greet() {
   Stop();
-  if (LevelCamera::main()) {
+  if (MainLevelCamera::Get()) {
     Start(FaceCamera());
-  } else if (const auto exit = FindComponent<ExtractionPoint>()) {
-    object->SetRotation(LookRotation(exit->object->Forward()));
+  } else if (const auto exit = FindComponent<IExit>()) {
+    object->SetRotation(LookRotation(exit->Facing()));
   }
   if (_animator) _animator->SetTrigger("Greet");
 }
 
 Routine MoveBehaviour::FaceCamera() {
-  for (const double end = Time::Now() + kFaceCameraSeconds; Time::Now() < end && LevelCamera::main();) {
-    const Vec3 toCamera = WithY(LevelCamera::main()->object->Position() - object->Position(), 0);
+  for (const double end = Time::Now() + kFaceCameraSeconds; Time::Now() < end && MainLevelCamera::Get();) {
+    const Vec3 toCamera = WithY(MainLevelCamera::Get()->object->Position() - object->Position(), 0);
     if (Dot(toCamera, toCamera) > 0.001f) {
       object->SetRotation(Slerp(object->Rotation(), LookRotation(toCamera), kFaceCameraRate * Time::Delta()));
     }

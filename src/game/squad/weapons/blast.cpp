@@ -2,9 +2,9 @@
 
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
-#include "game/level/cameras/level_camera.h"
 #include "game/squad/units/damage_taker.h"
 #include "game/squad/units/opponents.h"
+#include "game/squad/units/surroundings.h"
 #include "game/squad/weapons/explosives.h"
 
 namespace game {
@@ -27,8 +27,8 @@ void Detonate(const Object& object) {
 }
 
 void AnnounceExplosion() {
-  const Ref<Camera> camera = LevelCamera::main();
-  if (const auto rig = camera ? camera->object->GetInParent<LevelCameraMediator>() : nullptr) rig->OnExplosion();
+  const Ref<Camera> camera = MainLevelCamera::Get();
+  if (const auto rig = camera ? camera->object->GetInParent<ICameraRig>() : nullptr) rig->OnExplosion();
 }
 
 bool Blast::Hurt(const Object& object, Vec3 centre, bool isGrenade) const {

@@ -5,11 +5,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "game/core/events/events.h"
-#include "game/level/cameras/level_camera.h"
 #include "game/model/achievements/achievement_module.h"
 #include "game/squad/units/damage_taker.h"
 #include "game/squad/units/move_behaviour.h"
 #include "game/squad/units/opponents.h"
+#include "game/squad/units/surroundings.h"
 
 namespace game {
 
@@ -77,7 +77,7 @@ void DroneView::ResetDrone() {
 
 void DroneMediator::OnRegister() {
   Listen(GamePlayEvent::AirStrike, [this](Vec3 target) {
-    view->StartAngle = 90 - LevelCamera::main()->object->Parent()->Euler().y;
+    view->StartAngle = 90 - MainLevelCamera::Get()->object->Parent()->Euler().y;
     view->GoToTarget(target);
   });
 }

@@ -5,7 +5,7 @@
 #include "game/core/help/info_manager.h"
 #include "game/core/localization/localization_service.h"
 #include "game/level/cameras/level_camera.h"
-#include "game/level/collectibles/collect_data.h"
+#include "game/model/items/collect_data.h"
 #include "game/model/missions/mission_model.h"
 #include "game/model/player/player_model.h"
 #include "game/model/session/game_model.h"

@@ -1,7 +1,7 @@
 #include "game/ui/level/hud/skill_counter.h"
 
 #include "game/core/events/events.h"
-#include "game/level/collectibles/collect_data.h"
+#include "game/model/items/collect_data.h"
 #include "game/model/team/team_model.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 
 #include "game/core/events/lobby_events.h"
 #include "game/core/records/records.h"
+#include "game/core/services/purchase_service.h"
 #include "game/model/shop/purchase_model.h"
-#include "game/services/store/purchase_service.h"
 
 namespace game {
 

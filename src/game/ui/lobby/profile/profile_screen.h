@@ -3,7 +3,7 @@
 #include "engine/ui/controls.h"
 #include "game/core/records/records.h"
 #include "game/core/screen/panel.h"
-#include "game/devtools/test_markers.h"
+#include "game/core/screen/test_markers.h"
 #include "game/model/view/view_model.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "game/core/screen/panel.h"
-#include "game/devtools/test_markers.h"
+#include "game/core/screen/test_markers.h"
 
 namespace engine {
 class Text;

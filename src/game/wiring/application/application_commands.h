@@ -60,7 +60,4 @@ class ResetUserCommand : public Command {
   Inject<ISaveService> saveService;
 };
 
-/// Opens this application's page in the platform's store.
-void OpenStorePage();
-
 }  // namespace game

@@ -7,12 +7,12 @@
 #include "game/core/localization/localization_service.h"
 #include "game/core/screen/panel.h"
 #include "game/core/startup/onboarding_tracker.h"
-#include "game/core/startup/server_info.h"
 #include "game/model/player/player_model.h"
 #include "game/model/save/save_service.h"
 #include "game/model/team/team_model.h"
 #include "game/model/team/trooper_model.h"
 #include "game/model/wallet/wallet_model.h"
+#include "game/wiring/startup/server_info.h"
 #include "tests/game/game_test.h"
 
 namespace game {

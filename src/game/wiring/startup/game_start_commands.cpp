@@ -1,4 +1,4 @@
-#include "game/core/startup/game_start_commands.h"
+#include "game/wiring/startup/game_start_commands.h"
 
 #include "game/account/sign_in/authentication.h"
 #include "game/core/loading/picture_download.h"

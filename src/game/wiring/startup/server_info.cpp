@@ -1,4 +1,4 @@
-#include "game/core/startup/server_info.h"
+#include "game/wiring/startup/server_info.h"
 
 #include "platform/host.h"
 

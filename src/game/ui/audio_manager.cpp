@@ -1,4 +1,4 @@
-#include "game/core/audio/audio_manager.h"
+#include "game/ui/audio_manager.h"
 
 #include "game/core/audio/play_sound.h"
 #include "game/core/events/events.h"

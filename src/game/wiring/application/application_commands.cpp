@@ -1,12 +1,13 @@
-#include "game/core/application/application_commands.h"
+#include "game/wiring/application/application_commands.h"
 
 #include "game/account/sign_in/authentication.h"
 #include "game/core/localization/localization_service.h"
+#include "game/core/rate_us/rate_us_panel.h"
 #include "game/core/screen/confirm_panel_vo.h"
+#include "game/core/services/achievements_service.h"
 #include "game/model/achievements/achievement_service.h"
 #include "game/model/player/player_model.h"
 #include "game/model/save/save_service.h"
-#include "game/services/achievements/achievements_service.h"
 #include "game/services/cloud/firebase_sync_service.h"
 #include "game/services/tracking/tracking_service.h"
 #include "platform/host.h"
@@ -54,7 +55,5 @@ void ResetUserCommand::ClearLinkedAccountData() {
   playerModel->Photo = nullptr;
   saveService->Clear();
 }
-
-void OpenStorePage() { Host().application->OpenUrl("market://details?id=" + Host().application->Facts().identifier); }
 
 }  // namespace game

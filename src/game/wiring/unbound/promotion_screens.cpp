@@ -1,4 +1,4 @@
-#include "game/core/unbound/promotion_screens.h"
+#include "game/wiring/unbound/promotion_screens.h"
 
 #include "game/core/loading/picture_download.h"
 #include "game/model/save/base64.h"

@@ -1,4 +1,4 @@
-#include "game/core/errors/error_commands.h"
+#include "game/wiring/errors/error_commands.h"
 
 #include "game/account/sign_in/authentication.h"
 #include "game/core/localization/localization_service.h"

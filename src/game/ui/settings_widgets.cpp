@@ -1,4 +1,4 @@
-#include "game/core/settings/settings_widgets.h"
+#include "game/ui/settings_widgets.h"
 
 #include "engine/audio/audio.h"
 #include "engine/render/lighting.h"

@@ -1,13 +1,13 @@
-#include "game/core/startup/launch_commands.h"
+#include "game/wiring/startup/launch_commands.h"
 
 #include "game/account/sign_in/authentication.h"
 #include "game/core/events/events.h"
 #include "game/core/localization/localization_service.h"
 #include "game/core/startup/onboarding_tracker.h"
-#include "game/core/startup/server_info.h"
 #include "game/model/save/save_service.h"
 #include "game/services/connection/net_connection_service.h"
 #include "game/services/tracking/tracking_service.h"
+#include "game/wiring/startup/server_info.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/core/unbound/utilities.h"
+#include "game/wiring/unbound/utilities.h"
 
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"

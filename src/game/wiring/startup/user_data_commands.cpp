@@ -1,8 +1,9 @@
-#include "game/core/startup/user_data_commands.h"
+#include "game/wiring/startup/user_data_commands.h"
 
 #include "engine/render/lighting.h"
 #include "game/core/errors/error_reporter.h"
 #include "game/core/screen/panel.h"
+#include "game/core/services/purchase_service.h"
 #include "game/model/achievements/achievement_service.h"
 #include "game/model/config/config_model.h"
 #include "game/model/daily_reward/daily_reward_model.h"
@@ -16,7 +17,6 @@
 #include "game/model/team/trooper_model.h"
 #include "game/model/wallet/wallet_model.h"
 #include "game/services/ads/ad_adapters.h"
-#include "game/services/store/purchase_service.h"
 #include "game/services/tracking/tracking_service.h"
 
 namespace game {

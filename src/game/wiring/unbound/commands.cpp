@@ -1,10 +1,8 @@
-#include "game/core/unbound/commands.h"
+#include "game/wiring/unbound/commands.h"
 
 #include "game/core/loading/scene_model.h"
-#include "game/core/localization/localization_service.h"
 #include "game/core/screen/confirm_panel_vo.h"
 #include "game/core/startup/onboarding_tracker.h"
-#include "game/core/unbound/records.h"
 #include "game/model/config/config_model.h"
 #include "game/model/items/inventory_model.h"
 #include "game/model/items/item_model.h"
@@ -16,6 +14,7 @@
 #include "game/model/team/trooper_model.h"
 #include "game/model/wallet/wallet_model.h"
 #include "game/services/ads/ad_adapters.h"
+#include "game/wiring/unbound/records.h"
 #include "platform/host.h"
 
 namespace game {
@@ -124,8 +123,6 @@ void CheckUserCommand::Execute() {
   playerModel->IsNewUser = true;
   Dispatch(SystemEvent::UserChecked);
 }
-
-void ChangeLanguageCommand::Execute() { localizationService->NextLanguage(); }
 
 void OpenTrooperPanelCommand::Execute() { OpenPanel(std::make_shared<TrooperPanelVo>()); }
 

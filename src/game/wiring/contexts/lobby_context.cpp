@@ -1,9 +1,7 @@
-#include "game/core/contexts/contexts.h"
 #include "game/core/loading/bundle_model.h"
 #include "game/core/loading/scene_model.h"
 #include "game/core/localization/translate.h"
 #include "game/core/screen/screen_model.h"
-#include "game/core/startup/game_start_commands.h"
 #include "game/model/daily_reward/daily_reward_model.h"
 #include "game/model/items/inventory_model.h"
 #include "game/model/items/item_model.h"
@@ -18,6 +16,8 @@
 #include "game/ui/lobby/punch/box_machine.h"
 #include "game/ui/lobby/room/lobby_room.h"
 #include "game/ui/lobby/team/team_slots.h"
+#include "game/wiring/contexts/contexts.h"
+#include "game/wiring/startup/game_start_commands.h"
 
 namespace game {
 

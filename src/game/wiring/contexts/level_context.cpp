@@ -1,4 +1,3 @@
-#include "game/core/contexts/contexts.h"
 #include "game/core/events/events.h"
 #include "game/enemies/bystanders/hostage.h"
 #include "game/enemies/props/destroy_object.h"
@@ -6,6 +5,7 @@
 #include "game/enemies/props/level_props.h"
 #include "game/enemies/spawning/enemy_base.h"
 #include "game/enemies/spawning/enemy_manager.h"
+#include "game/enemies/spawning/enemy_pool_command.h"
 #include "game/enemies/units/enemy_kinds.h"
 #include "game/level/cameras/focus_camera.h"
 #include "game/level/cameras/level_camera.h"
@@ -27,6 +27,7 @@
 #include "game/squad/trooper/trooper_spawner.h"
 #include "game/squad/weapons/drone.h"
 #include "game/squad/weapons/fire_behaviour.h"
+#include "game/wiring/contexts/contexts.h"
 
 namespace game {
 
@@ -82,7 +83,7 @@ void LevelContext::MapBindings() {
   Mediate<Arrow, ArrowMediator>();
 
   // Commands.
-  On<LevelLoadedCommand>(ContextEvent::Start);
+  On<LevelLoadedCommand, FillEnemyPoolCommand>(ContextEvent::Start);
   On<LevelFailedCommand>(GamePlayEvent::Failed);
   On<LevelSuccessCommand>(GamePlayEvent::LevelCompleted);
   On<ReviveTrooperCommand>(GamePlayEvent::Revive);

@@ -1,4 +1,4 @@
-#include "game/level/flow/level_outcome.h"
+#include "game/model/session/level_outcome.h"
 
 #include "engine/ioc/context.h"
 

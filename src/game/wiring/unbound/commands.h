@@ -2,7 +2,7 @@
 
 #include "game/core/prelude.h"
 
-// A second way from launch to the lobby, and three small requests. No context binds them.
+// A second way from launch to the lobby, and two small requests. No context binds them.
 
 namespace game {
 
@@ -10,7 +10,6 @@ class IAdService;
 class IConfigModel;
 class IInventoryModel;
 class IItemModel;
-class ILocalizationService;
 class IMissionModel;
 class IPlayerModel;
 class IResultModel;
@@ -68,12 +67,6 @@ class CheckUserCommand : public Command {
 
 class LoadAssetsCommand : public Command {
   void Execute() override {}
-};
-
-class ChangeLanguageCommand : public Command {
-  void Execute() override;
-
-  Inject<ILocalizationService> localizationService;
 };
 
 class OpenTrooperPanelCommand : public Command {
