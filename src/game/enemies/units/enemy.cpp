@@ -72,10 +72,8 @@ void Enemy::Describe(Fields& fields) {
   fields("IsStatic", IsStatic);
 }
 
-void Enemy::OnStart() {
-  // A pooled enemy starts after its first spawn, which has given it a scale of its own.
-  if (!IsTempEnemy) object->SetLocalScale(kOne * kUnitScale);
-}
+/// A pooled enemy starts after its first spawn, and so that one takes this scale rather than its record's.
+void Enemy::OnStart() { object->SetLocalScale(kOne * kUnitScale); }
 
 void Enemy::Pool(int count) {
   EnemyPools& pools = PerRun<EnemyPools>();
