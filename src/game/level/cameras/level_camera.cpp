@@ -151,10 +151,10 @@ void LevelCamera::Turn() {
 }
 
 bool LevelCamera::SteerByJoystick() {
-  const Ref<IInputBehaviour> joystick = FindJoystick(*TargetList.back());
-  if (!joystick) return false;
-  Cursor->SetPosition(joystick->publicTransform()->Position() +
-                      Normalized(joystick->publicLookVector()) * kJoystickLead);
+  Joystick = FindJoystick(*TargetList.back());
+  if (!Joystick) return false;
+  Cursor->SetPosition(Joystick->publicTransform()->Position() +
+                      Normalized(Joystick->publicLookVector()) * kJoystickLead);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/core/prelude.h"
+#include "game/squad/units/input_behaviour.h"
 #include "game/squad/units/surroundings.h"
 
 namespace engine {
@@ -67,6 +68,8 @@ class LevelCamera : public View {
   float camRot = 0;
   /// Where the camera's forward ray met the ground in the last step; nothing when it missed.
   std::optional<Vec3> CamLookingTo;
+  /// What steers the last target directly, when something does; nothing in the game does.
+  Ref<IInputBehaviour> Joystick;
 
  private:
   void ChooseSettings();

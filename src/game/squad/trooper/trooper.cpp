@@ -96,7 +96,12 @@ void Trooper::Revive() {
   ShowHealth();
   damageTaker->GodMod = true;
   Dispatch(TrooperMediatorEvent::Revive);
-  After(kSafeAfterRevive, [this] { ResetGodMod(); });
+  Start(DeActiveGodMod(kSafeAfterRevive));
+}
+
+Routine Trooper::DeActiveGodMod(float seconds) {
+  co_await Seconds(seconds);
+  ResetGodMod();
 }
 
 void Trooper::LayDown() {

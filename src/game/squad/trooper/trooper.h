@@ -54,6 +54,7 @@ class Trooper : public TrooperBody, public IRevivable {
  private:
   Routine SpeedUpCounter(float seconds);
   Routine InvincibleCounter(float seconds);
+  Routine DeActiveGodMod(float seconds);
   Routine TakeCover();
 
   std::string _key;
