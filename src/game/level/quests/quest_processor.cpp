@@ -111,8 +111,8 @@ class CollectProcessor final : public AbstractQuestProcessor {
       ShowDoneText();
       Complete();
       DisableArrivedAtLocation();
-    } else if (id == "HelicopterAttachments" && ++_attachments != kAttachments) {
-      ShowMessage(Count(_attachments, kAttachments), true);
+    } else if (id == "HelicopterAttachments" && ++collectAttachmentsCount != kAttachments) {
+      ShowMessage(Count(collectAttachmentsCount, kAttachments), true);
     } else if (id == "HelicopterAttachments" || id == "Battery") {
       ShowDoneText();
       Complete();
@@ -129,7 +129,7 @@ class CollectProcessor final : public AbstractQuestProcessor {
     }
   }
 
-  int _attachments = 0;
+  int collectAttachmentsCount = 0;
 };
 
 class CheckCaptiveProcessor final : public AbstractQuestProcessor {
@@ -307,7 +307,8 @@ class GoToProcessor final : public AbstractQuestProcessor {
 
   void Activate() override {
     ShowOpenText();
-    for (std::size_t i = 0; i < Targets().size(); ++i) _infoPoints.push_back({fmt::format("Info{}", i + 1), false, i});
+    for (std::size_t i = 0; i < Targets().size(); ++i)
+      interactionDatas.push_back({fmt::format("Info{}", i + 1), false, i});
 
     if (MetaKey() == "GotoExtractionPoint" || IsTimed()) {
       Dispatch(GamePlayEvent::ShowExtractionPoint);
@@ -315,7 +316,7 @@ class GoToProcessor final : public AbstractQuestProcessor {
       EnableArrivals({"ExtractionPoint"});
     } else if (MetaKey() == "GoToInfo") {
       const std::size_t first = FirstOpenInfoPoint();
-      ShowArrowByTargetIndex(first < _infoPoints.size() ? _infoPoints[first].TargetIndex : first);
+      ShowArrowByTargetIndex(first < interactionDatas.size() ? interactionDatas[first].TargetIndex : first);
     }
   }
 
@@ -328,11 +329,11 @@ class GoToProcessor final : public AbstractQuestProcessor {
   }
 
   void OnInteractionTrigger(const std::string& id) override {
-    for (InteractionData& point : _infoPoints) {
+    for (InteractionData& point : interactionDatas) {
       if (point.Id == id) point.IsCompleted = true;
     }
-    if (const std::size_t next = FirstOpenInfoPoint(); next < _infoPoints.size()) {
-      ShowArrowByTargetIndex(_infoPoints[next].TargetIndex);
+    if (const std::size_t next = FirstOpenInfoPoint(); next < interactionDatas.size()) {
+      ShowArrowByTargetIndex(interactionDatas[next].TargetIndex);
     } else {
       Finish();
     }
@@ -351,11 +352,11 @@ class GoToProcessor final : public AbstractQuestProcessor {
   /// The number of points when all are done.
   std::size_t FirstOpenInfoPoint() const {
     std::size_t index = 0;
-    while (index < _infoPoints.size() && _infoPoints[index].IsCompleted) ++index;
+    while (index < interactionDatas.size() && interactionDatas[index].IsCompleted) ++index;
     return index;
   }
 
-  std::vector<InteractionData> _infoPoints;
+  std::vector<InteractionData> interactionDatas;
 };
 
 class KillAllProcessor final : public AbstractQuestProcessor {
@@ -366,19 +367,19 @@ class KillAllProcessor final : public AbstractQuestProcessor {
 
   /// Kills that come before the count belong to it, so a count that they have reached already ends the quest.
   void OnEnemyBorn(int count) override {
-    _enemyCount = count;
-    const bool allDead = _enemyDeadCount >= count;
+    enemyCount = count;
+    const bool allDead = enemyDeadCount >= count;
     if (PersistentCounter() || allDead) ShowProgress(allDead);
   }
 
   /// Only the kill that reaches the count ends the quest; those after it are counted and shown.
   void OnEnemyDead(const std::string&) override {
-    ++_enemyDeadCount;
-    ShowProgress(_enemyCount && _enemyDeadCount == *_enemyCount);
+    ++enemyDeadCount;
+    ShowProgress(enemyCount && enemyDeadCount == *enemyCount);
   }
 
   void ShowProgress(bool allDead) {
-    const std::string count = Count(_enemyDeadCount, _enemyCount.value_or(0));
+    const std::string count = Count(enemyDeadCount, enemyCount.value_or(0));
     if (allDead) {
       ShowMessage(count, true);
       Complete();
@@ -392,8 +393,8 @@ class KillAllProcessor final : public AbstractQuestProcessor {
   bool PersistentCounter() const { return Data.Vo->LevelId == kPersistentCounterLevel; }
 
   /// Announced a few seconds after the landing.
-  std::optional<int> _enemyCount;
-  int _enemyDeadCount = 0;
+  std::optional<int> enemyCount;
+  int enemyDeadCount = 0;
 };
 
 class RepairProcessor final : public AbstractQuestProcessor {

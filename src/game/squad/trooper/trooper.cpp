@@ -137,30 +137,25 @@ Routine Trooper::InvincibleCounter(float seconds) {
 void TrooperMediator::OnRegister() {
   Listen(view, TrooperMediatorEvent::Dead, &TrooperMediator::OnDead);
   Listen(view, TrooperMediatorEvent::Damage, &TrooperMediator::OnDamage);
-  Listen(view, TrooperMediatorEvent::ThrowGrenade, [this] { Dispatch(TrooperEvent::ThrowGrenade); });
+  Listen(view, TrooperMediatorEvent::ThrowGrenade, &TrooperMediator::OnThrowGrenade);
   Listen(view, TrooperMediatorEvent::Revive, &TrooperMediator::UpdateTrooperSensor);
 
   Listen(TrooperEvent::Fire, &TrooperMediator::OnFire);
   Listen(TrooperEvent::Move, &TrooperMediator::OnMove);
   Listen(TrooperEvent::Killed, &TrooperMediator::UpdateTrooperSensor);
   Listen(TrooperEvent::Update, &TrooperMediator::UpdateTrooperSensor);
-  Listen(TrooperEvent::Stop, [this] { view->Stop(); });
+  Listen(TrooperEvent::Stop, &TrooperMediator::OnStop);
   Listen(TrooperEvent::ThrowGrenade, &TrooperMediator::OnThrow);
-  Listen(TrooperEvent::LayDown, [this] {
-    if (!view->IsDead()) view->LayDown();
-  });
-  Listen(TrooperEvent::SpeedUp, [this](float seconds) {
-    if (!view->IsDead()) view->SpeedUpSkill(seconds);
-  });
-  Listen(TrooperEvent::Invincible, [this](float seconds) {
-    if (!view->IsDead()) view->InvincibleSkill(seconds);
-  });
+  Listen(TrooperEvent::LayDown, &TrooperMediator::OnLayDown);
+  Listen(TrooperEvent::SpeedUp, &TrooperMediator::OnSpeedUpSkill);
+  Listen(TrooperEvent::Invincible, &TrooperMediator::OnInvincibleSkill);
 
   Listen(GamePlayEvent::ItemCollected, &TrooperMediator::OnItemCollected);
-  Listen(GamePlayEvent::ShowHealth, [this] { view->ShowHealth(); });
-  Listen(GamePlayEvent::LevelCompleted, [this] { view->Greet(); });
-  Listen(GamePlayEvent::ReachedToExtractionPoint, [this] { view->Greet(); });
-  Listen(GamePlayEvent::Failed, [this] { _gameIsFail = true; });
+  Listen(GamePlayEvent::ShowHealth, &TrooperMediator::OnShowHealth);
+  Listen(GamePlayEvent::LevelCompleted, &TrooperMediator::OnLevelCompleted);
+  Listen(GamePlayEvent::ReachedToExtractionPoint, &TrooperMediator::OnLevelCompleted);
+  Listen(GamePlayEvent::Failed, &TrooperMediator::OnFail);
+  // A revive calls the failure off, so that a later wipe-out still ends the level.
   Listen(GamePlayEvent::CancelFail, [this] { _gameIsFail = false; });
 
   _trooperSensor = object->GetInChildren<TrooperSensor>();
@@ -168,6 +163,28 @@ void TrooperMediator::OnRegister() {
 }
 
 bool TrooperMediator::IsCaptain() { return teamModel->Captain() == object; }
+
+void TrooperMediator::OnThrowGrenade() { Dispatch(TrooperEvent::ThrowGrenade); }
+
+void TrooperMediator::OnStop() { view->Stop(); }
+
+void TrooperMediator::OnLayDown() {
+  if (!view->IsDead()) view->LayDown();
+}
+
+void TrooperMediator::OnShowHealth() { view->ShowHealth(); }
+
+void TrooperMediator::OnLevelCompleted() { view->Greet(); }
+
+void TrooperMediator::OnFail() { _gameIsFail = true; }
+
+void TrooperMediator::OnSpeedUpSkill(float seconds) {
+  if (!view->IsDead()) view->SpeedUpSkill(seconds);
+}
+
+void TrooperMediator::OnInvincibleSkill(float seconds) {
+  if (!view->IsDead()) view->InvincibleSkill(seconds);
+}
 
 void TrooperMediator::OnFire(const Ref<Object>& target) {
   if (view->IsInCommand(*teamModel)) view->Fire(target);

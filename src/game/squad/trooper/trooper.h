@@ -71,6 +71,14 @@ class TrooperMediator : public Mediator<Trooper> {
   void OnRegister() override;
 
   bool IsCaptain();
+  void OnThrowGrenade();
+  void OnStop();
+  void OnLayDown();
+  void OnShowHealth();
+  void OnLevelCompleted();
+  void OnFail();
+  void OnSpeedUpSkill(float seconds);
+  void OnInvincibleSkill(float seconds);
   void OnFire(const Ref<Object>& target);
   void OnThrow(const Event& order);
   void OnMove(Vec3 target);

@@ -82,10 +82,7 @@ Routine TrooperSensor::Think() {
       co_return;
     }
 
-    // A caught boss has no collider left to report that it has changed sides.
-    std::erase_if(_enemyList, [](const Ref<Object>& enemy) {
-      return enemy && (IsDeadUnit(*enemy) || enemy->tag != GameTag::Enemy);
-    });
+    CheckTrooperHealth();
     const Ref<Object> target = FindClosestEnemy();
     if (_distance > kRelaxesBeyond) {
       _thinksPerSecond = kRelaxedRate;
@@ -96,6 +93,12 @@ Routine TrooperSensor::Think() {
     KeepDistance(*target);
     _fireBehaviour->Fire(target);
   }
+}
+
+/// A caught boss has no collider left to report that it has changed sides, so it goes with the dead.
+void TrooperSensor::CheckTrooperHealth() {
+  std::erase_if(_enemyList,
+                [](const Ref<Object>& enemy) { return enemy && (IsDeadUnit(*enemy) || enemy->tag != GameTag::Enemy); });
 }
 
 Ref<Object> TrooperSensor::FindClosestEnemy() {

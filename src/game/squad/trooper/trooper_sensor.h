@@ -31,6 +31,7 @@ class TrooperSensor : public Component {
 
  private:
   Routine Think();
+  void CheckTrooperHealth();
   Ref<Object> FindClosestEnemy();
   void KeepDistance(const Object& target);
   bool IsListed(const Ref<Object>& enemy) const;
