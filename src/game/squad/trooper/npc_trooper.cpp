@@ -56,12 +56,12 @@ void NpcTrooper::SetWeapon(const ItemVo& weapon) {
   fireBehaviour->Accuracy = weapon.Accuracy * abilityVo.Accuracy;
   fireBehaviour->Damage = 0;
   fireBehaviour->Mount(weapon, *WeaponModel);
-  _actualDamage = weapon.Damage * abilityVo.Attack;
+  actualDamage = weapon.Damage * abilityVo.Attack;
 }
 
 void NpcTrooper::Activate() {
   damageTaker->SetInitialHealth(abilityVo.Armor);
-  fireBehaviour->Damage = _actualDamage;
+  fireBehaviour->Damage = actualDamage;
 }
 
 void NpcTrooperMediator::OnRegister() {

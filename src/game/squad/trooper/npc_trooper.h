@@ -34,7 +34,7 @@ class NpcTrooper : public TrooperBody {
   void OnStart() override;
 
  private:
-  float _actualDamage = 0;
+  float actualDamage = 0;
 };
 
 class NpcTrooperMediator : public Mediator<NpcTrooper> {

@@ -48,7 +48,7 @@ void Trooper::SetAbility(const AbilityVo& ability) {
 }
 
 void Trooper::Locate(const Ref<Object>& parent, Vec3 position) {
-  if (std::exchange(_isLocated, true)) return;
+  if (std::exchange(isLocated, true)) return;
   object->SetParent(parent);
   object->SetPosition(position);
   object->Get<NavAgent>()->SetEnabled(true);
@@ -74,7 +74,7 @@ void Trooper::SetVo(std::shared_ptr<AssignedTrooperVo> vo) {
 SkillType Trooper::GetSkillType() const { return Vo->PlayerTrooper->Trooper->SkillType; }
 
 void Trooper::Move(Vec3 target) {
-  if (!_isLaying) TrooperBody::Move(target);
+  if (!isLaying) TrooperBody::Move(target);
 }
 
 void Trooper::ShowHealth() { Vo->NormalizedHealth = damageTaker->GetNormalizedHealth(); }
@@ -109,12 +109,12 @@ void Trooper::LayDown() {
 }
 
 Routine Trooper::TakeCover() {
-  _isLaying = true;
+  isLaying = true;
   moveBehaviour->LayDown();
   damageTaker->GodMod = true;
   co_await Seconds(kCoverLength);
   moveBehaviour->LayUp();
-  _isLaying = false;
+  isLaying = false;
   ResetGodMod();
 }
 
@@ -156,9 +156,9 @@ void TrooperMediator::OnRegister() {
   Listen(GamePlayEvent::ReachedToExtractionPoint, &TrooperMediator::OnLevelCompleted);
   Listen(GamePlayEvent::Failed, &TrooperMediator::OnFail);
   // A revive calls the failure off, so that a later wipe-out still ends the level.
-  Listen(GamePlayEvent::CancelFail, [this] { _gameIsFail = false; });
+  Listen(GamePlayEvent::CancelFail, [this] { gameIsFail = false; });
 
-  _trooperSensor = object->GetInChildren<TrooperSensor>();
+  trooperSensor = object->GetInChildren<TrooperSensor>();
   UpdateTrooperSensor();
 }
 
@@ -176,7 +176,7 @@ void TrooperMediator::OnShowHealth() { view->ShowHealth(); }
 
 void TrooperMediator::OnLevelCompleted() { view->Greet(); }
 
-void TrooperMediator::OnFail() { _gameIsFail = true; }
+void TrooperMediator::OnFail() { gameIsFail = true; }
 
 void TrooperMediator::OnSpeedUpSkill(float seconds) {
   if (!view->IsDead()) view->SpeedUpSkill(seconds);
@@ -213,10 +213,10 @@ void TrooperMediator::UpdateTrooperSensor() {
   const Ref<CaptainIconView> icon = object->GetInChildren<CaptainIconView>();
   if (IsCaptain()) {
     icon->Show();
-    _trooperSensor->StopThink();
+    trooperSensor->StopThink();
   } else {
     icon->Hide();
-    _trooperSensor->StartThink();
+    trooperSensor->StartThink();
   }
 }
 
@@ -233,7 +233,7 @@ void TrooperMediator::OnItemCollected(const CollectData& item) {
 }
 
 void TrooperMediator::OnDead() {
-  _trooperSensor->OnDeadTrooper();
+  trooperSensor->OnDeadTrooper();
   --gameModel->TeamCount;
   view->Vo->IsDead = true;
   Dispatch(TrooperEvent::Killed, view->Key());
@@ -244,7 +244,7 @@ void TrooperMediator::OnDead() {
 
 Routine TrooperMediator::WaitForFail() {
   co_await Seconds(kSquadDownWait);
-  if (_gameIsFail || gameModel->IsFinished || !teamModel->IsAllDead()) co_return;
+  if (gameIsFail || gameModel->IsFinished || !teamModel->IsAllDead()) co_return;
   if (LevelOutcome::Of(*context).IsWon()) co_return;
   Dispatch(GamePlayEvent::TutorialFinished);
   if (netConnectionService->Status() == NetConnectionStatus::NotReachable) {

@@ -36,7 +36,7 @@ class TrooperSensor : public Component {
   void KeepDistance(const Object& target);
   bool IsListed(const Ref<Object>& enemy) const;
 
-  std::vector<Ref<Object>> _enemyList;
+  std::vector<Ref<Object>> enemyList;
   Ref<MoveBehaviour> _moveBehaviour;
   Ref<FireBehaviour> _fireBehaviour;
   Ref<DamageTaker> _damageTaker;
