@@ -61,7 +61,7 @@ AdEntry* SuperAdService::ReachableZone(std::string_view zone) {
 
 bool SuperAdService::Show(std::string_view zone, AdShowType type) {
   AdEntry* entry = ReachableZone(zone);
-  if (!entry || _showing) return false;
+  if (!entry) return false;
   _currentRewardAmount = 0;
   switch (type) {
     case AdShowType::Now:
@@ -78,8 +78,8 @@ bool SuperAdService::Show(std::string_view zone, AdShowType type) {
 }
 
 bool SuperAdService::ShowEntry(const AdEntry& entry, bool time) {
-  _shownZone = entry.Zone;
   if (!entry.Adapter->Show(time)) return false;
+  _shownZone = entry.Zone;
   Dispatch(AudioEvent::Mute);
   return true;
 }
@@ -95,16 +95,20 @@ void SuperAdService::CheckClosedThreadSafely() {
 }
 
 void SuperAdService::Close(const std::string& zone) {
-  if (zone == _shownZone) _closed.store(true, std::memory_order_release);
+  _closedZone = zone;
+  _closed.store(true, std::memory_order_release);
 }
 
+// Whichever zone reported the close ends the wait, and the event names that zone.
 Routine SuperAdService::AwaitClose() {
   co_await Until([this] { return _closed.load(std::memory_order_acquire); });
+  _closed = false;
   _showing = false;
   for (const AdEntry& entry : _zones) entry.Adapter->Load();
-  Guarded("AdEvent.AdClosed", [this] { Dispatch(AdEvent::AdClosed, _shownZone); });
+  Guarded("AdEvent.AdClosed", [this] { Dispatch(AdEvent::AdClosed, _closedZone); });
   Dispatch(AudioEvent::UnMute);
   Dispatch(AudioEvent::StartGameplay);
+  _closedZone = "";
 }
 
 Dispatcher& SuperAdService::GetDispatcher() { return *context; }
