@@ -9,6 +9,9 @@
 namespace game {
 namespace {
 
+/// The table "AdData" has the shape of the rows that Load takes.
+using AdDataObject = AdServiceData;
+
 /// The ids belong to the publisher's ad accounts, so the table leaves them to the settings.
 void FillIds(AdServiceVo& row, const platform::Settings::Ads& ids) {
   const bool interstitial = row.AdServiceType == AdServiceType::AdMobInterstitial;
@@ -19,7 +22,7 @@ void FillIds(AdServiceVo& row, const platform::Settings::Ads& ids) {
 }  // namespace
 
 void SuperAdService::Load() {
-  const auto table = Content::LoadTable<AdServiceData>("AdData");
+  const auto table = Content::LoadTable<AdDataObject>("AdData");
   if (!table) return;
   Load(*table);
   for (AdServiceVo& row : *_rows) FillIds(row, Host().settings.ads);
