@@ -52,7 +52,7 @@ void SettingsPanelMediator::OnRegister() {
   Listen(LocalizationEvent::LanguageChanged, &SettingsPanelMediator::ShowCaptions);
   ShowCaptions();
   if (view->DebugButton) view->DebugButton->SetActive(false);
-  view->SetBadgeUnlocked(IsBadgeUnlocked(*playerModel));
+  view->SetBadgeUnlocked(BadgeUnlocked(*playerModel));
   view->QualityBars->SetActive(!gameModel->LevelRunning);
   _firstSettings = *playerModel->Settings;
 }
