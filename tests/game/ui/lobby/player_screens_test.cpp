@@ -3,6 +3,7 @@
 #include "game/model/items/item_model.h"
 #include "game/model/session/game_model.h"
 #include "game/model/shop/purchase_model.h"
+#include "game/ui/lobby/achievements/achievement_screen.h"
 #include "game/ui/lobby/coin_shop/coin_shop.h"
 #include "game/ui/lobby/help/info_panel.h"
 #include "game/ui/lobby/level_up/level_up_screen.h"
@@ -131,7 +132,7 @@ TEST_F(PlayerScreensTest, TheLevelUpRevealsTheLevelThenItsRewardsThenTheButton) 
   EXPECT_FALSE(IsReachable("LevelUpScreen/Confirm"));
   const std::string shown = Drive("wait 1.2\n tree");
   EXPECT_THAT(shown, HasSubstr('"' + Wording("char02") + '"'));
-  EXPECT_THAT(shown, HasSubstr("\"Wasp\""));
+  EXPECT_THAT(shown, HasSubstr("\"wasp\"")) << "an item is captioned by its key";
 
   Player().Level = 9;
   Drive("open LevelUpScreen\n wait 7.5");
@@ -317,6 +318,29 @@ TEST_F(HelpOverlayTest, OverTheTrooperScreenTheOverlayIsScaledAndSetBack) {
   const Ref<Object> overlay = Shown("InfoPanel");
   EXPECT_EQ(overlay->LocalScale(), Vec3(0.6169287f));
   EXPECT_EQ(overlay->LocalPosition().z, -500);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerScreensTest, EveryAchievementOfThePlayerHasItsRowInItsOrder) {
+  // Also one that this version has no words for, in place of the last.
+  OrderedMap<std::string, AchievementState> achievements;
+  const auto& stored = Player().Achievements.value();
+  for (auto entry = stored.begin(); std::next(entry) != stored.end(); ++entry)
+    achievements[entry->first] = entry->second;
+  achievements["Unheard"] = AchievementState::Completed;
+  Player().Achievements = achievements;
+  Drive("open AchievementScreen\n wait 0.5");
+  std::vector<std::string> shown;
+  for (const Ref<Object>& row : FindComponent<AchievementScreenView>()->Content->Children()) {
+    if (row->IsActive()) shown.push_back(row->Get<AchievementListItemView>()->Key);
+  }
+  std::vector<std::string> held;
+  for (const auto& [id, state] : Player().Achievements.value()) held.push_back(id);
+  EXPECT_FALSE(held.empty());
+  EXPECT_EQ(shown, held);
 }
 
 }  // namespace
