@@ -9,6 +9,7 @@
 #include "game/model/statistics/statistic_model.h"
 #include "game/model/team/team_model.h"
 #include "game/ui/lobby/team/team_trooper.h"
+#include "game/ui/lobby/trooper/trooper_screen_view.h"
 #include "game/ui/lobby/weapon_wheel/weapon_move.h"
 #include "tests/game/ui/lobby/room_fixture.h"
 #include "tests/game/ui/panel_fit.h"
@@ -181,6 +182,25 @@ TEST_F(RosterPlay, AnEmptySquadCannotStartAndTheMapDisbandsTheSquad) {
   Drive("back\nuntil LevelScreen");
   EXPECT_EQ(Squad(), Keys{});
   EXPECT_EQ(AtTable(), Keys{});
+}
+
+TEST_F(RosterPlay, PagingWrapsAndSelectingWithoutTheTrooperTheScreenWasOpenedForChangesNothing) {
+  GoToTable(3);
+  Drive("tap TeamScreen/Troopers\nuntil TrooperScreen\nwait 1");
+  const auto owned = Team().List();
+  const auto at = [&] { return std::find(owned.begin(), owned.end(), Team().Selected) - owned.begin(); };
+  const auto first = at();
+  for (std::size_t step = 1; step <= owned.size(); ++step) {
+    Drive("tap TrooperScreen/Right\nwait 1");
+    EXPECT_EQ(at(), static_cast<long>((first + step) % owned.size()));
+  }
+  while (Team().GetAssignedByKey(Team().Selected->TrooperKey)) Drive("tap TrooperScreen/Left\nwait 1");
+
+  FindComponent<TrooperScreenView>()->SelectedTrooper->PlayerTrooper = nullptr;
+  Drive("tap TrooperScreen/Select\nwait 0.5");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("PlayerTrooper is null"));
+  EXPECT_EQ(Squad(), (Keys{"char03", "char04", "char02"}));
+  ExpectPanels({"TrooperScreen"});
 }
 
 TEST_F(RosterPlay, TrainingCostsThePriceShownAndIsSaved) {
