@@ -123,6 +123,15 @@ TEST_F(HudTest, AReopenedHudShowsTheSquadAndTheCaptainsSkill) {
   EXPECT_EQ(Label("Sprint"), "<size=26>5");
 }
 
+TEST_F(HudTest, WhileTheMapIsOpenTheTopBarsSettingsButtonHidesThePauseButtonWholly) {
+  LandWith(0, 0, 0);
+  Drive("tap HudScreen/Map\n until MapScreen\n wait 1.5");
+  const Rect pause = ScreenRectOf(*drive::Driver::Named("HudScreen/Pause").at(0));
+  const Rect gear = ScreenRectOf(*drive::Driver::Named("TopBar/Settings").at(0));
+  EXPECT_TRUE(gear.Contains(pause.min) && gear.Contains(pause.max))
+      << "pause " << pause.min.x << "," << pause.min.y << " to " << pause.max.x << "," << pause.max.y;
+}
+
 TEST_F(HudTest, TheCaptainsNamePlateFollowsAChangeOfLanguage) {
   LandWith(0, 0, 0, 2);
   EXPECT_EQ(NamePlate(2), "Tuğla");
