@@ -49,7 +49,10 @@ int main(int argc, char** argv) {
   CLI::App commandLine("Pointman: a tactical squad shooter. The mouse is your finger; Escape goes back.", "pointman");
   commandLine.set_version_flag("--version", "Pointman " POINTMAN_VERSION);
   app::AddFlags(commandLine, options);
+  bool verbose = false;
+  commandLine.add_flag("--verbose", verbose, "Show the log's information lines too");
   CLI11_PARSE(commandLine, argc, argv);
+  platform::Log::SetConsoleLevel(verbose ? platform::Log::Level::Info : platform::Log::Level::Warning);
 
   try {
     Play(options);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <functional>
 #include <string_view>
 
@@ -42,6 +43,20 @@ class Tap {
 
  private:
   Reader _reader;
+};
+
+/// Sends what libraries print straight to standard error while it lives, a sound driver's complaints for one, to the
+/// log's information lines instead of the terminal. Lines that other threads print meanwhile go the same way.
+class CaptureStandardError {
+ public:
+  CaptureStandardError();
+  ~CaptureStandardError();
+  CaptureStandardError(const CaptureStandardError&) = delete;
+  CaptureStandardError& operator=(const CaptureStandardError&) = delete;
+
+ private:
+  int _terminal = -1;
+  std::FILE* _captured = nullptr;
 };
 
 }  // namespace platform::Log

@@ -21,10 +21,14 @@ Uint8 EarLevel(float towardsOtherEar) { return static_cast<Uint8>(255 * (1 - kPa
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(const std::filesystem::path& folder) {
-  const bool initialized = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (initialized && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0) {
-    return std::unique_ptr<AudioDevice>(new AudioDevice(folder));
+  bool opened = false, initialized = false;
+  {
+    // Without a sound card the sound library's drivers print their attempts; those belong in the log.
+    const Log::CaptureStandardError quiet;
+    initialized = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    opened = initialized && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
   }
+  if (opened) return std::unique_ptr<AudioDevice>(new AudioDevice(folder));
   Log::Warning("No sound device; playing on in silence: {}", SDL_GetError());
   if (initialized) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return nullptr;

@@ -6,6 +6,7 @@
 #include <raqm.h>
 
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -21,6 +22,9 @@ constexpr std::array<FontFile, 3> kFontFiles{{
     {"/usr/share/fonts/truetype/play/Play-Bold.ttf", "fonts-play"},
     {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fonts-dejavu-core"},
 }};
+
+/// Optional: without it emoji come from the fallback, in one colour.
+constexpr const char* kEmojiFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
 /// Text is shaped once at this size, unhinted, and scaled from there.
 constexpr int kShapingPixels = 1024;
@@ -40,6 +44,44 @@ GlyphPicture ToPicture(const FT_BitmapGlyphRec& glyph) {
       const bool inside = x >= 0 && y >= 0 && x < width && y < height;
       texture.pixels[((y + 1) * texture.width + x + 1) * 4 + 3] =
           inside ? glyph.bitmap.buffer[y * glyph.bitmap.pitch + x] : 0;
+    }
+  }
+  return picture;
+}
+
+/// Scales a glyph's premultiplied BGRA picture to `scale` of its size, averaging the pixels that each one covers, into
+/// straight RGBA with a clear pixel all round.
+GlyphPicture ToColourPicture(const FT_GlyphSlotRec& slot, float scale) {
+  const FT_Bitmap& bitmap = slot.bitmap;
+  const int fromWidth = static_cast<int>(bitmap.width), fromHeight = static_cast<int>(bitmap.rows);
+  const int width = std::max(1, static_cast<int>(std::lround(fromWidth * scale)));
+  const int height = std::max(1, static_cast<int>(std::lround(fromHeight * scale)));
+  GlyphPicture picture{{.width = width + 2, .height = height + 2},
+                       Vec2(slot.bitmap_left * scale - 1, (slot.bitmap_top - fromHeight) * scale - 1)};
+  Texture& texture = picture.texture;
+  texture.pixels.assign(texture.width * texture.height * 4, 0);
+  const float step = 1 / scale;
+  for (int y = 0; y < height; ++y) {
+    const int top = static_cast<int>(y * step),
+              bottom = std::clamp(static_cast<int>((y + 1) * step), top + 1, fromHeight);
+    for (int x = 0; x < width; ++x) {
+      const int left = static_cast<int>(x * step),
+                right = std::clamp(static_cast<int>((x + 1) * step), left + 1, fromWidth);
+      std::array<float, 4> sum{};
+      for (int fromY = top; fromY < bottom; ++fromY) {
+        const unsigned char* row = bitmap.buffer + fromY * bitmap.pitch;
+        for (int fromX = left; fromX < right; ++fromX) {
+          for (int channel = 0; channel < 4; ++channel) sum[channel] += row[fromX * 4 + channel];
+        }
+      }
+      const float alpha = sum[3];
+      std::uint8_t* to = &texture.pixels[((y + 1) * texture.width + x + 1) * 4];
+      if (alpha <= 0) continue;
+      // Blue, green, red, alpha, with the colours already multiplied by the alpha.
+      to[0] = static_cast<std::uint8_t>(std::lround(std::min(255.f, 255 * sum[2] / alpha)));
+      to[1] = static_cast<std::uint8_t>(std::lround(std::min(255.f, 255 * sum[1] / alpha)));
+      to[2] = static_cast<std::uint8_t>(std::lround(std::min(255.f, 255 * sum[0] / alpha)));
+      to[3] = static_cast<std::uint8_t>(std::lround(alpha / static_cast<float>((bottom - top) * (right - left))));
     }
   }
   return picture;
@@ -67,12 +109,29 @@ struct Fonts::Faces {
     return face;
   }
 
-  FT_Face ForShaping(Font font) const { return shaping[static_cast<std::size_t>(font)]; }
+  FT_Face ForShaping(Font font) const {
+    return font == Font::Emoji ? emojiShaping : shaping[static_cast<std::size_t>(font)];
+  }
+
+  /// A colour font comes in pictures of a few fixed sizes; the largest is taken.
+  FT_Face OpenEmoji() const {
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, kEmojiFile, 0, &face) != 0) return nullptr;
+    if (!FT_HAS_COLOR(face) || face->num_fixed_sizes == 0 || FT_Select_Size(face, face->num_fixed_sizes - 1) != 0) {
+      FT_Done_Face(face);
+      return nullptr;
+    }
+    return face;
+  }
+
+  float EmojiPixels() const { return static_cast<float>(emojiShaping->size->metrics.y_ppem); }
 
   FT_Library library = nullptr;
   FT_Stroker stroker = nullptr;
   std::array<FT_Face, kFontFiles.size()> shaping{};
   std::array<FT_Face, kFontFiles.size()> drawing{};
+  FT_Face emojiShaping = nullptr;
+  FT_Face emojiDrawing = nullptr;
 };
 
 Fonts::Fonts() : _faces(std::make_unique<Faces>()) {
@@ -80,6 +139,8 @@ Fonts::Fonts() : _faces(std::make_unique<Faces>()) {
     _faces->shaping[i] = _faces->Open(kFontFiles[i]);
     _faces->drawing[i] = _faces->Open(kFontFiles[i]);
   }
+  _faces->emojiShaping = _faces->OpenEmoji();
+  _faces->emojiDrawing = _faces->emojiShaping ? _faces->OpenEmoji() : nullptr;
 }
 
 Fonts::~Fonts() = default;
@@ -91,9 +152,15 @@ std::vector<ShapedGlyph> Fonts::Shape(std::u32string_view line, Font font, bool 
   const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), raqm_destroy);
   raqm_set_text(shaper.get(), codes.data(), codes.size());
   raqm_set_par_direction(shaper.get(), rightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
+  const FT_Face emoji = _faces->emojiShaping;
   for (std::size_t i = 0; i < codes.size(); ++i) {
-    const bool covered = FT_Get_Char_Index(face, codes[i]) != 0;
-    raqm_set_freetype_face_range(shaper.get(), covered ? face : _faces->ForShaping(Font::Fallback), i, 1);
+    FT_Face chosen = _faces->ForShaping(Font::Fallback);
+    if (FT_Get_Char_Index(face, codes[i]) != 0) {
+      chosen = face;
+    } else if (emoji && FT_Get_Char_Index(emoji, codes[i]) != 0) {
+      chosen = emoji;
+    }
+    raqm_set_freetype_face_range(shaper.get(), chosen, i, 1);
   }
   raqm_set_freetype_load_flags(shaper.get(), FT_LOAD_NO_HINTING);
   if (!raqm_layout(shaper.get())) return {};
@@ -103,15 +170,26 @@ std::vector<ShapedGlyph> Fonts::Shape(std::u32string_view line, Font font, bool 
   const raqm_glyph_t* first = raqm_get_glyphs(shaper.get(), &count);
   std::vector<ShapedGlyph> glyphs;
   for (const raqm_glyph_t* glyph = first; glyph != first + count; ++glyph) {
-    glyphs.push_back({.id = {glyph->ftface == face ? font : Font::Fallback, glyph->index},
+    const bool isEmoji = emoji && glyph->ftface == emoji;
+    const float unit = isEmoji ? 1 / (_faces->EmojiPixels() * kSubpixels) : kUnit;
+    glyphs.push_back({.id = {isEmoji                 ? Font::Emoji
+                             : glyph->ftface == face ? font
+                                                     : Font::Fallback,
+                             glyph->index},
                       .character = glyph->cluster,
-                      .advance = static_cast<float>(glyph->x_advance) * kUnit,
-                      .offset = Vec2(glyph->x_offset, glyph->y_offset) * kUnit});
+                      .advance = static_cast<float>(glyph->x_advance) * unit,
+                      .offset = Vec2(glyph->x_offset, glyph->y_offset) * unit});
   }
   return glyphs;
 }
 
 GlyphPicture Fonts::Draw(GlyphId id, float pixelSize, float outline) const {
+  if (id.font == Font::Emoji) {
+    const FT_Face emoji = _faces->emojiDrawing;
+    if (!emoji || outline > 0 || FT_Load_Glyph(emoji, id.index, FT_LOAD_COLOR) != 0) return {};
+    if (emoji->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || emoji->glyph->bitmap.width == 0) return {};
+    return ToColourPicture(*emoji->glyph, pixelSize / _faces->EmojiPixels());
+  }
   const FT_Face face = _faces->drawing[static_cast<std::size_t>(id.font)];
   FT_Set_Char_Size(face, 0, ToSubpixels(pixelSize), 0, 0);
   FT_Glyph glyph = nullptr;

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-enum class Font : std::uint8_t { Regular, Bold, Fallback };
+/// Emoji come in colour from the system's colour emoji font, where it is installed; without it, the fallback draws
+/// them.
+enum class Font : std::uint8_t { Regular, Bold, Fallback, Emoji };
 
 struct GlyphId {
   Font font = Font::Regular;
@@ -26,7 +28,7 @@ struct ShapedGlyph {
   Vec2 offset{0};
 };
 
-/// White, with the glyph's shape as its alpha and a clear pixel all round.
+/// White, with the glyph's shape as its alpha and a clear pixel all round; an emoji in its own colours.
 struct GlyphPicture {
   Texture texture;
   Vec2 bottomLeft{0};  ///< In pixels from the glyph's origin.
@@ -40,7 +42,7 @@ class Fonts {
 
   /// Joins and orders one line. The glyphs run from left to right. What `font` lacks comes from the fallback.
   std::vector<ShapedGlyph> Shape(std::u32string_view line, Font font, bool rightToLeft) const;
-  /// `outline` grows the shape by that many pixels on every side.
+  /// `outline` grows the shape by that many pixels on every side. An emoji has no outline, and so draws nothing then.
   GlyphPicture Draw(GlyphId glyph, float pixelSize, float outline) const;
 
  private:

@@ -74,7 +74,11 @@ void Text::Paint(Painter& painter, Rect rect) const {
 
   if (effect.shadow > 0) paintBacking(effect.shadow);
   if (effect.outline > 0) paintBacking(0);
-  for (const auto& glyph : layout.glyphs) PaintGlyph(painter, glyph, rect.min, tint(glyph.color), 0, 0);
+  for (const auto& glyph : layout.glyphs) {
+    // An emoji keeps its own colours, and takes only the text's transparency.
+    const Color color = tint(glyph.color);
+    PaintGlyph(painter, glyph, rect.min, glyph.id.font == Font::Emoji ? kWhite.WithAlpha(color.a) : color, 0, 0);
+  }
   for (const auto& [name, area] : layout.sprites) {
     const Region region = PerRun<Atlas>().Picture(Sprite::Load(name), area.Size().y * painter.Density());
     if (region.texture) painter.Quad(region, placed(area), tint(kWhite));

@@ -1,5 +1,8 @@
+#include <filesystem>
 #include <set>
 
+#include "engine/engine.h"
+#include "engine/text/fonts.h"
 #include "engine/text/text_layout.h"
 #include "support/engine_test.h"
 
@@ -64,6 +67,28 @@ TEST_F(TextTest, ArabicJoinsEvenAcrossATag) {
   EXPECT_TRUE(joined.glyphs[1].color);
   EXPECT_EQ(alone.font, Font::Fallback);
   for (const auto& glyph : Set("ğüşıöçĞÜŞİÖÇ").glyphs) EXPECT_EQ(glyph.id.font, Font::Bold);
+}
+
+TEST_F(TextTest, AnEmojiDrawsInItsOwnColoursBesideLettersAndKeepsTheirSize) {
+  if (!std::filesystem::exists("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf")) {
+    GTEST_SKIP() << "this system has no colour emoji font, and draws emoji in one colour";
+  }
+  const TextLayout line = Set("A\U0001F600");
+  ASSERT_EQ(line.glyphs.size(), 2u);
+  const auto& emoji = line.glyphs[1];
+  ASSERT_EQ(emoji.id.font, Font::Emoji);
+  EXPECT_NEAR(emoji.origin.x - line.glyphs[0].origin.x, 27, 10) << "it comes after the letter's width";
+
+  const GlyphPicture picture = PerRun<Fonts>().Draw(emoji.id, 40, 0);
+  ASSERT_GT(picture.texture.width, 30);
+  EXPECT_LT(picture.texture.width, 60) << "it is drawn at the size asked for";
+  std::set<std::array<std::uint8_t, 3>> colours;
+  for (std::size_t at = 0; at < picture.texture.pixels.size(); at += 4) {
+    if (picture.texture.pixels[at + 3] < 255) continue;
+    colours.insert({picture.texture.pixels[at], picture.texture.pixels[at + 1], picture.texture.pixels[at + 2]});
+  }
+  EXPECT_GT(colours.size(), 20u) << "a face in yellow and brown, not a white shape";
+  EXPECT_EQ(PerRun<Fonts>().Draw(emoji.id, 40, 2).texture.width, 0) << "it has no outline to draw";
 }
 
 TEST_F(TextTest, NumbersAndSpritesKeepTheirPlaceInArabic) {

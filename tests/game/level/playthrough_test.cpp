@@ -1,3 +1,9 @@
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "game/core/events/events.h"
+#include "game/level/cameras/level_camera.h"
+#include "game/level/collectibles/collectible.h"
+#include "game/level/fixtures/extraction_point.h"
 #include "game/model/missions/result_model.h"
 #include "game/model/player/player_model.h"
 #include "game/model/team/team_model.h"
@@ -51,6 +57,45 @@ TEST_F(PlaythroughTest, TheSquadLandsWalksToAMedalAndLeavesAndTheSaveHoldsTheWin
   EXPECT_EQ(Get<IPlayerModel>().Player->Xp, xp + 501);
   EXPECT_EQ(Get<IWalletModel>().GetBalance(CurrencyType::Coin), coins + 70);
   EXPECT_EQ(Get<IWalletModel>().GetBalance(CurrencyType::Medal), medals + 3 * 2);
+}
+
+// A tap on a medal's floating model meets the ground beyond it, seen from the camera, and the captain stops there: that
+// spot lies within the medal's sphere, so he picks it up however he comes.
+TEST_F(PlaythroughTest, AMoveThatATapOnAMedalOrdersEndsInsideIt) {
+  Land(R"({"map": ["...............", "...............", "...............", "...............", "...............",
+                   "...............", "...............", "...............", ".......$.......", "...............",
+                   "...............", ".......@.......", "...............", "...............", "..............."]})");
+  const auto& collected = Watch(GamePlayEvent::ItemCollected);
+  const Ref<Collectible> medal = FindComponent<Collectible>();
+  const Vec3 centre = medal->object->Position();
+  const Vec2 model = Vec2(LevelCamera::main()->WorldToScreen(medal->object->Find("Model")->Position()));
+  const auto ground = Physics::Raycast(LevelCamera::main()->ScreenToRay(model), 100, LayerMask::Of({"Ground"}));
+  ASSERT_TRUE(ground);
+  const Vec3 scale = medal->object->Scale();
+  const float reach = medal->object->Get<SphereCollider>()->Radius() * std::max({scale.x, scale.y, scale.z});
+  EXPECT_LT(Distance(WithY(ground->point, 0), WithY(centre, 0)), reach);
+
+  Teleport(centre + Cross(Normalized(WithY(ground->point - centre, 0)), kUp) * 8.f);
+  Driver().Tap(model);
+  Pass(5);
+  EXPECT_EQ(collected.size(), 1u);
+}
+
+// A tap inside the drawn extraction ring, near its edge, brings the captain in.
+TEST_F(PlaythroughTest, ATapInsideTheExtractionRingBringsTheCaptainIn) {
+  Land(R"({
+    "mission": {"QuestList": [{"QuestType": "GoTo", "MetaKey": "GotoExtractionPoint"}]},
+    "map": ["...............", "...............", "...............", ".......X.......", "...............",
+            "...............", "...............", "...............", "...............", "...............",
+            "...............", "...............", ".......@.......", "...............", "..............."],
+    "quests": [{"targets": ["X"]}]
+  })");
+  const auto& arrived = Watch(GamePlayEvent::ReachedToExtractionPoint);
+  const Vec3 exit = FindComponent<ExtractionPoint>()->object->Position();
+  const Vec3 toExit = Normalized(WithY(exit - Captain()->Position(), 0));
+  TapAt(exit - toExit * 4.4f);
+  Pass(8);
+  EXPECT_EQ(arrived.size(), 1u);
 }
 
 TEST_F(PlaythroughTest, ReviveFailureRetryAndQuitWorkByTapsTenTimesInARow) {

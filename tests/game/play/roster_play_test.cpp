@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/core/screen/panel.h"
 #include "game/model/items/inventory_model.h"
+#include "game/model/items/item_model.h"
 #include "game/model/missions/mission_model.h"
 #include "game/model/statistics/statistic_model.h"
 #include "game/model/team/team_model.h"
@@ -343,6 +344,44 @@ TEST_F(RosterPlay, ASquadCanBePickedRightAfterALaunchWithEveryOpenLevelBeaten) {
   Boot();
   Drive("tap LobbyScreen/Map\nuntil LevelScreen\nwait 1\ntap LevelScreen/Select\nuntil TeamScreen");
   EXPECT_EQ(Squad().at(0), "char03");
+}
+
+TEST_F(RosterPlay, TheWheelsWeaponsKeepClearOfTheTopBarAndOfTheBottomEdge) {
+  VisitTrooper();
+  Drive("tap TrooperScreen/Shop\nuntil GunShopPanel\nwait 2");
+  const auto weapons = Get<IItemModel>().GetListByType(ItemType::Weapon).size();
+  for (std::size_t turn = 0; turn < weapons; ++turn) {
+    SCOPED_TRACE(fmt::format("turned {}", turn));
+    if (turn > 0) TurnWheel(1);
+    EXPECT_GE(ExpectClearOfTopBar("GunShopPanel", "Plate"), 2);
+    for (const WidgetInfo& widget : VisibleWidgets()) {
+      if (widget.object->name != "Plate" || !widget.object->IsBelow(*Shown("GunShopPanel"))) continue;
+      const Rect& plate = widget.screenRect;
+      EXPECT_TRUE(plate.max.y <= 0 || plate.min.y >= 0) << widget.object->Path() << " hangs over the bottom edge";
+    }
+  }
+}
+
+TEST_F(RosterPlay, TheTroopersHelpLeavesTheSkillRowsInSight) {
+  VisitTrooper();
+  Drive("tap TrooperScreen/Help\nuntil InfoPanel\nwait 0.5");
+  for (int step = 0; IsShown("InfoPanel/Description") && step < 2; ++step) {
+    SCOPED_TRACE(fmt::format("step {}", step + 1));
+    // What the words cover, in the middle of their box.
+    const auto label = Shown("InfoPanel/Description")->Get<Text>();
+    const Rect box = ScreenRectOf(*label->object);
+    const Vec2 units = label->object->Get<Widget>()->LocalRect().Size();
+    const Vec2 half = label->Measure(units.x) * (box.Size().y / units.y) / 2.f;
+    const Rect text{box.Center() - half, box.Center() + half};
+    for (const std::string row : {"Medals", "Health", "Speed", "AttackBlue", "AttackGreen", "AttackRed"}) {
+      if (!IsShown("TrooperScreen/" + row)) continue;
+      const Rect under = ScreenRectOf(*Shown("TrooperScreen/" + row));
+      const bool overlap =
+          text.min.x < under.max.x && under.min.x < text.max.x && text.min.y < under.max.y && under.min.y < text.max.y;
+      EXPECT_FALSE(overlap) << "the text covers " << row;
+    }
+    if (IsShown("InfoPanel/Next")) Drive("tap InfoPanel/Next\nwait 0.5");
+  }
 }
 
 TEST_F(RosterPlay, EveryScreenFitsInEveryLanguageAndShape) {

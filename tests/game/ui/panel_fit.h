@@ -34,4 +34,25 @@ inline void ExpectPanelFits(std::string_view panel) {
   }
 }
 
+/// The widgets of that name below the panel keep clear of the groups of the top bar that are on the screen, which is
+/// drawn over every panel. Gives how many it found.
+inline int ExpectClearOfTopBar(std::string_view panel, std::string_view name) {
+  const Ref<Object> root = drive::Driver::Named(panel).at(0);
+  const Ref<Object> bar = drive::Driver::Named("TopBar").at(0);
+  const std::vector<WidgetInfo> widgets = VisibleWidgets();
+  int checked = 0;
+  for (const WidgetInfo& widget : widgets) {
+    if (widget.object->name != name || !widget.object->IsBelow(*root)) continue;
+    ++checked;
+    for (const WidgetInfo& group : widgets) {
+      if (group.object->Parent() != bar) continue;
+      const Rect& a = widget.screenRect;
+      const Rect& b = group.screenRect;
+      const bool overlap = a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+      EXPECT_FALSE(overlap) << widget.object->Path() << " lies under the top bar's " << group.object->name;
+    }
+  }
+  return checked;
+}
+
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/model/team/team_model.h"
 #include "game/model/team/trooper_model.h"
 #include "game/model/wallet/wallet_model.h"
+#include "game/ui/lobby/top_bar/top_bar.h"
 #include "game/wiring/startup/server_info.h"
 #include "tests/game/game_test.h"
 
@@ -179,6 +180,28 @@ TEST_F(StartupTest, AResetLeavesNothingOfThePlayer) {
 
   Boot();
   EXPECT_EQ(Coins(), 500);
+}
+
+TEST_F(StartupTest, AfterAResetTheTopBarNeverShowsTheBalancesOfThePlayerWhoIsGone) {
+  Boot();
+  Get<IWalletModel>().Add(CurrencyType::Coin, 1000);
+  Get<IWalletModel>().Add(CurrencyType::Medal, 40);
+  Pass(5);
+  const auto bar = FindComponent<TopBarView>();
+  ASSERT_EQ(bar->SoftLabel->text, "1500");
+
+  Dispatch(SystemEvent::ResetUser);
+  long long mostCoins = 0, mostMedals = 0;
+  PassUntil(
+      [&] {
+        mostCoins = std::max(mostCoins, std::stoll(bar->SoftLabel->text));
+        mostMedals = std::max(mostMedals, std::stoll(bar->MedalLabel->text));
+        return false;
+      },
+      8);
+  EXPECT_EQ(mostCoins, 500);
+  EXPECT_EQ(mostMedals, 0);
+  EXPECT_EQ(bar->SoftLabel->text, "500");
 }
 
 /// Keeps each request until the test answers it.

@@ -241,6 +241,9 @@ TEST_F(OtherGamesTest, PagesThroughTheOthersAndOpensOnlySafeLinks) {
   Configure(Listing({{1, "first", "http://b/1", "market://details?id=first", "", {}, true},
                      {2, "org.pointman.game", "http://b/self", "https://example.org"},
                      {3, "second", "http://b/22", "file:///etc/passwd"}}));
+  // A panel of the game that covers the room holds the room's camera; this one, opened bare, must do so itself, or a
+  // tap on its buttons also reaches what stands behind them in the room.
+  Dispatch(GamePlayEvent::BlockLobby, true);
   Drive("open OtherGamesScreen\ntap Frame\ntap Next\ntap Frame");
   const Ref<OtherGamesScreenView> screen = FindComponent<OtherGamesScreenView>();
   EXPECT_THAT(Desktop().OpenedUrls(), ElementsAre("market://details?id=first"));

@@ -79,8 +79,9 @@ void Lobby::TryAgain() {
 
 void Lobby::CollectAchievements() {
   if (RewardsWaiting() == 0) return;
-  SwipeTo("Trophies", {0.7f, 0.8f}, {0.5f, 0.8f});
-  Tap("Trophies");
+  // The case's sign stands clear over the heads of the troopers who may idle in front of the case's foot.
+  SwipeTo("TrophyMarker", {0.7f, 0.8f}, {0.5f, 0.8f});
+  Tap("TrophyMarker");
   AwaitPanel(GameElement::AchievementScreen);
   while (const auto waiting = RewardsWaiting()) {
     SwipeTo("Collect", {0.4f, 0.3f}, {0.4f, 0.42f});

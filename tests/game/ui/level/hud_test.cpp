@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/text.h"
 #include "game/core/localization/localization_service.h"
 #include "game/core/screen/panel.h"
 #include "game/level/cameras/level_camera.h"
@@ -23,6 +24,10 @@ namespace {
 class HudTest : public HudFixture {
  protected:
   static bool Shows(std::string_view name) { return !drive::Driver::Named(name).empty(); }
+  /// Shown or not.
+  static std::string NamePlate(int portrait) {
+    return drive::Driver::Named(fmt::format("Portrait{}", portrait)).at(0)->Find("NamePlate/Label")->Get<Text>()->text;
+  }
 };
 
 TEST_F(HudTest, TheClockFreezesRestartsAndRunsOutOnce) {
@@ -116,6 +121,26 @@ TEST_F(HudTest, AReopenedHudShowsTheSquadAndTheCaptainsSkill) {
   EXPECT_FALSE(Shows("HudScreen/Skip"));
   EXPECT_TRUE(Shows("Portrait2/NamePlate"));
   EXPECT_EQ(Label("Sprint"), "<size=26>5");
+}
+
+TEST_F(HudTest, WhileTheMapIsOpenTheTopBarsSettingsButtonHidesThePauseButtonWholly) {
+  LandWith(0, 0, 0);
+  Drive("tap HudScreen/Map\n until MapScreen\n wait 1.5");
+  const Rect pause = ScreenRectOf(*drive::Driver::Named("HudScreen/Pause").at(0));
+  const Rect gear = ScreenRectOf(*drive::Driver::Named("TopBar/Settings").at(0));
+  EXPECT_TRUE(gear.Contains(pause.min) && gear.Contains(pause.max))
+      << "pause " << pause.min.x << "," << pause.min.y << " to " << pause.max.x << "," << pause.max.y;
+}
+
+TEST_F(HudTest, TheCaptainsNamePlateFollowsAChangeOfLanguage) {
+  LandWith(0, 0, 0, 2);
+  EXPECT_EQ(NamePlate(2), "Tuğla");
+  Drive(
+      "back\n until PauseScreen\n language en\n tap PauseScreen/Resume\n wait 1\n tap HudScreen/Map\n wait 0.5\n back");
+  Drive("wait 1");
+  EXPECT_EQ(NamePlate(2), "Brick");
+  Drive("tap Portrait1/Select\n wait 0.5");
+  EXPECT_EQ(NamePlate(1), "Anvil") << "a plate that was hidden at the change";
 }
 
 TEST_F(HudTest, AnUnpaidAdRevivesNobodyAndLeavesTheGamePausable) {

@@ -54,17 +54,20 @@ TEST_F(LevelScreenTest, OpensOnTheFirstUnbeatenLevelAndPagesThroughTheCampaign) 
   EXPECT_EQ(TextOf("Notes"), "Mission 3 opens at 30<sprite name=star>");
   EXPECT_EQ(TextOf("ObjectiveList"), "- Objectives<br>- Coming soon<br>");
   EXPECT_TRUE(IsShown("Diorama/Airfield"));
+  EXPECT_FALSE(IsShown("LockedSign"));
 
   Drive("tap LevelScreen/Next\n wait 1\n tap Marker1");
   EXPECT_EQ(Markers(), "- - ");
   EXPECT_EQ(TextOf("FileName"), "Mission 3/4<br><sprite name=lock>");
   EXPECT_EQ(TextOf("RequiredStar"), "Stars needed<br>18/30");
   EXPECT_EQ(TextOf("Notes") + TextOf("ObjectiveList"), "");
+  EXPECT_TRUE(IsShown("LockedSign")) << "the empty page says why";
   EXPECT_EQ(Missions().CurrentLevel->Id, 10);
 
   Drive("tap LevelScreen/Next\n tap LevelScreen/Next\n wait 1");
   EXPECT_EQ(Markers(), "");
   EXPECT_EQ(TextOf("FileName"), "Mission\n4/4");
+  EXPECT_FALSE(IsShown("LockedSign"));
 
   Drive("tap Previous\n tap Previous\n tap Previous\n tap Previous\n wait 1");
   EXPECT_EQ(Markers(), "1:3 2:1 3:2 4:3 5:1 6:3 7:2 8:1 ");

@@ -13,6 +13,7 @@
 #include "game/ui/lobby/top_bar/top_bar.h"
 #include "game/ui/lobby/weapon_wheel/gun_shop_list_item.h"
 #include "tests/game/model/model_test.h"
+#include "tests/game/ui/panel_fit.h"
 
 using namespace game;
 using testing::ElementsAre;
@@ -149,6 +150,17 @@ TEST_F(PlayerScreensTest, TheSettingsSaveOnlyAChange) {
   Drive("open SettingsScreen\n tap Rows/Music\n back\n wait 0.5");
   EXPECT_EQ(saves.size(), 1);
   EXPECT_EQ(Stored().Settings->Music, 0);
+}
+
+TEST_F(PlayerScreensTest, TheSettingsOpenClearOfTheTopBarThatSlidesAway) {
+  Pass(2);
+  Drive("tap TopBar/Settings");
+  int seen = 0;
+  for (int step = 0; step < 30; ++step) {
+    Pass(0.05);
+    if (IsOpen("SettingsScreen")) seen += ExpectClearOfTopBar("SettingsScreen", "Close");
+  }
+  EXPECT_GT(seen, 20);
 }
 
 TEST_F(PlayerScreensTest, ClosingTheSettingsFreesTheCameraOnlyInTheRoom) {

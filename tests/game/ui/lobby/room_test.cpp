@@ -1,7 +1,9 @@
 #include <set>
 
 #include "engine/anim/animator.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/model/team/team_model.h"
 #include "game/model/team/trooper_model.h"
 #include "game/ui/lobby/camera/markers.h"
@@ -13,6 +15,16 @@ namespace {
 
 class RoomTest : public RoomFixture {
  protected:
+  /// Fills every place in the room.
+  void BootWithEveryTrooper() {
+    Boot();
+    for (int number = 1; number <= 8; ++number) {
+      const std::string key = fmt::format("char0{}", number);
+      if (!Get<ITeamModel>().GetByKey(key)) Get<ITeamModel>().Add(Get<ITrooperModel>().GetByKey(key));
+    }
+    Dispatch(BaseGameEvent::SaveGame);
+    Boot();
+  }
   static float FieldOfView() { return Camera::Main()->fieldOfView; }
   static void ExpectInRoom() {
     ExpectPanels({"LobbyScreen"});
@@ -23,13 +35,7 @@ class RoomTest : public RoomFixture {
 };
 
 TEST_F(RoomTest, EveryTrooperHasAPlaceWithItsPoseAndPropAndCanBeTapped) {
-  Boot();
-  for (int number = 1; number <= 8; ++number) {
-    const std::string key = fmt::format("char0{}", number);
-    if (!Get<ITeamModel>().GetByKey(key)) Get<ITeamModel>().Add(Get<ITrooperModel>().GetByKey(key));
-  }
-  Dispatch(BaseGameEvent::SaveGame);
-  Boot();
+  BootWithEveryTrooper();
 
   std::set<std::string> keys;
   for (const Ref<Object>& place : Shown("Places")->Children()) {
@@ -49,6 +55,53 @@ TEST_F(RoomTest, EveryTrooperHasAPlaceWithItsPoseAndPropAndCanBeTapped) {
     Drive("wait 1\n back\n until LobbyScreen 2\n wait 0.2");
   }
   EXPECT_EQ(keys.size(), 8u);
+}
+
+// What lies before a figure is drawn before it: the table's rim, the map's pin. Whatever of his body shows takes the
+// tap.
+TEST_F(RoomTest, ATapAnywhereOnADrawnTrooperFindsHim) {
+  BootWithEveryTrooper();
+  Drive("wait 3");
+  Eye().SetCurrentState(CameraState::Blocked);
+  for (const Ref<Object>& place : Shown("Places")->Children()) {
+    const auto figure = place->GetInChildren<LobbyTrooperView>();
+    figure->Renderer->castsShadow = false;
+    figure->object->Find("Sign")->SetActive(false);
+  }
+  for (const Ref<Object>& place : Shown("Places")->Children()) {
+    SCOPED_TRACE(place->name);
+    const Ref<Object> figure = place->Child(0);
+    const Texture with = Driver().Picture();
+    figure->SetActive(false);
+    const Texture without = Driver().Picture();
+    figure->SetActive(true);
+
+    // The pixels that the figure changes, away from its outline.
+    const auto isBody = [&](int x, int y) {
+      const auto changed = [&](int px, int py) {
+        const std::size_t at = (static_cast<std::size_t>(py) * with.width + px) * 4;
+        int difference = 0;
+        for (int channel = 0; channel < 3; ++channel)
+          difference += std::abs(with.pixels[at + channel] - without.pixels[at + channel]);
+        return difference > 60;
+      };
+      constexpr int kMargin = 2;
+      return changed(x, y) && changed(x - kMargin, y) && changed(x + kMargin, y) && changed(x, y - kMargin) &&
+             changed(x, y + kMargin);
+    };
+    int body = 0, found = 0;
+    for (int y = 4; y < with.height - 4; y += 4) {
+      for (int x = 4; x < with.width - 4; x += 4) {
+        if (!isBody(x, y)) continue;
+        ++body;
+        // Picture rows run from the top, the pointer's from the bottom.
+        const auto hit = Physics::Raycast(Camera::Main()->ScreenToRay(Vec2(x, with.height - 1 - y)), 100);
+        if (hit && hit->collider->object == figure) ++found;
+      }
+    }
+    EXPECT_GT(body, 200);
+    EXPECT_EQ(found, body);
+  }
 }
 
 TEST_F(RoomTest, ADragSlidesWithinTheBordersAndOnlyAShortPressIsATap) {

@@ -2,6 +2,7 @@
 
 #include "game/core/events/events.h"
 #include "game/core/localization/localization_service.h"
+#include "game/core/localization/translate.h"
 #include "game/core/names/names.h"
 #include "game/model/session/game_model.h"
 #include "game/model/team/team_model.h"
@@ -92,6 +93,8 @@ void HudCharMediator::OnRegister() {
 void HudCharMediator::SetHudCharVo(const std::string& trooperKey) {
   view->SetVo(teamModel->GetAssignedByKey(trooperKey));
   view->NameLabel->text = localizationService->GetText(trooperKey);
+  // The plate follows a change of language made while the level runs.
+  if (const auto label = view->NameLabel->object->Get<LocalizedLabel>()) label->SetKey(trooperKey);
   OnCaptainUpdated(teamModel->Captain());
   view->UpdateHealth();
 }

@@ -48,6 +48,7 @@ void LevelScreenView::Describe(Fields& fields) {
   fields.Require("RequiredStar", RequiredStar);
   fields.Require("ObjectiveTitle", ObjectiveTitle);
   fields.Require("ObjectiveList", ObjectiveList);
+  fields("LockedSign", LockedSign);
   fields.Require("Paging", Paging);
   fields.Require("Notes", Notes);
   fields.Require("StarCount", StarCount);
@@ -88,6 +89,7 @@ void LevelScreenView::OnUpdateMap(std::shared_ptr<MissionVo> mission, int missio
   SetObjectiveTitle(model->GetText("Objectives"));
   ObjectiveList->align = localizationService->CurrentLanguageCode() == "ar" ? Align::TopRight : Align::TopLeft;
   ObjectiveList->text = isLocked ? "" : model->GetText("SelectMissionPrompt");
+  if (LockedSign) LockedSign->SetActive(isLocked);
   SetPaging("");
   Start(OpenPage(std::move(mission)));
 }
@@ -115,6 +117,7 @@ Routine LevelScreenView::OpenPage(std::shared_ptr<MissionVo> mission) {
 void LevelScreenView::ComingSoon(int missionCount) {
   _isComingSoon = true;
   for (const Ref<Text>& label : {Notes, RequiredStar, ObjectiveList, Paging}) label->text.clear();
+  if (LockedSign) LockedSign->SetActive(false);
   ObjectiveTitle->text = model->GetText("Objectives");
   HideMarkers(kAnimTime);
   Map->ShowUncharted();
@@ -138,6 +141,7 @@ void LevelScreenView::FillObjectives(const LevelVo& level) {
   std::stable_sort(quests.begin(), quests.end(),
                    [](const auto& a, const auto& b) { return a->MetaOrder < b->MetaOrder; });
   ObjectiveList->text.clear();
+  if (LockedSign) LockedSign->SetActive(false);
   for (const auto& quest : quests) ObjectiveList->text += "- " + model->GetText(quest->MetaKey) + "<br>";
 }
 

@@ -35,6 +35,8 @@ class LevelScreenView : public ModelView, public IPanelView {
   Ref<Text> RequiredStar;
   Ref<Text> ObjectiveTitle;
   Ref<Text> ObjectiveList;
+  /// Stands on the page of a locked mission, which lists no objectives. May be left out.
+  Ref<Object> LockedSign;
   /// The selected level's number.
   Ref<Text> Paging;
   Ref<Text> Notes;

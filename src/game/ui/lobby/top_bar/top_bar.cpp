@@ -107,6 +107,18 @@ void TopBarMediator::OnRegister() {
   Listen(PlayerEvent::XpChanged, &TopBarMediator::ShowExperience);
   Listen(PlayerEvent::LevelUp, &TopBarMediator::ShowLevel);
   Listen(BackendEvent::ChangeProfileImage, &TopBarMediator::OnChangeProfileImage);
+  Listen(GamePlayEvent::RestartApp, &TopBarMediator::OnRestartApp);
+}
+
+void TopBarMediator::OnRestartApp() {
+  // The game stays running where a phone would start it afresh, so the bar goes back to its template's numbers and
+  // counts up from there, as at a start, and not from the balances of the player who has gone.
+  Tween::KillAll(view);
+  for (const Ref<Text>& label : {view->SoftLabel, view->MedalLabel}) {
+    Tween::KillAll(label->object);
+    label->object->SetLocalScale(kOne);
+    label->text = "0";
+  }
 }
 
 void TopBarMediator::OnUpdatePlayerDetail(const Event& event) {

@@ -49,6 +49,7 @@ class TopBarMediator : public Mediator<TopBarView> {
   void OnUpdatePlayerDetail(const Event& event);
   void OnBalanceUpdated(CurrencyType currency);
   void OnChangeProfileImage(const Event& event);
+  void OnRestartApp();
   void ShowLevel();
   void ShowExperience();
 
