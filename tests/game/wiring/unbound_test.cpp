@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "game/core/loading/scene_model.h"
@@ -94,6 +95,7 @@ TEST_F(UnboundCoreTest, TheRequestsThatNothingSendsOpenTheirPanels) {
 
 TEST(SkillTypeTest, EachColourGivesTheOneBeforeIt) {
   using enum SkillType;
+  using Extensions::GetSkillType;
   EXPECT_THAT((std::array{GetSkillType(Red), GetSkillType(Green), GetSkillType(Blue)}), ElementsAre(Blue, Red, Green));
 }
 
@@ -196,6 +198,22 @@ TEST_F(UnboundCoreTest, SharingWritesThePictureAndTagsTheText) {
   Make(R"({"ShareAppLink": {"Link": "https://example.org", "Image": "star"}})")->Get<ShareAppLink>()->ShareScore("900");
   EXPECT_EQ(sheet->item.text, "900 #pointman\n https://example.org");
   EXPECT_TRUE(std::filesystem::exists(sheet->item.imageFile));
+}
+
+TEST_F(UnboundCoreTest, AMaterialWhoseBundleWasUnloadedIsTakenUpAfreshAsTheMeshStarts) {
+  const Material stale = Material::Load("boss");
+  Bundle("shaders").Unload();
+  const Material unnamed(Palette{{"helmet", kWhite}});
+  std::vector<Ref<MeshRenderer>> meshes;
+  for (const Material& paint : {stale, unnamed}) {
+    meshes.push_back(Make(R"({"MeshRenderer": {}, "ShaderFix": {}})")->Get<MeshRenderer>());
+    meshes.back()->material = paint;
+  }
+  Frames();
+  EXPECT_NE(meshes[0]->material, stale);
+  EXPECT_EQ(meshes[0]->material, Material::Load("boss"));
+  EXPECT_EQ(*meshes[0]->material.GetPalette(), *stale.GetPalette()) << "the same paint, read afresh";
+  EXPECT_EQ(meshes[1]->material, unnamed);
 }
 
 TEST_F(UnboundCoreTest, TheCreditsRollFasterUnderAFingerAndLeaveOnBack) {

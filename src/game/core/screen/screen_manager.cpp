@@ -108,9 +108,15 @@ void ScreenManagerMediator::Remember(const std::shared_ptr<IPanelVo>& vo) {
   if (std::find(ignored.begin(), ignored.end(), vo->Name) == ignored.end()) screenModel->History.push_back(vo);
 }
 
+/// An alert waits for its answer, so a screen that clears the others leaves it.
 void ScreenManagerMediator::Clean() {
   for (const Ref<Object>& panel : std::exchange(_panels, {})) {
-    if (panel) panel->Destroy();
+    if (!panel) continue;
+    if (AnswersTo(panel, BaseGameElement::AlertPanel)) {
+      _panels.push_back(panel);
+    } else {
+      panel->Destroy();
+    }
   }
 }
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-void GameModel::PostConstruct() {
+void GameModel::OnPostConstruct() {
   Listen(TrooperEvent::PreCivilDead, [this] { ++DeadCivilCount; });
   Listen(GamePlayEvent::LoadLevel, &GameModel::ForgetFailure);
   // A revive announces the squad anew, and what it had been about to lose by no longer holds.

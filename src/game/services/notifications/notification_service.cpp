@@ -10,7 +10,7 @@ constexpr auto kChannelId = "default";
 
 }  // namespace
 
-void LocalNotificationService::PostConstruct() {
+void LocalNotificationService::OnPostConstruct() {
   Host().notifications->RegisterChannel({kChannelId, "General", "General notifications"});
   Host().notifications->RequestPermission();
 }

@@ -88,4 +88,11 @@ class ShareAppLink : public Component {
   void ShareScore(const std::string& text);
 };
 
+/// As it starts, gives the mesh beside it the material of the same name as the game knows it now: one whose bundle has
+/// been unloaded since it was read is read afresh.
+class ShaderFix : public Component {
+ public:
+  void OnStart() override;
+};
+
 }  // namespace game
