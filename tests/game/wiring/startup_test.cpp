@@ -13,6 +13,7 @@
 #include "game/model/team/trooper_model.h"
 #include "game/model/wallet/wallet_model.h"
 #include "game/services/ads/ad_adapters.h"
+#include "game/wiring/startup/launch_commands.h"
 #include "game/wiring/startup/server_info.h"
 #include "game/wiring/startup/user_data_commands.h"
 #include "tests/game/game_test.h"
@@ -235,6 +236,38 @@ TEST_F(AdStartTest, NoRowsOrARowOfNoKindStartNothing) {
   ads->rows = {AdServiceVo{.Zone = "Rewarded"}, AdServiceVo{.AdServiceType = AdServiceType{2}, .Zone = "Banner"}};
   EXPECT_THROW(StartAds(), std::out_of_range) << "for the user data's guard to report";
   EXPECT_FALSE(ads->started);
+}
+
+using StartBundlesTest = EngineTest;
+
+/// Finds no bundle, and says so in a later frame, as the loader does.
+struct NoBundles : IBundleModel {
+  void LoadBundle(std::string name, BundleLayer layer, bool load) override {
+    asked.push_back(name);
+    QueueLoad([=, this] { context->Dispatch(BundleEvent::Loaded, BundleLoadData{name, layer, nullptr, load}); });
+  }
+  void Clear(BundleLayer, bool) override {}
+  void ClearLayers(const std::vector<BundleLayer>&) override {}
+
+  Context* context = nullptr;
+  std::vector<std::string> asked;
+};
+
+TEST_F(StartBundlesTest, WithoutItsShadersTheStartGoesOnOnceTheirLoadIsAnswered) {
+  Context context;
+  const auto bundles = std::make_shared<NoBundles>();
+  bundles->context = &context;
+  context.BindInstance<IBundleModel>(bundles);
+  context.On<LoadShadersCommand, LoadCommonBundleCommand>(ContextEvent::Start).InSequence();
+  Actor listener;
+  int started = 0;
+  listener.Listen(context, SystemEvent::InitGame, [&] { ++started; });
+  context.Dispatch(ContextEvent::Start);
+  context.Dispatch(BundleEvent::Loaded, BundleLoadData{.Name = "terrain"});
+  EXPECT_THAT(bundles->asked, ElementsAre("shaders")) << "another bundle's answer is no concern of it";
+  Pass(1);
+  EXPECT_THAT(bundles->asked, ElementsAre("shaders", "common"));
+  EXPECT_EQ(started, 1);
 }
 
 TEST(AdRowTest, TakesItsKindByNameOrByNumber) {
