@@ -87,8 +87,9 @@ void ResizeCamera::Describe(Fields& fields) {
 }
 
 void ResizeCamera::Resize() {
+  _designAspect = DesignAspectHeight / DesignAspectWidth;
   const float halfHeight = DesignAspectHeight / (PpuScale * Ppu) / 2;
-  const float halfWidth = halfHeight * DesignAspectWidth / DesignAspectHeight;
+  const float halfWidth = halfHeight / _designAspect;
   object->Get<Camera>()->orthographicSize = halfHeight;
   PerRun<GameConstant>() = {.SceneWidth = halfWidth, .AspectRatio = Screen::Aspect()};
 

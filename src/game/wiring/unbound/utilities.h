@@ -63,6 +63,10 @@ class ResizeCamera : public Component {
   void Describe(Fields& fields) override;
   void OnAwake() override { Resize(); }
   void Resize();
+
+ private:
+  /// Height over width.
+  float _designAspect = 0;
 };
 
 /// Keeps pictures in the preferences.
