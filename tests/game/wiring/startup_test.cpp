@@ -155,6 +155,7 @@ TEST_F(StartupTest, AnAdOfNoKindStopsOnlyTheAdStartAndAlertsOnceTheGameHasStarte
   ]})");
   Launch();
   const auto& starts = Watch(SystemEvent::StartGame);
+  const auto& blocks = Watch(GamePlayEvent::BlockLobby);
   ASSERT_TRUE(PassUntil([] { return IsOpen("AlertPanel"); }));
   EXPECT_EQ(starts.size(), 1u);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("adServiceVo: no kind of ad has the value 2"),
@@ -162,8 +163,10 @@ TEST_F(StartupTest, AnAdOfNoKindStopsOnlyTheAdStartAndAlertsOnceTheGameHasStarte
   ASSERT_TRUE(PassUntil([] { return IsOpen("LobbyScreen"); }));
   EXPECT_TRUE(IsOpen("AlertPanel")) << "the lobby screen, which clears the others, leaves the alert to its answer";
   EXPECT_FALSE(Get<IAdService>().Show("Rewarded", AdShowType::Now)) << "the ads never started";
+  EXPECT_TRUE(blocks.back().As<bool>()) << "the lobby behind it waits for the answer";
   Drive("tap AlertPanel/Confirm\n wait 0.5");
-  EXPECT_THAT(Driver().PanelNames(), ElementsAre("LobbyScreen"));
+  EXPECT_FALSE(blocks.back().As<bool>());
+  EXPECT_FALSE(IsOpen("AlertPanel"));
 }
 
 /// The ad start on its own, over a service that only keeps what it is given.
