@@ -67,23 +67,21 @@ void AudioManagerMediator::SetSfx() {
 }
 
 void AudioManagerMediator::OnToggleMusic() {
-  float& music = playerModel->Settings->Music;
-  if (music > 0) {
-    _musicTemp = std::exchange(music, 0);
-  } else {
-    music = _musicTemp;
-  }
+  Toggle(playerModel->Settings->Music, _musicTemp);
   SetMusic();
 }
 
 void AudioManagerMediator::OnToggleEffects() {
-  float& effects = playerModel->Settings->Effects;
-  if (effects > 0) {
-    _effectsTemp = std::exchange(effects, 0);
-  } else {
-    effects = _effectsTemp;
-  }
+  Toggle(playerModel->Settings->Effects, _effectsTemp);
   SetSfx();
+}
+
+void AudioManagerMediator::Toggle(float& setting, float& restored) {
+  if (setting > 0) {
+    restored = std::exchange(setting, 0);
+  } else {
+    setting = restored;
+  }
 }
 
 void AudioManagerMediator::SetMuted(bool muted) {

@@ -32,9 +32,10 @@ class AudioManagerMediator : public Mediator<AudioManager> {
   void OnInit();
   void SetMusic();
   void SetSfx();
-  /// Silences the setting, or brings it back to what it was.
   void OnToggleMusic();
   void OnToggleEffects();
+  /// Silences the setting, or brings it back to what it was.
+  static void Toggle(float& setting, float& restored);
   void SetMuted(bool muted);
 
   /// The clip of that name; none when there is no such clip.
