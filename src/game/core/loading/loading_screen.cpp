@@ -30,10 +30,10 @@ bool Approximately(float a, float b) {
 void LoadingScreenView::FitSplash() {
   if (!_splashRectTransform) {
     const Ref<Object> splash = object->Find("Image");
-    if (!splash) return;
-    _splashRectTransform = splash->Get<Widget>();
+    _splashRectTransform = splash ? splash->Get<Widget>() : nullptr;
+    if (!_splashRectTransform) return;
   }
-  const Ref<Object> parent = _splashRectTransform ? _splashRectTransform->object->Parent() : nullptr;
+  const Ref<Object> parent = _splashRectTransform->object->Parent();
   const Ref<Image> picture = _splashRectTransform->object->Get<Image>();
   if (!parent || !picture || !picture->sprite) return;
   const float width = RectOf(*parent).Size().x;
