@@ -81,7 +81,7 @@ void QualitySelectorMediator::OnStepped(int direction) {
 
 void LanguageSelectorView::Describe(Fields& fields) {
   fields("LanguageLabel", LanguageLabel);
-  fields.Operation("OnLanguageClick", [this] { Dispatch(LanguageSelectorEvent::Update); });
+  fields.Operation("OnLanguageClick", &LanguageSelectorView::OnLanguageClick);
 }
 
 void LanguageSelectorView::SetLanguage(std::string text) {

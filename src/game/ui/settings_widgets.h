@@ -103,6 +103,8 @@ class LanguageSelectorView : public View {
 
   void Describe(Fields& fields) override;
   void SetLanguage(std::string text);
+  /// The button's action.
+  void OnLanguageClick() { Dispatch(LanguageSelectorEvent::Update); }
 };
 
 class LanguageSelectorMediator : public Mediator<LanguageSelectorView> {

@@ -99,6 +99,15 @@ TEST(SkillTypeTest, EachColourGivesTheOneBeforeIt) {
   EXPECT_THAT((std::array{GetSkillType(Red), GetSkillType(Green), GetSkillType(Blue)}), ElementsAre(Blue, Red, Green));
 }
 
+TEST(RequestRecordTest, ArgumentsOutOfFieldOrderLandInTheirFields) {
+  const PurchaseCoinRequestVo coins("payload", "EUR", "pcoin1", "0.99");
+  EXPECT_EQ(coins.ProductId, "pcoin1");
+  EXPECT_EQ(coins.Price, "0.99");
+  const InfiniteLevelCheckpointRequestVo checkpoint(12, 1, {}, 3);
+  EXPECT_EQ(checkpoint.DeadTruck, 3);
+  EXPECT_EQ(checkpoint.DeadCivil, 1);
+}
+
 struct Sleeper : Component, IPoolable {
   void Wake() override { asleep = false; }
   void Sleep() override { asleep = true; }
