@@ -123,8 +123,10 @@ class Inspection {
     const QuestVo& quest = *_level.QuestList[index];
     const QuestObjects& objects = FindComponent<QuestManager>()->QuestObjects.at(index);
     CheckText(quest.MetaKey);
-    for (const QuestDialogList& dialog : objects.Dialogs) {
-      for (const QuestDialog& line : dialog.Dialog) CheckText(line.DialogKey);
+    for (const auto& dialog : objects.Dialogs) {
+      if (dialog) {
+        for (const QuestDialog& line : dialog->Dialog) CheckText(line.DialogKey);
+      }
     }
 
     const Needs needs = NeedsOf(quest, objects);

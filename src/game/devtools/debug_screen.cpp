@@ -3,7 +3,6 @@
 #include "game/core/names/letter_case.h"
 #include "game/core/screen/entry_text.h"
 #include "game/level/collectibles/collectible.h"
-#include "game/model/config/config_model.h"
 #include "game/model/missions/mission_model.h"
 #include "game/model/missions/result_model.h"
 #include "game/model/player/player_model.h"
@@ -21,10 +20,8 @@ namespace {
 constexpr int kUnlockedPlayerLevel = 50;
 constexpr float kOverkill = 10;
 constexpr float kTwoStarLosses = 0.33f;
-/// How many of the kill counts that give the stars asked for are drawn from.
-constexpr int kKillChoices = 10;
-/// Beyond this many kills no level is searched.
-constexpr int kKillSearch = 10'000;
+/// The kills of a debug win are drawn below this; the stars follow from the counts.
+constexpr int kKillDraws = 10;
 
 Ref<Object> FindTrooper() {
   const Ref<Object> trooper = FindObject("Trooper(Clone)");
@@ -113,8 +110,8 @@ void DebugScreenMediator::Win(const LevelVo& level, int stars) {
   // Three stars keep the civilians that the level has lost.
   if (stars == 1) resultModel->CivilDead = level.CivilCount;
   if (stars == 2) resultModel->CivilDead = static_cast<int>(level.CivilCount * kTwoStarLosses);
+  resultModel->EnemyDead = Random().Range(0, kKillDraws);
   resultModel->QuestCompleted = static_cast<int>(level.QuestList.size());
-  resultModel->EnemyDead = KillsFor(level, stars);
   CollectSomeMedals();
 
   Dispatch(GamePlayEvent::SetTimescale, 1);
@@ -123,22 +120,6 @@ void DebugScreenMediator::Win(const LevelVo& level, int stars) {
   OpenScreen(GameElement::HudScreen);
   Dispatch(GamePlayEvent::LevelCompleted);
   object->Destroy();
-}
-
-int DebugScreenMediator::KillsFor(const LevelVo& level, int stars) const {
-  std::vector<int> fitting;
-  for (int kills = 0; kills < kKillSearch && std::ssize(fitting) < kKillChoices; ++kills) {
-    const int score = missionModel->calculateScore(level.Id, resultModel->CivilDead, kills, resultModel->QuestCompleted,
-                                                   configModel->GetScoreByType(ScoreType::CivilDead),
-                                                   configModel->GetScoreByType(ScoreType::EnemyDead),
-                                                   configModel->GetScoreByType(ScoreType::QuestCompleted));
-    if (missionModel->calculateStarFromScore(level.Id, score) == stars) fitting.push_back(kills);
-  }
-  if (fitting.empty()) {
-    Log::Warning("No number of kills makes level {} a {}-star win", level.Id, stars);
-    return 0;
-  }
-  return Random().Pick(fitting);
 }
 
 void DebugScreenMediator::CollectSomeMedals() {

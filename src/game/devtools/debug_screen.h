@@ -8,7 +8,6 @@
 
 namespace game {
 
-class IConfigModel;
 class IGameModel;
 class IMissionModel;
 class IPlayerModel;
@@ -52,11 +51,8 @@ class DebugScreenMediator : public Mediator<DebugScreenView> {
   void OnFail();
   void OnSuccess();
   void Win(const LevelVo& level, int stars);
-  /// One of the first few kill counts that, with the other counts as they stand, score the stars asked for.
-  int KillsFor(const LevelVo& level, int stars) const;
   void CollectSomeMedals();
 
-  Inject<IConfigModel> configModel;
   Inject<IGameModel> gameModel;
   Inject<IResultModel> resultModel;
   Inject<IMissionModel> missionModel;

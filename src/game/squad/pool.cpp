@@ -33,7 +33,7 @@ Ref<Object> ObjectPool::Take() {
 
 void ObjectPool::Park(const Ref<Object>& copy) {
   copy->SetParent(_manager, Keep::LocalPose);
-  copy->SetLocalPosition(kSleepPosition);
+  copy->SetLocalPosition(SleepPosition);
   copy->SetLocalRotation(kNoRotation);
   copy->SetLocalScale(kOne);
   _parked.push_back(copy);

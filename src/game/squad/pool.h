@@ -13,7 +13,7 @@ namespace game {
 class ObjectPool {
  public:
   /// Local to the manager.
-  static constexpr Vec3 kSleepPosition{1000, 1000, 1000};
+  static constexpr Vec3 SleepPosition{1000, 1000, 1000};
 
   /// Drops what was left, then parks `count` copies of the template, each named like it. `prepare` sees each copy.
   void Fill(std::string_view name, int count, const std::function<void(Object&)>& prepare = {});

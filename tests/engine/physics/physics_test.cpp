@@ -210,7 +210,7 @@ TEST_F(PhysicsTest, AThrownBodyLandsWhereBallisticsSayAndBouncesToRest) {
 }
 
 TEST_F(PhysicsTest, AFastSolidBodyStopsAtAThinWallOfALayerItTouches) {
-  Place("Enemy", "Enemy", {0, 0, 5}, R"("BoxCollider": {})");
+  Place("Volume", "EnemyCollider", {0, 0, 5}, R"("BoxCollider": {})");
   Place("Wall", "Other", {0, 0, 10.1f}, R"("BoxCollider": {"Size": [4, 4, 0.1]})");
   const auto rocket =
       Place("Rocket", "Rocket", kZero, R"("SphereCollider": {"Radius": 0.2}, "Rigidbody": {"UseGravity": false})");

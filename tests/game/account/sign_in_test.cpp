@@ -98,20 +98,23 @@ TEST_F(SignInTest, TheBackendStubAnswersWithinTheCall) {
       {"downloadData", true, 100}, {"link", false, 100}, {"login", false, 500}};
   for (const auto& [command, success, code] : cases) {
     GenericResponseVo answer;
-    Get<IBackendService>().Request(
-        {.Command = command, .Callback = [&](RequestVo& request) { answer = request.Response; }});
+    const auto request = std::make_shared<RequestVo>(
+        RequestVo{.Command = command, .Callback = [&](RequestVo& called) { answer = called.Response; }});
+    Get<IBackendService>().Request(request);
     EXPECT_EQ(std::pair(answer.success, answer.responseCode), std::pair(success, code)) << command;
+    EXPECT_EQ(std::pair(request->Response.success, request->Response.responseCode), std::pair(success, code));
+    EXPECT_FALSE(request->Response.entity);
   }
 }
 
 struct HeldBackend : DummyBackendService {
-  void Request(RequestVo request) override { held = std::move(request); }
+  void Request(std::shared_ptr<RequestVo> request) override { held = std::move(request); }
   void Answer(std::string json) {
-    held.Response = {.success = true, .entity = std::move(json)};
-    held.Callback(held);
+    held->Response = {.success = true, .entity = std::move(json)};
+    held->Callback(*held);
   }
 
-  RequestVo held;
+  std::shared_ptr<RequestVo> held;
 };
 
 TEST_F(SignInTest, ADownloadReplacesThePlayerOnlyWhenItBringsOne) {
@@ -123,7 +126,7 @@ TEST_F(SignInTest, ADownloadReplacesThePlayerOnlyWhenItBringsOne) {
   const auto stored = [] { return *Get<ISaveService>().GetData().Player; };
 
   account.RequestDownloadData(ServiceType::GooglePlay, "token");
-  EXPECT_THAT(backend->held.Data, HasSubstr(R"("Type":3,"ExternalId":"token")"));
+  EXPECT_THAT(backend->held->Data, HasSubstr(R"("Type":3,"ExternalId":"token")"));
   Pass(5.1);
   EXPECT_EQ(logins.size(), 1u);
 
@@ -148,7 +151,7 @@ TEST_F(SignInTest, ADownloadReplacesThePlayerOnlyWhenItBringsOne) {
 struct ScriptedProvider : IAuthenticationProvider {
   ScriptedProvider(ServiceType type, int priority) : type(type), priority(priority) {}
 
-  void Init() override {}
+  void Init() override { ++inits; }
   void Login() override { Report(AuthenticationProviderEvent::LoggedIn); }
   void Logout() override {
     if (connected) Report(AuthenticationProviderEvent::Logout);
@@ -169,6 +172,7 @@ struct ScriptedProvider : IAuthenticationProvider {
   ServiceType type;
   int priority;
   bool connected = false;
+  int inits = 0;
 };
 
 struct RecordingAccount : IAuthenticationService {
@@ -249,6 +253,34 @@ TEST_F(AuthenticationModuleTest, FollowsTheAccountsRequests) {
   context.Dispatch(AuthenticationServiceEvent::LinkError);
   EXPECT_EQ(module->ErrorVo()->ServiceEventType, AuthenticationServiceEvent::LinkError);
   EXPECT_THAT(Calls(), ElementsAre(testing::AllOf(HasSubstr("LinkError"), Not(HasSubstr("token")))));
+}
+
+TEST_F(AuthenticationModuleTest, ALoginBeforeEveryReportStartsTheWaitAfresh) {
+  for (const auto& provider : {first, second}) context.BindInstance<IAuthenticationProvider>(provider, provider->type);
+  int loggedIn = 0;
+  Actor watcher;
+  watcher.Listen(context, AuthenticationEvent::LoggedIn, [&] { ++loggedIn; });
+
+  module->Login("device");
+  second->Report(AuthenticationProviderEvent::Inited);
+  module->Login("again");
+  EXPECT_EQ(std::pair(first->inits, second->inits), std::pair(2, 2));
+  first->Report(AuthenticationProviderEvent::Inited);
+  EXPECT_TRUE(Calls().empty()) << "the report before the second Login counts no more";
+  second->Report(AuthenticationProviderEvent::Inited);
+  EXPECT_THAT(Calls(), ElementsAre("login again"));
+  context.Dispatch(AuthenticationServiceEvent::LoggedIn);
+  EXPECT_EQ(loggedIn, 1);
+
+  // The error keeps the module's own list, and so shows what became of it since.
+  context.Dispatch(AuthenticationServiceEvent::LoginError);
+  Calls();
+  second->Login();
+  context.Dispatch(AuthenticationServiceEvent::Linked, ServiceType::GooglePlay);
+  const auto& state = *module->ErrorVo()->ModuleState;
+  ASSERT_EQ(state.size(), 2u);
+  EXPECT_EQ(std::pair(state[1]->Type(), state[1]->IsLinked), std::pair(ServiceType::GooglePlay, true));
+  EXPECT_EQ(module->PhotoUrl(), "photo2");
 }
 
 }  // namespace

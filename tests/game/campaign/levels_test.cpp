@@ -51,7 +51,7 @@ TEST_F(LongCampaign, IsFinishedFromAnEmptyFolderOnWhatItPays) {
   EXPECT_FALSE(Settings().RemoveAds) << "which any purchase sets";
   for (int level = 1; level <= kLastLevel; ++level) EXPECT_GT(Get<IResultModel>().GetById(level)->Star, 0) << level;
   EXPECT_EQ(Get<ITeamModel>().List().size(), 8);
-  EXPECT_TRUE(IsBadgeUnlocked(Get<IPlayerModel>()));
+  EXPECT_TRUE(BadgeUnlocked(Get<IPlayerModel>()));
   // Rescues and spending count again in a replay, which brings their higher steps.
   for (const Achievement achievement :
        {FirstKill, Kills25, Kills100, Kills250, NoCivilianLost, FirstRescue, Rescues5, GrenadeDoubleKill,

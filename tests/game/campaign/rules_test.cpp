@@ -215,8 +215,10 @@ TEST_F(CampaignRules, PanelsKeepTheirRules) {
     }
     for (const std::string& word : WordsOf(Content::ReadData("panels", panel))) {
       EXPECT_THAT(word, Not(testing::EndsWith("OnDebugClick"))) << panel << " leads to the debug screen";
-      // Game time may stand still under any of them.
-      EXPECT_TRUE(!word.starts_with("DispatchDelay=") || word == "DispatchDelay=0") << panel << ": " << word;
+      // Game time may stand still under any of them. Not under the HUD's requests: a pause that is asked for while
+      // it stands still waits for it.
+      EXPECT_TRUE(!word.starts_with("DispatchDelay=") || word == "DispatchDelay=0" || panel == "HudScreen")
+          << panel << ": " << word;
     }
   }
   EXPECT_TRUE(WordsOf(Content::ReadData("panels", "HudScreen")).contains("SwipeManager"));

@@ -70,15 +70,16 @@ TEST_F(DebugScreenTest, UnlocksEveryLevelForGoodAndKeepsBetterResults) {
   EXPECT_EQ(Get<IPlayerModel>().Player->Level, 50);
 }
 
-TEST_F(DebugScreenTest, WinsWithTheChosenStarsAndTheirLosses) {
+TEST_F(DebugScreenTest, WinsWithTheChosenLossesAndAFewKillsAndTheStarsFollow) {
   struct Case {
     std::string button;
     int deadCivilians, stars, starDownLimit, starUpLimit;
   };
-  // The second level asks for more kills than a few: 37 for two stars, 64 for three.
+  // Two stars score 1300 and 100 a kill, so they may come out as three. The second level asks for more kills than
+  // the ten at most that a win is given: every win there has one star.
   for (const auto& [button, deadCivilians, stars, down, up] :
-       {Case{"OneStar", 9, 1, 1200, 1600}, Case{"TwoStars", 2, 2, 1200, 1600}, Case{"ThreeStars", 0, 3, 1200, 1600},
-        Case{"OneStar", 9, 1, 5000, 8000}, Case{"TwoStars", 2, 2, 5000, 8000}, Case{"ThreeStars", 0, 3, 5000, 8000}}) {
+       {Case{"OneStar", 9, 1, 1200, 1600}, Case{"TwoStars", 2, 0, 1200, 1600}, Case{"ThreeStars", 0, 3, 1200, 1600},
+        Case{"OneStar", 9, 1, 5000, 8000}, Case{"TwoStars", 2, 1, 5000, 8000}, Case{"ThreeStars", 0, 1, 5000, 8000}}) {
     SCOPED_TRACE(button + " below " + std::to_string(down));
     OpenInLevel(1, down, up);
     IGameModel& game = Get<IGameModel>();
@@ -92,8 +93,11 @@ TEST_F(DebugScreenTest, WinsWithTheChosenStarsAndTheirLosses) {
     EXPECT_EQ(std::ranges::count(game.MedalIndexList, 1), 1);
     EXPECT_EQ(game.MedalCount - medalsBefore, std::ssize(game.MedalIndexList) - 1);
 
+    const int kills = Get<IResultModel>().EnemyDead;
+    EXPECT_TRUE(kills >= 0 && kills <= 9) << kills;
+
     Drive("until SuccessScreen");
-    EXPECT_EQ(game.StarCount, stars);
+    EXPECT_EQ(game.StarCount, stars != 0 ? stars : kills >= 3 ? 3 : 2);
   }
 }
 

@@ -99,7 +99,7 @@ TEST_F(EnemyTest, ARocketManFiresAtItsPaceAndHits) {
   EXPECT_TRUE(PassUntil([] { return DamageToCaptain() > 0; }, 8));
 }
 
-TEST_F(EnemyTest, ASniperShootsFromOutOfViewButNotWhilePaused) {
+TEST_F(EnemyTest, ASniperShootsFromOutOfViewAndWhilePausedItsShotsStandStill) {
   LandAmong(R"({"template": "Sniper", "at": [0, 14]})");
   const auto sniper = Named("Sniper");
   Teleport(At(0, 6.5f));
@@ -113,8 +113,11 @@ TEST_F(EnemyTest, ASniperShootsFromOutOfViewButNotWhilePaused) {
   Time::SetScale(0);
   Frames();
   gun->Alive();
+  const float damage = DamageToCaptain();
   Frames(5);
-  EXPECT_EQ(gun->State, FireBehaviourState::Normal);
+  EXPECT_EQ(gun->State, FireBehaviourState::Firing) << "it thinks every frame, paused or not";
+  Frames(60);
+  EXPECT_EQ(DamageToCaptain(), damage);
 }
 
 TEST_F(EnemyTest, AGunnerHoldsItsPostEvenWithLegsAndLeavesItsSandbags) {

@@ -145,12 +145,22 @@ TEST_F(PropsTest, TheRadarTurnsOnceRepairedAndTheArrowKeepsItsTarget) {
   EXPECT_NEAR(dish->Euler().y, 90, 1);
 
   const auto arrow = Named("Arrow");
+  const auto model = arrow->Find("Model");
+  arrow->Get<Arrow>()->Target = nullptr;
+  arrow->SetActive(true);
+  model->SetActive(true);
+  Pass(0.1);
+  EXPECT_TRUE(model->IsActive()) << "only showing and hiding the arrow change what is seen of it";
+  Dispatch(GamePlayEvent::ShowArrow);
+  EXPECT_TRUE(arrow->IsActive());
+  EXPECT_FALSE(model->IsActive()) << "nothing to point at";
+
   Dispatch(GamePlayEvent::ShowArrow, Named("Radar"));
   Dispatch(GamePlayEvent::HideArrow);
   EXPECT_FALSE(arrow->IsActive());
   Dispatch(GamePlayEvent::ShowArrow);
   Frames(2);
-  EXPECT_TRUE(arrow->Find("Model")->IsActive());
+  EXPECT_TRUE(model->IsActive());
   EXPECT_NEAR(arrow->Euler().y, 90, 3);
 }
 

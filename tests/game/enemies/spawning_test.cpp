@@ -104,7 +104,7 @@ TEST_F(SpawningTest, ACaveFillsUpOnlyForATrooperAndOnlyWhenRested) {
             kDefend);
   Pass(8);
   ASSERT_THAT(Brought(), SizeIs(3));
-  EXPECT_FLOAT_EQ(Brought()[0]->LocalScale().x, FindComponent<EnemyManager>()->PoolEnemyVo.back()->Scale);
+  EXPECT_FLOAT_EQ(Brought()[0]->LocalScale().x, 1.2f) << "the first spawn of each copy starts it";
   Kill(Brought()[0]);
   Kill(Brought()[0]);
 

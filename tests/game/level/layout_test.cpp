@@ -101,8 +101,8 @@ TEST_F(LevelLayoutTest, ThingsStandWhereTheyAreMarkedAndQuestsFindThem) {
   EXPECT_LT(Angle(quest.Targets[0]->Forward(), At(2, 2) - At(0.5f, 0)), 0.1f);
   EXPECT_EQ(quest.Targets.at(1)->Position(), At(4, 1));
   EXPECT_EQ(quest.Targets.at(2)->Position(), At(1.5f, 2));
-  EXPECT_EQ(quest.Dialogs.at(0).Dialog.at(0).Char, CharEnum::Brick);
-  EXPECT_EQ(quest.Dialogs[0].Dialog[0].FocusDuration, 4);
+  EXPECT_EQ(quest.Dialogs.at(0)->Dialog.at(0).Char, CharEnum::Brick);
+  EXPECT_EQ(quest.Dialogs[0]->Dialog[0].FocusDuration, 4);
   EXPECT_EQ(FindObject("TrooperSpawner")->Position(), At(2, 2));
 }
 

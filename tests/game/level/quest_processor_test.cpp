@@ -24,7 +24,8 @@ class QuestProcessorTest : public EngineTest {
     Note<std::string>(GamePlayEvent::DisableArrivedLocation, [](const std::string& id) { return "-" + id; });
     Note<std::string>(GamePlayEvent::EnebleInteractionTrigger, [](const std::string& id) { return "task " + id; });
     Note<std::string>(GamePlayEvent::DisableInteractionTrigger, [](const std::string& id) { return "no task " + id; });
-    Note<std::vector<QuestDialog>>(GamePlayEvent::Dialog, [](const auto& lines) { return lines[0].DialogKey; });
+    Note<std::shared_ptr<QuestDialogList>>(GamePlayEvent::Dialog,
+                                           [](const auto& lines) { return lines->Dialog[0].DialogKey; });
     Note<float>(GamePlayEvent::StartTimer, [](float seconds) { return fmt::format("clock {}", seconds); });
     Note<CollectItemData>(GamePlayEvent::SendCollectibleForPachute, [](const CollectItemData& drop) {
       return fmt::format("drop {} {} in {}", drop.Count, EnumName(drop.Type), drop.Time);
@@ -41,7 +42,8 @@ class QuestProcessorTest : public EngineTest {
     });
     for (int i = 0; i < 3; ++i) {
       objects.Targets.push_back(Object::Create(fmt::format("T{}", i)));
-      objects.Dialogs.push_back({{{.DialogKey = fmt::format("dialog {}", i)}}});
+      objects.Dialogs.push_back(
+          std::make_shared<QuestDialogList>(std::vector<QuestDialog>{{.DialogKey = fmt::format("dialog {}", i)}}));
     }
   }
 
@@ -189,17 +191,19 @@ TEST_F(QuestProcessorTest, InfoPointsMayBeSearchedInAnyOrder) {
   EXPECT_EQ(Interact("Info3"), "done GoToInfo, HideArrow, COMPLETE");
 }
 
-TEST_F(QuestProcessorTest, KillAllEndsAtOrAboveItsCountOnceThatIsKnown) {
+TEST_F(QuestProcessorTest, KillAllEndsOnceAtOrAboveItsCountOnceThatIsKnown) {
   EXPECT_EQ(Begin(QuestType::KillAll), "open Q");
   EXPECT_EQ(Kill(), "open 1 / 0");
   EXPECT_EQ(Announce(3), "");
   EXPECT_EQ(Kill(), "open 2 / 3");
   EXPECT_EQ(Kill(), "done 3 / 3, COMPLETE");
+  EXPECT_EQ(Kill(), "open 4 / 3");
 
   Begin(QuestType::KillAll);
   Kill();
   Kill();
   EXPECT_EQ(Announce(1), "done 2 / 1, COMPLETE");
+  EXPECT_EQ(Kill(), "open 3 / 1");
 
   Begin(QuestType::KillAll, "Q", 33);
   EXPECT_EQ(Announce(2), "bare 0 / 2 0s");

@@ -75,7 +75,9 @@ TEST_F(QuestsTest, OnlyATimeOutThatLosesTheLevelIsAReasonForFailure) {
     Land(Quests({type, "Repair"}, 45));
     Get<IGameModel>().SetFailType(FailType::TimeOut);
     Dispatch(GamePlayEvent::TimeOut);
-    EXPECT_EQ(Get<IGameModel>().GetFailType().has_value(), type == std::string("Destroy")) << type;
+    Get<IGameModel>().SetFailType(FailType::TrooperDead);
+    const bool lost = type == std::string("Destroy");
+    EXPECT_EQ(Get<IGameModel>().GetFailType(), lost ? FailType::TimeOut : FailType::TrooperDead) << type;
   }
 }
 

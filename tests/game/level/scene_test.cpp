@@ -145,7 +145,8 @@ TEST_F(LevelSceneTest, SceneryBetweenTheCameraAndASpeakerFadesForTheDialog) {
   };
   const std::size_t before = faded().size();
   const auto& ended = Watch(GamePlayEvent::DisableCinematic);
-  Dispatch(GamePlayEvent::Dialog, std::vector<QuestDialog>{{.FocusTarget = Captain(), .FocusDuration = 2}});
+  Dispatch(GamePlayEvent::Dialog,
+           std::make_shared<QuestDialogList>(std::vector<QuestDialog>{{.FocusTarget = Captain(), .FocusDuration = 2}}));
   Pass(2);
   EXPECT_GT(faded().size(), before);
   for (const auto& model : faded()) {
@@ -160,10 +161,15 @@ TEST_F(LevelSceneTest, ADialogVisitsEachSpeakerAndGivesTheCameraBack) {
   Member("char02")->Get<DamageTaker>()->Damage(1e6f, true, false);
   const auto& begun = Watch(GamePlayEvent::EnebleCinematic);
   const auto& ended = Watch(GamePlayEvent::DisableCinematic);
-  Dispatch(GamePlayEvent::Dialog,
-           std::vector<QuestDialog>{{.DialogKey = "SF_Medal", .Char = CharEnum::Anvil, .FocusDuration = 2},
-                                    {.DialogKey = "SF_Radio", .CutTransition = true, .Char = CharEnum::Brick}});
+  const auto dialog = std::make_shared<QuestDialogList>(
+      std::vector<QuestDialog>{{.DialogKey = "SF_Medal", .Char = CharEnum::Anvil, .FocusDuration = 2},
+                               {.DialogKey = "SF_Radio", .CutTransition = true, .Char = CharEnum::Brick}});
+  Dispatch(GamePlayEvent::Dialog, dialog);
   EXPECT_EQ(begun.size(), 1u);
+  // Prepared where they stand: whoever sent them has the texts and the speakers.
+  EXPECT_EQ(dialog->Dialog[0].DialogKey, Get<ILocalizationService>().GetText("SF_Medal"));
+  EXPECT_EQ(dialog->Dialog[0].FocusTarget, Member("char01"));
+  EXPECT_EQ(dialog->Dialog[1].FocusTarget, Captain());
 
   // The captain speaks for the dead.
   for (const auto& [speaker, key] : {std::pair(Member("char01"), "SF_Medal"), {Captain(), "SF_Radio"}}) {
@@ -179,7 +185,10 @@ TEST_F(LevelSceneTest, ADialogVisitsEachSpeakerAndGivesTheCameraBack) {
   EXPECT_NEAR(LevelCamera::main()->object->LocalEuler().x, 45, 0.1);
   EXPECT_EQ(Bubble::ParkedCount(), 3);
 
-  Dispatch(GamePlayEvent::Dialog, std::vector<QuestDialog>{{.FocusTarget = Captain(), .FocusDuration = -1}});
+  const auto closing =
+      std::make_shared<QuestDialogList>(std::vector<QuestDialog>{{.FocusTarget = Captain(), .FocusDuration = -1}});
+  Dispatch(GamePlayEvent::Dialog, closing);
+  EXPECT_EQ(closing->Dialog[0].FocusDuration, 3);
   Pass(10);
   EXPECT_FALSE(Rig()->IsEnabled()) << "the closing shot stays";
   EXPECT_EQ(ended.size(), 1u);

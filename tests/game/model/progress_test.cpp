@@ -43,7 +43,8 @@ class ProgressTest : public ModelTest {
     std::vector<int> earned;
     const auto states = Stored().Player->Achievements.value();
     for (int number = 2; number <= 27; ++number) {
-      if (states.Get(fmt::format("achievement{}", number)) == AchievementState::Completed) earned.push_back(number);
+      const auto id = AchievementId(static_cast<Achievement>(number));
+      if (states.Get(id) == AchievementState::Completed) earned.push_back(number);
     }
     Get<IAchievementService>().Reset();
     Dispatch(BaseGameEvent::SaveGame);
@@ -140,22 +141,55 @@ TEST_F(ProgressTest, ExperienceGainsOneLevelAtATimeAndBringsItsTrooper) {
   EXPECT_TRUE(Get<IGameModel>().LevelUp);
 }
 
-TEST_F(ProgressTest, TheFirstReasonForAFailureHoldsButNeverOutlivesIt) {
+TEST_F(ProgressTest, TheFirstReasonForAFailureAfterAResetHolds) {
   auto& game = Get<IGameModel>();
-  EXPECT_EQ(game.GetFailType(), std::nullopt);
+  EXPECT_EQ(game.GetFailType(), FailType::TimeOut);
   game.SetFailType(FailType::TrooperDead);
   game.SetFailType(FailType::TimeOut);
-  game.Reset();
   EXPECT_EQ(game.GetFailType(), FailType::TrooperDead);
 
-  game.SetFailType(FailType::HostageDead);
+  // A revive and a new level do not let a new reason in; only a Reset does, and it keeps the old one until then.
   Dispatch(TrooperEvent::TeamCreated);
-  EXPECT_EQ(game.GetFailType(), std::nullopt);
-
-  game.SetFailType(FailType::TimeOut);
-  EXPECT_EQ(game.GetFailType(), FailType::TimeOut);
   Dispatch(GamePlayEvent::LoadLevel, EnvironmentType::RuralAreas);
-  EXPECT_EQ(game.GetFailType(), std::nullopt);
+  game.SetFailType(FailType::HostageDead);
+  EXPECT_EQ(game.GetFailType(), FailType::TrooperDead);
+  game.Reset();
+  EXPECT_EQ(game.GetFailType(), FailType::TrooperDead);
+  game.SetFailType(FailType::HostageDead);
+  game.SetFailType(FailType::TimeOut);
+  EXPECT_EQ(game.GetFailType(), FailType::HostageDead);
+}
+
+TEST_F(ModelTest, AchievementsTakeTheirIdsFromTheirTable) {
+  std::vector<std::string> rows;
+  for (int number = 27; number >= 2; --number)
+    rows.push_back(fmt::format(R"({{"Number": {0}, "Id": "game.{0}"}})", number));
+  AddContent("tables/AchievementIds.json", fmt::format(R"({{"List": [{}]}})", fmt::join(rows, ",")));
+  AddContent("tables/AchievementData.json", R"({"List": [{"Id": "game.2", "Reward": 4}]})");
+  Boot();
+  std::vector<std::string> ids;
+  for (const auto& [id, state] : *Player().Achievements) ids.push_back(id);
+  EXPECT_EQ(ids.front(), "game.2");
+  EXPECT_EQ(ids.back(), "game.27");
+  EXPECT_EQ(ids.size(), 26u);
+
+  Get<IStatisticModel>().SetStat(StatType::DeadEnemy, 1);
+  auto& service = Get<IAchievementService>();
+  EXPECT_EQ(service.GetState("game.2"), AchievementState::Completed);
+  service.Collect("game.2");
+  EXPECT_EQ(Wallet().GetBalance(CurrencyType::Medal), 4);
+}
+
+TEST_F(ModelTest, AnAchievementWithoutAnIdIsATableMistake) {
+  AddContent("tables/AchievementIds.json", R"({"List": [{"Number": 2, "Id": "a"}, {"Number": 3, "Id": "a"}]})");
+  AddBlankPanel("AlertPanel");
+  Launch();
+  ASSERT_TRUE(PassUntil([] { return IsOpen("AlertPanel"); }));
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("AchievementIds: expected \"a\" only once")));
+  AddContent("tables/AchievementIds.json", R"({"List": [{"Number": 2, "Id": "a"}]})");
+  Launch();
+  ASSERT_TRUE(PassUntil([] { return IsOpen("AlertPanel"); }));
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("AchievementIds: expected the achievement 3")));
 }
 
 TEST_F(ProgressTest, EveryAchievementIsListedInOrderAndPaysOnce) {

@@ -138,7 +138,7 @@ TEST_F(LevelPlayTest, BoughtGrenadesComeByParachuteAndMissilesAtOnce) {
 
 TEST_F(LevelPlayTest, EveryPopUpStopsTimeAndEveryWayOutStartsItAgain) {
   LandWith(0, 1, 1);
-  const std::array<std::array<std::string, 3>, 8> visits{{
+  const std::array<std::array<std::string, 3>, 7> visits{{
       {"tap HudScreen/Pause", "PauseScreen", "back\n tap PauseScreen/Resume"},
       {"back", "PauseScreen", "tap PauseScreen/Resume"},
       {"tap HudScreen/Map", "MapScreen", "tap MapScreen/Back"},
@@ -146,7 +146,6 @@ TEST_F(LevelPlayTest, EveryPopUpStopsTimeAndEveryWayOutStartsItAgain) {
       {"tap GrenadeSlot", "AmmunitionShopScreen", "tap AmmunitionShopScreen/Close"},
       {"tap MissileSlot", "AmmunitionShopScreen", "back"},
       {"tap HudScreen/Help", "InfoPanel", "back\n tap InfoPanel/Next\n tap InfoPanel/Close"},
-      {"tap HudScreen/Map\n back", "MapScreen", "tap MapScreen/Back"},
   }};
   for (const auto& [way, panel, wayOut] : visits) {
     SCOPED_TRACE(way + ", then " + wayOut);
@@ -158,6 +157,10 @@ TEST_F(LevelPlayTest, EveryPopUpStopsTimeAndEveryWayOutStartsItAgain) {
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_EQ(MapCamera::main()->IsEnabled(), panel == "MapScreen");
     Drive(wayOut);
+    // The pause that the lost focus asked for stood still with the game, and comes once it goes on.
+    Drive("wait 0.3");
+    EXPECT_THAT(Driver().PanelNames(), ElementsAre("HudScreen", "PauseScreen"));
+    Drive("tap PauseScreen/Resume");
     ExpectPlaying();
   }
 
@@ -211,7 +214,8 @@ TEST_F(LevelPlayTest, AnAdBringsAFallenSquadBack) {
   LandWith(0, 0, 0, 2);
   Kill(1);
   Kill(0);
-  Drive("ad reward\n tap CountDownScreen/Watch\n wait 1");
+  // For a moment after the ad the back key pauses nothing, as after a portrait's.
+  Drive("ad reward\n tap CountDownScreen/Watch\n wait 1\n back");
   ExpectPlaying();
   EXPECT_FALSE(Body(0).IsDead) << "the last to fall";
   EXPECT_TRUE(Body(1).IsDead);

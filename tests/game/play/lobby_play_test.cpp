@@ -71,7 +71,7 @@ TEST_F(LobbyPlay, TheFreePunchTheAdPunchesAndTheNextDays) {
 
   Drive("ad skip\n tap AdPunchButton\n wait 12");
   EXPECT_EQ(Balances(), purse) << "an ad that is skipped earns nothing, and uses up nothing";
-  for (int ad = 0; ad < IDailyRewardModel::kMaxAdPunchPerDay; ++ad) {
+  for (int ad = 0; ad < IDailyRewardModel::MaxAdPunchPerDay; ++ad) {
     Drive("tap AdPunchButton");
     TakePrize(purse);
   }

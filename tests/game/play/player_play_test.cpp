@@ -47,10 +47,11 @@ TEST_F(PlayerPlay, ChangesTheLanguage) {
   Boot();
   Drive("tap TopBar/Settings\n until SettingsScreen");
   EXPECT_EQ(FirstText("SettingsScreen/Title"), "Ayarlar");
-  EXPECT_EQ(FirstText("SettingsScreen/UserId"), "Kullanıcı: 0");
+  EXPECT_EQ(FirstText("SettingsScreen/UserId"), "User: 0") << "in every language";
+  EXPECT_THAT(FirstText("SettingsScreen/Version"), testing::StartsWith("Version: "));
   Drive("tap Language");
   EXPECT_EQ(FirstText("SettingsScreen/Title"), "الإعدادات");
-  EXPECT_EQ(FirstText("SettingsScreen/UserId"), "المستخدم 0");
+  EXPECT_EQ(FirstText("SettingsScreen/UserId"), "User: 0");
   EXPECT_EQ(TextOf("LobbyScreen/Free"), Get<ILocalizationService>().GetText("Free")) << "behind the settings too";
   Drive("tap Language\n tap SettingsScreen/Close");
 

@@ -9,6 +9,7 @@
 #include "game/model/statistics/statistic_model.h"
 #include "game/model/team/team_model.h"
 #include "game/ui/lobby/team/team_trooper.h"
+#include "game/ui/lobby/trooper/trooper_screen_view.h"
 #include "game/ui/lobby/weapon_wheel/weapon_move.h"
 #include "tests/game/ui/lobby/room_fixture.h"
 #include "tests/game/ui/panel_fit.h"
@@ -103,17 +104,20 @@ TEST(WeaponWheel, AFlingStopsOnASlotThatHoldsAWeapon) {
   const struct {
     float angle, speed;
     int weapons;
-    WheelStop stop;
+    float finalRot;
+    int slot;
   } kCases[] = {
-      {45, 0, 15, {45, 0}},     {56, 0, 15, {45, 0}},       {57, 0, 15, {67.5f, 1}}, {45, -15, 15, {90, 2}},
-      {350, -30, 15, {450, 2}}, {45, 29, 15, {-22.5f, 13}},  // -42 snaps towards 0
-      {45, 7, 15, {0, 14}},     {10, -4, 15, {45, 0}},      {45, -30, 3, {405, 0}},  {45, 7, 3, {-270, 2}},
+      {45, 0, 15, 45, 0},     {56, 0, 15, 45, 0},       {57, 0, 15, 67.5f, 1}, {45, -15, 15, 90, 2},
+      {350, -30, 15, 450, 2}, {45, 29, 15, -22.5f, 13},  // -42 snaps towards 0
+      {45, 7, 15, 0, 14},     {10, -4, 15, 45, 0},      {45, -30, 3, 405, 0},  {45, 7, 3, -270, 2},
   };
-  for (const auto& [angle, speed, weapons, expected] : kCases) {
+  for (const auto& [angle, speed, weapons, finalRot, slot] : kCases) {
     SCOPED_TRACE(fmt::format("at {} with speed {}", angle, speed));
-    const WheelStop stop = FindWheelStop(angle, speed, weapons);
-    EXPECT_EQ(stop.angle, expected.angle);
-    EXPECT_EQ(stop.slot, expected.slot);
+    float rest = CheckSnap(angle - speed * 3);
+    int front = WeaponMove::FindComingSlot(rest);
+    WeaponMove::CheckEmptySlots(speed, weapons, rest, front);
+    EXPECT_EQ(rest, finalRot);
+    EXPECT_EQ(front, slot);
   }
 }
 
@@ -129,17 +133,24 @@ TEST_F(RosterPlay, ASwappedTrooperTakesTheSameSlotAndGoesIntoTheLevel) {
   Drive("wait 1\ntap TrooperScreen/Right");
   EXPECT_EQ(Team().Selected->TrooperKey, "char01");
 
-  // Leaving the gun shop reopens the screen, now on a trooper who is not in the squad.
-  Drive("tap TrooperScreen/Shop\nuntil GunShopPanel\nback\nwait 0.5\ntap TrooperScreen/Select\nuntil TeamScreen");
+  Drive("tap TrooperScreen/Select\nuntil TeamScreen");
   EXPECT_EQ(Squad(), (Keys{"char03", "char02", "char01"}));
   EXPECT_EQ(AtTable(), (Keys{"char03", "char01", "char02"}));
   EXPECT_FALSE(IsShown("ShownTrooper"));
+
+  // Leaving the gun shop reopens the screen for the trooper it shows, here the one outside the squad. Selecting him
+  // then has nobody to swap out, and the squad keeps to its size.
+  Drive("wait 1\ntap Slot2/Head\nuntil TrooperScreen\nwait 1\ntap TrooperScreen/Left");
+  EXPECT_EQ(Team().Selected->TrooperKey, "char04");
+  Drive("tap TrooperScreen/Shop\nuntil GunShopPanel\nback\nwait 0.5\ntap TrooperScreen/Select\nuntil TeamScreen");
+  EXPECT_EQ(Squad(), (Keys{"char03", "char02", "char01"}));
+  EXPECT_EQ(AtTable(), (Keys{"char03", "char01", "char02"}));
 
   Drive("wait 1\ntap TeamScreen/Start\nuntil HudScreen");
   EXPECT_EQ(Squad(), (Keys{"char03", "char02", "char01"}));
 }
 
-TEST_F(RosterPlay, AShortSquadIsWarnedAndAnEmptiedSlotCanBeFilledAgain) {
+TEST_F(RosterPlay, AShortSquadIsWarnedAndAnEmptiedSlotHasNobodyToShow) {
   GoToTable(2);
   const auto& starts = Watch(BackendEvent::StartLevel);
   Drive("tap TeamScreen/Troopers\nuntil TrooperScreen\nback\nwait 1\ntap TeamScreen/Eject");
@@ -148,10 +159,13 @@ TEST_F(RosterPlay, AShortSquadIsWarnedAndAnEmptiedSlotCanBeFilledAgain) {
 
   Drive("tap TeamScreen/Start\ntap ConfirmPanel/Cancel\nwait 0.5");
   EXPECT_TRUE(starts.empty());
-  Drive("tap Slot1/Head\ntap TrooperScreen/Select\nuntil TeamScreen\nwait 1");
-  EXPECT_EQ(AtTable(), (Keys{"char01", "char04"}));
+  Drive("tap Slot1/Head\nwait 1");
+  ExpectPanels({"TeamScreen"});
+  EXPECT_EQ(Team().Selected, nullptr);
+  Drive("tap TeamScreen/Eject\nwait 0.5");
+  EXPECT_EQ(Squad(), Keys{"char04"}) << "with nobody selected the eject button does nothing";
 
-  Drive("tap TeamScreen/Eject\ntap TeamScreen/Start\ntap ConfirmPanel/Confirm\nuntil HudScreen");
+  Drive("tap TeamScreen/Start\ntap ConfirmPanel/Confirm\nuntil HudScreen");
   EXPECT_EQ(Squad(), Keys{"char04"});
 }
 
@@ -165,10 +179,28 @@ TEST_F(RosterPlay, AnEmptySquadCannotStartAndTheMapDisbandsTheSquad) {
 
   Drive("tap TeamScreen/Troopers\ntap TrooperScreen/Select\nuntil TeamScreen\nwait 1");
   EXPECT_EQ(Squad(), Keys{"char01"});
-  Drive("back\ntap Slot1/Head\nuntil LevelScreen");
-  EXPECT_FALSE(IsShown("ShownTrooper")) << "a trooper that the camera is leaving takes no tap";
+  Drive("back\nuntil LevelScreen");
   EXPECT_EQ(Squad(), Keys{});
   EXPECT_EQ(AtTable(), Keys{});
+}
+
+TEST_F(RosterPlay, PagingWrapsAndSelectingWithoutTheTrooperTheScreenWasOpenedForChangesNothing) {
+  GoToTable(3);
+  Drive("tap TeamScreen/Troopers\nuntil TrooperScreen\nwait 1");
+  const auto owned = Team().List();
+  const auto at = [&] { return std::find(owned.begin(), owned.end(), Team().Selected) - owned.begin(); };
+  const auto first = at();
+  for (std::size_t step = 1; step <= owned.size(); ++step) {
+    Drive("tap TrooperScreen/Right\nwait 1");
+    EXPECT_EQ(at(), static_cast<long>((first + step) % owned.size()));
+  }
+  while (Team().GetAssignedByKey(Team().Selected->TrooperKey)) Drive("tap TrooperScreen/Left\nwait 1");
+
+  FindComponent<TrooperScreenView>()->SelectedTrooper->PlayerTrooper = nullptr;
+  Drive("tap TrooperScreen/Select\nwait 0.5");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("PlayerTrooper is null"));
+  EXPECT_EQ(Squad(), (Keys{"char03", "char04", "char02"}));
+  ExpectPanels({"TrooperScreen"});
 }
 
 TEST_F(RosterPlay, TrainingCostsThePriceShownAndIsSaved) {
@@ -258,6 +290,37 @@ TEST_F(RosterPlay, ABoughtWeaponIsPaidForEquippedAndSaved) {
   Boot();
   EXPECT_EQ(WeaponOf("char01"), "glog");
   EXPECT_EQ(Get<IInventoryModel>().GetUnusedCountByKey("wasp"), 1);
+}
+
+TEST_F(RosterPlay, APurchaseAsksInItsOwnWordsAndAReleaseOverNothingLeavesTheWheelUnsnapped) {
+  Drive("language tr");
+  SetCoins(700);
+  VisitTrooper();
+  Drive("tap TrooperScreen/Shop");
+  TurnWheel(1);
+  Drive("tap GunShopPanel/Action\nuntil ConfirmPanel");
+  EXPECT_EQ(TextOf("ConfirmPanel/Title"), "Buy Item");
+  EXPECT_EQ(TextOf("ConfirmPanel/Confirm/Label"), "Ok");
+  EXPECT_EQ(TextOf("ConfirmPanel/Cancel/Label"), "Cancel");
+  Drive("tap ConfirmPanel/Cancel\nwait 1");
+
+  const Ref<Object> wheel = Shown("Wheel");
+  const float rest = wheel->LocalEuler().z;
+  const Vec2 hub = Shown("Hub")->Position();
+  const Vec2 front = ScreenRectOf(*Shown("Front")).Center();
+  InputFeed::MouseMove(front);
+  InputFeed::MousePress(MouseButton::Left, true);
+  Frames(2);
+  InputFeed::MouseMove(hub + Vec2(AngleAxis(10.f, kForward) * Vec3(front - hub, 0)));
+  Frames(8);
+  const float dragged = wheel->LocalEuler().z;
+  ASSERT_GT(std::abs(DeltaAngle(rest, dragged)), 5);
+  InputFeed::MouseMove({-40, -40});
+  Frames(1);
+  InputFeed::MousePress(MouseButton::Left, false);
+  Pass(1);
+  EXPECT_NEAR(DeltaAngle(dragged, wheel->LocalEuler().z), 0, 0.01f) << "no fling and no snap";
+  EXPECT_EQ(TextOf("GunShopPanel/WeaponName"), "Wasp");
 }
 
 TEST_F(RosterPlay, APurchaseEquipsWhatWasAskedForEvenIfTheWheelTurnsMeanwhile) {

@@ -94,21 +94,55 @@ TEST_F(AdsTest, OnlyARewardedAdWatchedToItsEndPaysAndOnlyOnce) {
   }
 }
 
-TEST_F(AdsTest, NothingButItsOwnCloseEndsTheAdOnScreen) {
-  StartZones();
-  Desktop().Ads().loadsFail = true;
-  ASSERT_TRUE(ads->Show("Between", Now));
-  End(Outcome::Skipped);
-  heard.clear();
+/// Shows whenever it is asked to, and reports its close only when the test does.
+struct ScriptedAdapter : IAdAdapter {
+  void Init(engine::Ref<IAdServiceInternal> service, const std::string&) override { adservice = std::move(service); }
+  void Load() override { ++loads; }
+  bool Show(bool) override {
+    if (accept) adservice->CheckClosedThreadSafely();
+    return accept;
+  }
+  void Hide() override {}
+  bool IsLoaded() const override { return true; }
+  bool IsTimeUp() const override { return true; }
+  int RemainingTime() const override { return 0; }
+  void Destroy() override {}
 
-  EXPECT_FALSE(ads->Show("Between", Now)) << "its new load fails while the next ad runs";
-  ASSERT_TRUE(ads->Show("Rewarded", Now));
-  ads->Close("Between");
-  EXPECT_FALSE(ads->Show("Placement", Now));
-  Pass(1);
-  EXPECT_THAT(heard, ElementsAre("opening", "mute"));
-  End(Outcome::Watched);
-  EXPECT_THAT(heard, Contains("Rewarded paid 3"));
+  engine::Ref<IAdServiceInternal> adservice;
+  bool accept = true;
+  int loads = 0;
+};
+
+TEST_F(AdsTest, WhicheverZoneReportsACloseEndsTheWaitAndIsNamed) {
+  const auto first = std::make_shared<ScriptedAdapter>();
+  const auto second = std::make_shared<ScriptedAdapter>();
+  ads->Init({{first, "First"}, {second, "Second"}});
+  Pass(0.5);
+  const auto closes = [this](std::initializer_list<const char*> zones) {
+    for (const char* zone : zones) ads->Close(zone);
+    Frames(2);
+    return std::exchange(heard, {});
+  };
+
+  ASSERT_TRUE(ads->Show("First", Now));
+  EXPECT_THAT(closes({"Second"}), ElementsAre("mute", "Second paid 0", "unmute", "music"));
+  EXPECT_EQ(std::pair(first->loads, second->loads), std::pair(1, 1)) << "every zone loads its next ad";
+
+  ASSERT_TRUE(ads->Show("First", Now));
+  EXPECT_THAT(closes({"First", "Second"}), ElementsAre("mute", "Second paid 0", "unmute", "music"));
+
+  EXPECT_THAT(closes({"First"}), IsEmpty()) << "no ad was up";
+  ASSERT_TRUE(ads->Show("Second", Now));
+  Frames(2);
+  EXPECT_THAT(closes({"Second"}), ElementsAre("mute", "Second paid 0", "unmute", "music"));
+
+  // An ad on screen does not keep the service from asking the adapter for another.
+  ASSERT_TRUE(ads->Show("First", Now));
+  EXPECT_TRUE(ads->Show("Second", Now));
+  second->accept = false;
+  EXPECT_FALSE(ads->Show("Second", Now));
+  EXPECT_THAT(closes({"First"}), ElementsAre("mute", "mute", "First paid 0", "unmute", "music"));
+  EXPECT_THAT(closes({"Second"}), ElementsAre("Second paid 0", "unmute", "music"));
 }
 
 TEST_F(AdsTest, AnExpiredAdIsReplaced) {

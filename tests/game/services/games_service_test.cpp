@@ -71,6 +71,10 @@ TEST_F(GamesServiceTest, TheAchievementListIsRebuiltOnlyAfterAnAcceptedReport) {
   achievements.Clear();
   Frames(3);
   EXPECT_FALSE(achievements.List) << "an answer came after the reset";
+
+  achievements.Unlock("b");
+  Frames(2);
+  EXPECT_THAT(unlocked, SizeIs(2)) << "after the reset an unlock takes the client again";
 }
 
 TEST_F(GamesServiceTest, APostedScoreComesBackAsARow) {

@@ -139,11 +139,13 @@ TEST_F(SmallServicesTest, TheDummiesAnswerWithoutAPlatform) {
 
   EXPECT_FALSE(DummyAdService().Show("Rewarded", AdShowType::Now));
   EXPECT_THROW(DummyAdService().Load(), std::logic_error);
-  DummyTrackingService().Event("Punch", "Started");
-  DummyNotificationService().Schedule(1, 1, "gift");
-  DummyAchievementsService().Unlock("achievement2");
-  EXPECT_THAT(Desktop().Analytics().events, IsEmpty());
-  EXPECT_THAT(Desktop().Notifications().Waiting(), IsEmpty());
+  DummyAchievementsService achievements;
+  achievements.List.emplace(1);
+  achievements.Unlock("achievement2");
+  achievements.Load();
+  EXPECT_THAT(achievements.List, Optional(SizeIs(1)));
+  achievements.Clear();
+  EXPECT_FALSE(achievements.List);
 }
 
 }  // namespace

@@ -187,16 +187,35 @@ TEST_F(WeaponTest, ABlastFallsOffWithDistanceAndSetsOffWhatItReaches) {
   EXPECT_GT(Distance(crate->Position(), Vec3(-3, 0.5f, 3)), 0.5f);
 }
 
-TEST_F(WeaponTest, ARocketPassesEnemiesAndBurstsOnTheSquadsSide) {
+TEST_F(WeaponTest, ARocketBouncesOffEnemiesAndBurstsOnTheSquadsSide) {
   const auto comrade = Dummy({0, 0, 4});
-  const auto trooper = Dummy({0, 0, 20}, "Trooper");
-  trooper->object->SetLayer(LayerIndex("Trooper"));
-  Rocket::Get({0, 3.5f, 0}, {0, 0, 20});
-  Pass(1);
+  const auto behind = Dummy({0, 0, 15}, "Trooper");
+  const auto trooper = Dummy({15, 0, 0}, "Trooper");
+  for (const auto& squad : {behind, trooper}) squad->object->SetLayer(LayerIndex("Trooper"));
+  const Ref<Rocket> bounced = Rocket::Get({0, 2.5f, 0}, {0, 0, 15});
+  Rocket::Get({0, 2.5f, 0}, {15, 0, 0});
+  Pass(0.3);
+  EXPECT_EQ(comrade->Health(), 1000) << "touched, and not set off";
+  EXPECT_LT(bounced->object->Position().z, 3.5f) << "sent back";
+  Pass(0.7);
   EXPECT_NEAR(trooper->GetNormalizedHealth(), 0.7f, 0.1f);
-  EXPECT_EQ(comrade->Health(), 1000);
-  Pass(4);
-  EXPECT_EQ(Rocket::ParkedCount(), 10);
+  EXPECT_EQ(behind->Health(), 1000);
+  Pass(4.5);
+  EXPECT_EQ(Rocket::ParkedCount(), 10) << "the bounced one went off where it fell";
+}
+
+TEST_F(WeaponTest, AGrenadeBouncesOffUnitsAndGoesOffOnlyOnTheGround) {
+  for (const std::string tag : {"EnemyTrooper", "Trooper"}) {
+    SCOPED_TRACE(tag);
+    const auto wall = Dummy({0, 0, 3}, tag);
+    if (tag == "Trooper") wall->object->SetLayer(LayerIndex("Trooper"));
+    const Ref<Grenade> grenade = Grenade::Get({0, 1.6f, 0}, {0, 0, 5});
+    ASSERT_TRUE(PassUntil([&] { return !grenade->IsLit(); }, 5));
+    EXPECT_LT(grenade->object->Position().z, 3) << "it fell on the thrower's side";
+    Pass(4.1);
+    wall->object->Destroy();
+    Frames();
+  }
 }
 
 TEST_F(WeaponTest, WhatMeetsNothingGoesBackToItsPool) {

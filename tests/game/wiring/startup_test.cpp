@@ -132,6 +132,20 @@ TEST_F(StartupTest, GrantsTheTroopersOfThePlayersLevelAndClampsTheQuality) {
   EXPECT_EQ(Quality::Level(), 0);
 }
 
+TEST_F(StartupTest, ANewPlayerIsSavedAtEveryLobbyEntry) {
+  Boot();
+  ASSERT_TRUE(Model().IsNewUser);
+  const auto& saves = Watch(BaseGameEvent::SaveGame);
+  for (const bool newUser : {true, true, false}) {
+    Model().IsNewUser = newUser;
+    const std::size_t before = saves.size();
+    Dispatch(SystemEvent::OpenLobby);
+    Pass(3);
+    ASSERT_TRUE(IsOpen("LobbyScreen"));
+    EXPECT_EQ(saves.size() - before, newUser ? 1u : 0u) << newUser;
+  }
+}
+
 TEST_F(StartupTest, AFailedLoadAlertsHidesTheLoaderAndSavesNothing) {
   Boot();
   Model().Player->Inventory[0]->ItemKey = "no such item";

@@ -20,7 +20,7 @@ namespace {
 
 constexpr float kFarAway = 1e6f;
 
-bool IsParked(const Object& object) { return object.Position().y > ObjectPool::kSleepPosition.y / 2; }
+bool IsParked(const Object& object) { return object.Position().y > ObjectPool::SleepPosition.y / 2; }
 
 Target Describe(Object& object) {
   Target target{.object = &object};

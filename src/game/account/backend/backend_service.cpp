@@ -13,19 +13,21 @@ void Answer(RequestVo& request, bool success, int code) {
 
 }  // namespace
 
-void DummyBackendService::Request(RequestVo request) {
+void DummyBackendService::Request(std::shared_ptr<RequestVo> request) {
   namespace Name = BackendServiceCommand;
-  const std::string& name = request.Command;
+  const std::string& name = request->Command;
   if (name == Name::DownloadData) {
-    Answer(request, true, ResponseCodes::Successfull);
+    Answer(*request, true, ResponseCodes::Successfull);
   } else if (name == Name::Link || name == Name::Register || name == Name::ResetUser || name == Name::Logout) {
-    Answer(request, false, ResponseCodes::Successfull);
+    Answer(*request, false, ResponseCodes::Successfull);
   } else {
-    Answer(request, false, ResponseCodes::UnkownError);
+    Answer(*request, false, ResponseCodes::UnkownError);
   }
 }
 
-void DummyBackendService::Login(RequestVo request) { Answer(request, false, ResponseCodes::Successfull); }
+void DummyBackendService::Login(const std::shared_ptr<RequestVo>& request) {
+  Answer(*request, false, ResponseCodes::Successfull);
+}
 
 LoginRequestVo::LoginRequestVo(LoginType type, std::string externalId, std::string deviceId, std::string platform)
     : Type(type),

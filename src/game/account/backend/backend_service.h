@@ -93,7 +93,8 @@ class IBackendService {
  public:
   virtual ~IBackendService() = default;
 
-  virtual void Request(RequestVo request) = 0;
+  /// The answer goes into the caller's request, as its Response.
+  virtual void Request(std::shared_ptr<RequestVo> request) = 0;
   virtual std::string GetLastRequests() const = 0;
   virtual void CheckLastRequested() = 0;
   virtual std::string GetLastRequest() const = 0;
@@ -102,13 +103,13 @@ class IBackendService {
 /// There is no server: every request is answered on the device, within the call, and none is remembered.
 class DummyBackendService : public IBackendService {
  public:
-  void Request(RequestVo request) override;
+  void Request(std::shared_ptr<RequestVo> request) override;
   std::string GetLastRequests() const override { return {}; }
   void CheckLastRequested() override {}
   std::string GetLastRequest() const override { return {}; }
 
   std::string GetServerUrl() const { return {}; }
-  void Login(RequestVo request);
+  void Login(const std::shared_ptr<RequestVo>& request);
   void Logout() {}
   /// T's empty value, whatever the command: no answer has a body.
   template <class T>

@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-constexpr auto kUserIdPreference = "Assets.Scripts.Service.Authentication.Impl.LocalAuthService.userId";
+constexpr auto UserIdKey = "Assets.Scripts.Service.Authentication.Impl.LocalAuthService.userId";
 constexpr auto kStartingWeapon = "glog";
 constexpr int kLevelsOpenAtFirst = 4;
 constexpr std::array kStartingBalances{
@@ -21,36 +21,58 @@ constexpr std::array kStartingBalances{
     CurrencyVo{CurrencyType::Medal, 0},
 };
 
-PlayerVo StartingPlayer() {
-  PlayerVo player;
+// The starting profile, a part at a time. Each step makes new records for the part it builds.
+
+void NewSettings(SavedPlayer& user) {
+  user.Settings = std::make_shared<SettingsVo>(SettingsVo{.Music = 1, .Effects = 1, .Quality = 2, .Language = "tr"});
+}
+
+void NewPlayer(SavedPlayer& user) { user.Player = std::make_shared<PlayerVo>(); }
+
+void NewWallet(PlayerVo& player) {
+  player.Wallet = {};
   for (const CurrencyVo& balance : kStartingBalances)
     player.Wallet.GroupList.push_back(std::make_shared<CurrencyVo>(balance));
+}
 
+void NewTrooperAndInventory(PlayerVo& player) {
+  player.Inventory.clear();
   const auto weapon = player.Inventory.emplace_back(std::make_shared<InventoryVo>());
   weapon->Id = DrawInventoryId();
   weapon->ItemKey = kStartingWeapon;
   weapon->IsUsed = true;
 
+  player.UserTroopers.clear();
   const auto trooper = player.UserTroopers.emplace_back(std::make_shared<PlayerTrooperVo>());
   trooper->TrooperKey = CharTag::Anvil;
   trooper->WeaponInventoryId = weapon->Id;
   trooper->Levels = PlayerTrooperVo::StartingLevels();
+}
 
+void NewResults(PlayerVo& player) {
+  player.Results.clear();
   for (int level = 1; level <= kLevelsOpenAtFirst; ++level) {
     player.Results.push_back(std::make_shared<ResultVo>(0, 0, false, level, 0, ""));
   }
-  return player;
 }
 
-SavedPlayer StartingProfile() {
-  return {
-      .Settings = std::make_shared<SettingsVo>(SettingsVo{.Music = 1, .Effects = 1, .Quality = 2, .Language = "tr"}),
-      .ExtraSettings = std::make_shared<ExtraSettingsVo>(),
-      .Stats = std::make_shared<StatsVo>(),
-      .User = std::make_shared<UserVo>(),
-      .Player = std::make_shared<PlayerVo>(StartingPlayer()),
-      .IsNewUser = true,
-  };
+void NewExtraSettings(SavedPlayer& user) { user.ExtraSettings = std::make_shared<ExtraSettingsVo>(); }
+
+void NewUserVo(SavedPlayer& user) { user.User = std::make_shared<UserVo>(); }
+
+void NewStats(SavedPlayer& user) { user.Stats = std::make_shared<StatsVo>(); }
+
+SavedPlayer NewUser() {
+  SavedPlayer user{.IsNewUser = true};
+  NewSettings(user);
+  NewPlayer(user);
+  NewWallet(*user.Player);
+  NewTrooperAndInventory(*user.Player);
+  NewResults(*user.Player);
+  NewExtraSettings(user);
+  NewUserVo(user);
+  NewStats(user);
+  return user;
 }
 
 }  // namespace
@@ -64,7 +86,7 @@ void LocalAuthService::Link(ServiceType type, const std::string& /*accessToken*/
 }
 
 void LocalAuthService::Reset() {
-  Host().preferences->DeleteKey(kUserIdPreference);
+  Host().preferences->DeleteKey(UserIdKey);
   Dispatch(AuthenticationServiceEvent::Reset);
 }
 
@@ -78,8 +100,8 @@ void LocalAuthService::LocalLogin() {
 }
 
 void LocalAuthService::RegisterNewPlayer() {
-  playerModel->Load(StartingProfile());
-  Host().preferences->SetInt(kUserIdPreference, 0);
+  playerModel->Load(NewUser());
+  Host().preferences->SetInt(UserIdKey, 0);
   Host().preferences->SetInt(kRegisteredPreference, 1);
   Dispatch(BaseGameEvent::SaveGame);
 }

@@ -49,13 +49,15 @@ Routine GooglePlayAuthService::DelayedSilentAuthenticate() {
 void GooglePlayAuthService::BeginAuthenticate(bool manual) {
   if (_connected || _authInProgress) return;
   _authInProgress = true;
-  const auto done = Callback([this, manual](platform::SignInStatus status) { OnAuthenticate(status, manual); });
+  _manualLogin = manual;
+  const auto done = Callback([this](platform::SignInStatus status) { OnAuthenticateComplete(status); });
   manual ? Client().ManuallyAuthenticate(done) : Client().Authenticate(done);
 }
 
-void GooglePlayAuthService::OnAuthenticate(platform::SignInStatus status, bool manual) {
+void GooglePlayAuthService::OnAuthenticate(platform::SignInStatus status) {
   _authInProgress = false;
-  const auto failure = manual ? AuthenticationProviderEvent::LoginError : AuthenticationProviderEvent::Inited;
+  const auto failure = std::exchange(_manualLogin, false) ? AuthenticationProviderEvent::LoginError
+                                                          : AuthenticationProviderEvent::Inited;
   if (status != platform::SignInStatus::Success) return Announce(failure);
   try {
     Connect();

@@ -26,7 +26,8 @@ class GooglePlayAuthService : public Service, public IAuthenticationProvider {
   Routine DelayedSilentAuthenticate();
   /// Does nothing while connected or while a sign-in runs.
   void BeginAuthenticate(bool manual);
-  void OnAuthenticate(platform::SignInStatus status, bool manual);
+  void OnAuthenticateComplete(platform::SignInStatus status) { OnAuthenticate(status); }
+  void OnAuthenticate(platform::SignInStatus status);
   void Connect();
   void Announce(AuthenticationProviderEvent report) { Dispatch(report, Type()); }
 
@@ -34,6 +35,7 @@ class GooglePlayAuthService : public Service, public IAuthenticationProvider {
   std::string _userId;
   bool _connected = false;
   bool _authInProgress = false;
+  bool _manualLogin = false;  ///< The player asked for the sign-in that runs.
 };
 
 }  // namespace game

@@ -90,19 +90,32 @@ class IAuthenticationService {
   virtual void Report(const std::string& errorInfo, const std::string& errorInfo2 = {}) = 0;
 };
 
-/// What the sign-in module knows of one provider.
+/// What the sign-in module knows of one provider. The rest it reads from the provider each time.
 struct ProviderVo {
   /// Lives as long as the root context.
   IAuthenticationProvider* Service = nullptr;
   /// It has made its first report.
   bool IsInited = false;
   bool IsLinked = false;
+
+  ServiceType Type() const { return Service->Type(); }
+  int Priority() const { return Service->Priority(); }
+  bool Connected() const { return Service->Connected(); }
+  std::string AccessToken() const { return Service->AccessToken(); }
+  std::string UserId() const { return Service->UserId(); }
+  std::string Username() const { return Service->Username(); }
+  std::string PhotoUrl() const { return Service->PhotoUrl(); }
+  std::string Email() const { return Service->Email(); }
 };
+
+/// The sign-in module's providers, by priority.
+using ProviderList = std::vector<std::shared_ptr<ProviderVo>>;
 
 /// The state of things when the account service reported an error.
 struct AuthenticationErrorVo {
   AuthenticationServiceEvent ServiceEventType{};
-  std::vector<ProviderVo> ModuleState;
+  /// The module's own list, which goes on changing after the error.
+  std::shared_ptr<const ProviderList> ModuleState;
   bool Connected = false;
   bool IsDeviceAccount = false;
   std::string UserId;

@@ -14,11 +14,11 @@ constexpr std::array kFirstReports{ProviderEvent::LoggedIn, ProviderEvent::Login
 /// Access tokens stay out of it.
 std::string ToJson(const AuthenticationErrorVo& error) {
   Data::List providers;
-  for (const ProviderVo& provider : error.ModuleState) {
-    providers.push_back(Data::Map{{"Type", EnumName(provider.Service->Type())},
-                                  {"IsInited", provider.IsInited},
-                                  {"IsLinked", provider.IsLinked},
-                                  {"Connected", provider.Service->Connected()}});
+  for (const auto& provider : error.ModuleState ? *error.ModuleState : ProviderList()) {
+    providers.push_back(Data::Map{{"Type", EnumName(provider->Type())},
+                                  {"IsInited", provider->IsInited},
+                                  {"IsLinked", provider->IsLinked},
+                                  {"Connected", provider->Connected()}});
   }
   return Data(Data::Map{{"ServiceEventType", EnumName(error.ServiceEventType)},
                         {"ModuleState", providers},
@@ -33,37 +33,41 @@ std::string ToJson(const AuthenticationErrorVo& error) {
 
 void AuthenticationModule::Login(std::string deviceId) {
   _deviceId = std::move(deviceId);
-  if (!std::exchange(_started, true)) {
-    ListenForStart();
-    InitProviders();
-  } else if (IsAllInited()) {
-    LoginInner();
-  }
+  if (_list && IsAllInited()) return LoginInner();
+  ListenForStart();
+  InitProviders();
 }
 
 void AuthenticationModule::DisconnectAllProviders() {
+  if (!_list) return;
   SignOutAllBut(std::nullopt);
   _defaultType = ServiceType::Default;
 }
 
 std::string AuthenticationModule::PhotoUrl() const {
-  for (const ProviderVo& provider : _list) {
-    if (!provider.IsInited || !provider.IsLinked || !provider.Service->Connected()) continue;
-    if (std::string url = provider.Service->PhotoUrl(); !url.empty()) return url;
+  for (const auto& provider : _list ? *_list : ProviderList()) {
+    if (!provider->IsInited || !provider->IsLinked || !provider->Connected()) continue;
+    if (std::string url = provider->PhotoUrl(); !url.empty()) return url;
   }
   return {};
 }
 
+// A Login before every provider has reported puts these in place again. Each goes first, for a report heard twice
+// would be answered twice; until the start is over no other listener of the module shares their keys.
 void AuthenticationModule::ListenForStart() {
-  for (const ProviderEvent report : kFirstReports) Listen(report, &AuthenticationModule::OnProviderInited);
-  Listen(ServiceEvent::LoggedIn, [this] { Dispatch(AuthenticationEvent::LoggedIn); });
-  Listen(ServiceEvent::Registered, &AuthenticationModule::OnRegistered);
-  Listen(ServiceEvent::AlreadyLoggedIn, &AuthenticationModule::OnRegistered);
-  Listen(ServiceEvent::ProviderRegister, &AuthenticationModule::OnProviderRegister);
-  Listen(ServiceEvent::Reset, &AuthenticationModule::OnReset);
+  const auto listen = [this](EventKey key, auto handler) {
+    Unlisten(key);
+    Listen(key, handler);
+  };
+  for (const ProviderEvent report : kFirstReports) listen(report, &AuthenticationModule::OnProviderInited);
+  listen(ServiceEvent::LoggedIn, &AuthenticationModule::OnServiceLoggedIn);
+  listen(ServiceEvent::Registered, &AuthenticationModule::OnRegistered);
+  listen(ServiceEvent::AlreadyLoggedIn, &AuthenticationModule::OnRegistered);
+  listen(ServiceEvent::ProviderRegister, &AuthenticationModule::OnProviderRegister);
+  listen(ServiceEvent::Reset, &AuthenticationModule::OnReset);
   for (const ServiceEvent error :
        {ServiceEvent::LinkError, ServiceEvent::LoginError, ServiceEvent::RegisterError, ServiceEvent::ResetError}) {
-    Listen(error, [this, error] { OnError(error); });
+    listen(error, [this, error] { OnError(error); });
   }
 }
 
@@ -74,43 +78,46 @@ void AuthenticationModule::ListenWhenReady() {
   Listen(ServiceEvent::Linked, &AuthenticationModule::OnProviderLinked);
   Listen(ServiceEvent::AlreadyLinked, &AuthenticationModule::OnProviderLinked);
   Listen(ServiceEvent::SwitchUser, &AuthenticationModule::OnSwitchUser);
-  Listen(ServiceEvent::LinkError, [this] { Dispatch(AuthenticationEvent::Error); });
+  Listen(ServiceEvent::LinkError, &AuthenticationModule::OnProviderLinkError);
   Listen(ProviderEvent::Logout, &AuthenticationModule::OnProviderLogout);
 }
 
 void AuthenticationModule::InitProviders() {
+  _maps.clear();
+  _list = std::make_shared<ProviderList>();
   for (const ServiceType type : EnumValues<ServiceType>()) {
-    if (auto* provider = context->Find<IAuthenticationProvider>(type)) _list.push_back({provider});
+    auto* provider = context->Find<IAuthenticationProvider>(type);
+    if (!provider) continue;
+    const auto entry = std::make_shared<ProviderVo>(ProviderVo{provider});
+    _maps[entry->Type()] = entry;
+    _list->push_back(entry);
   }
-  if (_list.empty()) return LoginInner();
+  if (_list->empty()) return LoginInner();
 
-  std::stable_sort(_list.begin(), _list.end(), [](const ProviderVo& a, const ProviderVo& b) {
-    return a.Service->Priority() < b.Service->Priority();
-  });
-  for (const ProviderVo& provider : _list) provider.Service->Init();
+  std::stable_sort(_list->begin(), _list->end(),
+                   [](const auto& a, const auto& b) { return a->Priority() < b->Priority(); });
+  for (const auto& provider : *_list) provider->Service->Init();
 }
 
 bool AuthenticationModule::IsAllInited() const {
-  return std::all_of(_list.begin(), _list.end(), [](const ProviderVo& provider) { return provider.IsInited; });
+  return std::all_of(_list->begin(), _list->end(), [](const auto& provider) { return provider->IsInited; });
 }
 
-ProviderVo* AuthenticationModule::Find(std::optional<ServiceType> type) {
-  for (ProviderVo& provider : _list) {
-    if (provider.Service->Type() == type) return &provider;
-  }
-  return nullptr;
+ProviderVo* AuthenticationModule::Find(std::optional<ServiceType> type) const {
+  const auto found = type ? _maps.find(*type) : _maps.end();
+  return found == _maps.end() ? nullptr : found->second.get();
 }
 
 void AuthenticationModule::SetDefault() {
-  const auto connected = std::find_if(_list.begin(), _list.end(),
-                                      [](const ProviderVo& provider) { return provider.Service->Connected(); });
-  _defaultType = connected == _list.end() ? ServiceType::Default : connected->Service->Type();
+  const auto connected =
+      std::find_if(_list->begin(), _list->end(), [](const auto& provider) { return provider->Connected(); });
+  _defaultType = connected == _list->end() ? ServiceType::Default : (*connected)->Type();
 }
 
 void AuthenticationModule::LoginInner() {
   Dispatch(AuthenticationEvent::LoggingIn);
   const bool asDevice = _defaultType == ServiceType::Default;
-  authService->Login(_defaultType, asDevice ? _deviceId : Find(_defaultType)->Service->AccessToken());
+  authService->Login(_defaultType, asDevice ? _deviceId : Find(_defaultType)->AccessToken());
 }
 
 void AuthenticationModule::LogoutAndLoginAgain() {
@@ -121,16 +128,16 @@ void AuthenticationModule::LogoutAndLoginAgain() {
 }
 
 void AuthenticationModule::Register(ServiceType type) {
-  const IAuthenticationProvider& provider = *Find(type)->Service;
+  const ProviderVo& provider = *Find(type);
   authService->Register(type, provider.AccessToken(), provider.Email(), provider.Username(), provider.PhotoUrl());
 }
 
 void AuthenticationModule::SignOutAllBut(std::optional<ServiceType> spared) {
   _signingOut = true;
-  for (ProviderVo& provider : _list) {
-    if (provider.Service->Type() == spared) continue;
-    provider.IsLinked = false;
-    Guarded("Signing out", [&] { provider.Service->Logout(); });
+  for (const auto& provider : *_list) {
+    if (provider->Type() == spared) continue;
+    provider->IsLinked = false;
+    if (provider->Connected()) Guarded("Signing out", [&] { provider->Service->Logout(); });
   }
   _signingOut = false;
 }
@@ -147,6 +154,8 @@ void AuthenticationModule::OnProviderInited(const Event& report) {
   LoginInner();
 }
 
+void AuthenticationModule::OnServiceLoggedIn() { Dispatch(AuthenticationEvent::LoggedIn); }
+
 void AuthenticationModule::OnProviderLoggedIn(const Event& report) {
   if (const auto type = report.TryAs<ServiceType>()) Link(*type);
 }
@@ -154,25 +163,26 @@ void AuthenticationModule::OnProviderLoggedIn(const Event& report) {
 void AuthenticationModule::Link(ServiceType type) {
   const ProviderVo* entry = Find(type);
   if (!entry) return;
-  const IAuthenticationProvider& provider = *entry->Service;
-  authService->Link(provider.Type(), provider.AccessToken(), provider.PhotoUrl(), provider.Email(),
-                    provider.Username());
+  authService->Link(type, entry->AccessToken(), entry->PhotoUrl(), entry->Email(), entry->Username());
 }
 
 void AuthenticationModule::OnProviderLinked(const Event& report) {
   ProviderVo* provider = Find(report.TryAs<ServiceType>());
   if (!provider) return;
   provider->IsLinked = true;
-  Dispatch(AuthenticationEvent::Linked, provider->Service->Type());
+  Dispatch(AuthenticationEvent::Linked, provider->Type());
 }
+
+void AuthenticationModule::OnProviderLinkError() { Dispatch(AuthenticationEvent::Error); }
 
 void AuthenticationModule::OnProviderLogout(const Event& report) {
   const ProviderVo* provider = Find(report.TryAs<ServiceType>());
   if (_signingOut || !provider) return;
-  Dispatch(AuthenticationEvent::Logout, provider->Service->Type());
+  Dispatch(AuthenticationEvent::Logout, provider->Type());
+  if (authService->IsDeviceAccount()) return;
   const bool anyConnected =
-      std::any_of(_list.begin(), _list.end(), [](const ProviderVo& other) { return other.Service->Connected(); });
-  if (!authService->IsDeviceAccount() && !anyConnected) LogoutAndLoginAgain();
+      std::any_of(_list->begin(), _list->end(), [](const auto& other) { return other->Connected(); });
+  if (!anyConnected) LogoutAndLoginAgain();
 }
 
 void AuthenticationModule::OnProviderRegister(ServiceType type) {
@@ -196,20 +206,24 @@ void AuthenticationModule::OnRegistered() {
 
 void AuthenticationModule::OnReset() {
   Dispatch(AuthenticationEvent::Reset);
-  if (authService->IsDeviceAccount()) {
-    DisconnectAllProviders();
-    authService->Register(ServiceType::Default, _deviceId, "", "", "");
-    return;
-  }
-  const ServiceType identity = _defaultType;
-  SignOutAllBut(identity);
+  const bool deviceAccount = authService->IsDeviceAccount();
+  const ServiceType identity = deviceAccount ? ServiceType::Default : _defaultType;
+  SignOutAllBut(deviceAccount ? std::nullopt : std::optional(_defaultType));
   SetDefault();
-  if (identity != ServiceType::Default) Register(identity);
+  if (deviceAccount) {
+    _defaultType = ServiceType::Default;
+    authService->Register(ServiceType::Default, _deviceId, "", "", "");
+  } else if (identity != ServiceType::Default) {
+    Register(identity);
+  }
 }
 
 void AuthenticationModule::OnError(AuthenticationServiceEvent error) {
   _errorVo = {error, _list, authService->Connected(), authService->IsDeviceAccount(), authService->UserId(), _deviceId};
   authService->Report(ToJson(*_errorVo));
 }
+
+// Its listeners go with it.
+void AuthenticationModule::OnDeconstruct() { engine::Log::Info("AuthenticationModel > Deconstruct"); }
 
 }  // namespace game

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <map>
+
 #include "game/account/sign_in/authentication.h"
 
 namespace game {
 
 class AuthenticationModule : public Service, public IAuthenticationModule {
  public:
-  ~AuthenticationModule() override { engine::Log::Info("AuthenticationModel > Deconstruct"); }
+  ~AuthenticationModule() override { OnDeconstruct(); }
 
   void Login(std::string deviceId) override;
   void Reset() override { authService->Reset(); }
@@ -25,7 +27,7 @@ class AuthenticationModule : public Service, public IAuthenticationModule {
   void InitProviders();
   bool IsAllInited() const;
   /// Null for a type that no provider has.
-  ProviderVo* Find(std::optional<ServiceType> type);
+  ProviderVo* Find(std::optional<ServiceType> type) const;
 
   void SetDefault();
   void LoginInner();
@@ -34,20 +36,23 @@ class AuthenticationModule : public Service, public IAuthenticationModule {
   void SignOutAllBut(std::optional<ServiceType> spared);
 
   void OnProviderInited(const Event& report);
+  void OnServiceLoggedIn();
   void OnProviderLoggedIn(const Event& report);
   void OnProviderLinked(const Event& report);
+  void OnProviderLinkError();
   void OnProviderLogout(const Event& report);
   void OnProviderRegister(ServiceType type);
   void OnSwitchUser(ServiceType type);
   void OnRegistered();
   void OnReset();
   void OnError(AuthenticationServiceEvent error);
+  void OnDeconstruct();
 
   Inject<IAuthenticationService> authService;
 
-  bool _started = false;
-  /// By priority.
-  std::vector<ProviderVo> _list;
+  /// Both are made by the first Login, and made anew by one that comes before every provider has reported.
+  std::map<ServiceType, std::shared_ptr<ProviderVo>> _maps;
+  std::shared_ptr<ProviderList> _list;
   ServiceType _defaultType = ServiceType::Default;
   std::string _deviceId;
   /// The module is signing providers out itself, so their reports are no news.

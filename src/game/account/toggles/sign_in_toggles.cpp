@@ -19,21 +19,29 @@ void SignInToggleView::SetKey(std::string key) { object->GetInChildren<Translate
 
 void GooglePlayToggleMediator::OnRegister() {
   Listen(view, GooglePlayToggleEvent::Click, &GooglePlayToggleMediator::OnClick);
-  OnReport(AuthenticationProviderEvent::LoggedIn, [this] { ShowSignedIn(true); });
-  OnReport(AuthenticationProviderEvent::Logout, [this] { ShowSignedIn(false); });
-  OnReport(AuthenticationProviderEvent::LoginError, [this] {
-    Dispatch(ScreenEvent::HideLoader);
-    view->SetKey("TryAgain");
-  });
+  Listen(AuthenticationProviderEvent::LoggedIn, &GooglePlayToggleMediator::OnLoggedIn);
+  Listen(AuthenticationProviderEvent::LoginError, &GooglePlayToggleMediator::OnLoginError);
+  Listen(AuthenticationProviderEvent::Logout, &GooglePlayToggleMediator::OnLogout);
   ShowSignedIn(authProvider->Connected());
 }
 
-void GooglePlayToggleMediator::OnReport(AuthenticationProviderEvent report, std::function<void()> reaction) {
-  Listen(report, [this, reaction](const Event& event) {
-    if (event.TryAs<ServiceType>() != ServiceType::GooglePlay) return;
-    reaction();
-    _busy = false;
-  });
+void GooglePlayToggleMediator::OnLoggedIn(const Event& report) {
+  if (!IsMine(report)) return;
+  ShowSignedIn(true);
+  _busy = false;
+}
+
+void GooglePlayToggleMediator::OnLoginError(const Event& report) {
+  if (!IsMine(report)) return;
+  Dispatch(ScreenEvent::HideLoader);
+  view->SetKey("TryAgain");
+  _busy = false;
+}
+
+void GooglePlayToggleMediator::OnLogout(const Event& report) {
+  if (!IsMine(report)) return;
+  ShowSignedIn(false);
+  _busy = false;
 }
 
 void GooglePlayToggleMediator::OnClick() {

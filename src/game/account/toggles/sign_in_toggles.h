@@ -41,8 +41,11 @@ class GooglePlayToggleMediator : public Mediator<GooglePlayToggleView> {
   void OnRegister() override;
 
  private:
-  void OnReport(AuthenticationProviderEvent report, std::function<void()> reaction);
+  static bool IsMine(const Event& report) { return report.TryAs<ServiceType>() == ServiceType::GooglePlay; }
   void OnClick();
+  void OnLoggedIn(const Event& report);
+  void OnLoginError(const Event& report);
+  void OnLogout(const Event& report);
   void ShowSignedIn(bool signedIn);
 
   Inject<IAuthenticationProvider> authProvider{ServiceType::GooglePlay};

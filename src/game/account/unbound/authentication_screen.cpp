@@ -7,8 +7,11 @@ namespace game {
 REGISTER_COMPONENT(AuthenticationScreenView);
 
 void AuthenticationScreenMediator::OnRegister() {
-  Listen(view, AuthenticationScreenEvent::Login,
-         [this] { authService->Login(ServiceType::Default, Host().application->Facts().deviceId); });
+  Listen(view, AuthenticationScreenEvent::Login, &AuthenticationScreenMediator::OnLogin);
+}
+
+void AuthenticationScreenMediator::OnLogin() {
+  authService->Login(ServiceType::Default, Host().application->Facts().deviceId);
 }
 
 }  // namespace game

@@ -20,6 +20,8 @@ class AuthenticationScreenMediator : public Mediator<AuthenticationScreenView> {
   void OnRegister() override;
 
  private:
+  void OnLogin();
+
   Inject<IAuthenticationService> authService;
 };
 

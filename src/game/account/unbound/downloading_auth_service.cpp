@@ -12,6 +12,8 @@ namespace {
 constexpr auto kDownloadedPreference = "DataDownloaded";
 constexpr float kAnswerSeconds = 5;
 
+std::string GetPlatform() { return "ANDROID"; }
+
 LoginType GetLoginType(ServiceType type) {
   switch (type) {
     case ServiceType::GooglePlay:
@@ -109,18 +111,21 @@ DownloadDataResponseVo ReadDownload(const std::string& json) {
 }  // namespace
 
 void DownloadingAuthService::RequestDownloadData(ServiceType type, std::string accessToken) {
-  RequestVo request;
-  request.Command = BackendServiceCommand::DownloadData;
-  request.Type = EnumName(RequestType::POST);
-  request.SetData(
-      LoginRequestVo(GetLoginType(type), std::move(accessToken), Host().application->Facts().deviceId, "ANDROID"));
-  request.Callback = Callback([this](RequestVo& answered) { OnDownloadData(answered.Response); });
+  const auto request = std::make_shared<RequestVo>();
+  request->Command = BackendServiceCommand::DownloadData;
+  request->Type = EnumName(RequestType::POST);
+  request->SetData(
+      LoginRequestVo(GetLoginType(type), std::move(accessToken), Host().application->Facts().deviceId, GetPlatform()));
+  request->Callback = Callback([this](RequestVo& answered) { OnDownloadData(answered.Response); });
 
   _downloadDataResponsed = false;
-  After(kAnswerSeconds, [this] {
-    if (!_downloadDataResponsed) LocalLogin();
-  });
-  backendService->Request(std::move(request));
+  Start(WaitForResponse());
+  backendService->Request(request);
+}
+
+Routine DownloadingAuthService::WaitForResponse() {
+  co_await Seconds(kAnswerSeconds);
+  if (!_downloadDataResponsed) LocalLogin();
 }
 
 void DownloadingAuthService::OnDownloadData(const GenericResponseVo& answer) {

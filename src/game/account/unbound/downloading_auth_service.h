@@ -11,6 +11,7 @@ class DownloadingAuthService : public LocalAuthService {
   void RequestDownloadData(ServiceType type, std::string accessToken);
 
  private:
+  Routine WaitForResponse();
   void OnDownloadData(const GenericResponseVo& answer);
   void TakeOver(const std::string& json);
 

@@ -7,6 +7,27 @@
 #include "engine/ui/pointer.h"
 #include "game/core/prelude.h"
 
+namespace game {
+
+/// Builds a touch record field by field; a fresh one has every field 0.
+class TouchCreator {
+ public:
+  int& fingerId() { return _touch.fingerId; }
+  Vec2& position() { return _touch.position; }
+  Vec2& rawPosition() { return _touch.rawPosition; }
+  Vec2& deltaPosition() { return _touch.deltaPosition; }
+  float& deltaTime() { return _touch.deltaTime; }
+  int& tapCount() { return _touch.tapCount; }
+  TouchPhase& phase() { return _touch.phase; }
+
+  Touch Create() const { return _touch; }
+
+ private:
+  Touch _touch{.isMouse = true};
+};
+
+}  // namespace game
+
 /// Lets code that was written for fingers run with a mouse.
 namespace game::InputHelper {
 
@@ -15,8 +36,11 @@ inline std::vector<Touch> GetTouches() {
   std::vector<Touch> touches = Input::Touches();
   const auto mouse = std::stable_partition(touches.begin(), touches.end(), std::not_fn(&Touch::isMouse));
   if (mouse != touches.end()) {
-    const TouchPhase phase = mouse->phase == TouchPhase::Stationary ? TouchPhase::Moved : mouse->phase;
-    *mouse = {.position = mouse->position, .deltaPosition = mouse->deltaPosition, .phase = phase, .isMouse = true};
+    TouchCreator fake;
+    fake.position() = mouse->position;
+    fake.deltaPosition() = mouse->deltaPosition;
+    fake.phase() = mouse->phase == TouchPhase::Stationary ? TouchPhase::Moved : mouse->phase;
+    *mouse = fake.Create();
   }
   return touches;
 }

@@ -72,17 +72,26 @@ void Arrow::Describe(Fields& fields) {
   fields("Model", Model);
 }
 
+void Arrow::ActiveArrow(bool active) {
+  object->SetActive(active);
+  if (Model) Model->SetActive(active && Target);
+}
+
 void Arrow::OnFixedUpdate() {
-  if (Model) Model->SetActive(static_cast<bool>(Target));
   if (Target) object->LookAt(Target->Position());
 }
 
 void ArrowMediator::OnRegister() {
-  Listen(GamePlayEvent::ShowArrow, [this](const Event& event) {
-    if (const Ref<Object> target = event.TryAs<Ref<Object>>().value_or(nullptr)) view->Target = target;
-    view->ActiveArrow(true);
-  });
-  Listen(GamePlayEvent::HideArrow, [this] { view->ActiveArrow(false); });
+  Listen(GamePlayEvent::ShowArrow, &ArrowMediator::ShowArrow);
+  Listen(GamePlayEvent::HideArrow, &ArrowMediator::HideArrow);
 }
+
+/// Without a target of its own, the arrow keeps the one it had.
+void ArrowMediator::ShowArrow(const Event& event) {
+  if (const Ref<Object> target = event.TryAs<Ref<Object>>().value_or(nullptr)) view->Target = target;
+  view->ActiveArrow(true);
+}
+
+void ArrowMediator::HideArrow() { view->ActiveArrow(false); }
 
 }  // namespace game

@@ -62,10 +62,11 @@ class RadarMediator : public Mediator<Radar> {
 class Arrow : public View {
  public:
   Ref<Object> Target;
-  /// Shown only while there is something to point at.
+  /// Once the quests have shown or hidden the arrow, shown only while there is something to point at. Until then it
+  /// looks as the scene has it.
   Ref<Object> Model;
 
-  void ActiveArrow(bool active) { object->SetActive(active); }
+  void ActiveArrow(bool active);
 
   void Describe(Fields& fields) override;
   void OnFixedUpdate() override;
@@ -73,6 +74,8 @@ class Arrow : public View {
 
 class ArrowMediator : public Mediator<Arrow> {
   void OnRegister() override;
+  void ShowArrow(const Event& event);
+  void HideArrow();
 };
 
 }  // namespace game

@@ -81,15 +81,17 @@ Routine EnemySensor::Think() {
   for (;;) {
     co_await Seconds(ThinkSeconds());
     if (!_isActive || _damageTaker->IsDead || !(IsTempEnemy || _renderer->IsVisible())) co_return;
-    ChooseTarget();
+    CheckTrooperHealth();
+    FindClosestTrooper();
     KeepDistance();
     Look();
     KillHim();
   }
 }
 
-void EnemySensor::ChooseTarget() {
-  _trooperList.ForgetDead();
+void EnemySensor::CheckTrooperHealth() { _trooperList.ForgetDead(); }
+
+void EnemySensor::FindClosestTrooper() {
   _target = _trooperList.Closest(object->Position());
   if (_target) return;
   for (const Ref<Object>& fallback : Targets) {

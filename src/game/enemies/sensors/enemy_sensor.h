@@ -57,8 +57,10 @@ class EnemySensor : public Component, public ISensor {
   virtual void Look();
   virtual void KillHim();
 
-  /// Forgets the dead, and takes the closest trooper or else a fallback as the target.
-  void ChooseTarget();
+  /// Forgets the dead troopers.
+  void CheckTrooperHealth();
+  /// Takes the closest trooper as the target, or else the last living fallback.
+  void FindClosestTrooper();
   /// Measures `_distance`, and sets the enemy running.
   void Engage();
   /// Steps back by `backOff` metres or forward by `closeIn`, as KeepRange says.

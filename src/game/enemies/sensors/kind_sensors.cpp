@@ -84,10 +84,10 @@ void RpgGuySensor::KillHim() {
 Routine SniperSensor::Think() {
   for (;;) {
     co_await Seconds(Intelligence);
+    // A wait of 0 ends even while the game is paused; the turn then stands still, and so do the bursts.
     if (_damageTaker->IsDead) co_return;
-    // A wait of 0 ends even while the game is paused.
-    if (Time::Delta() == 0) continue;
-    ChooseTarget();
+    CheckTrooperHealth();
+    FindClosestTrooper();
     Look();
     KillHim();
   }
@@ -106,7 +106,8 @@ Routine BossSensor::Think() {
   while (!_damageTaker->GodMod) {
     co_await Seconds(ThinkSeconds());
     if (_damageTaker->IsDead) co_return;
-    ChooseTarget();
+    CheckTrooperHealth();
+    FindClosestTrooper();
     KeepDistance();
     KillHim();
   }

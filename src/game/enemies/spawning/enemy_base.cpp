@@ -110,15 +110,16 @@ void EnemyBase::BringAtDoor() {
   const auto vo = GetRandomEnemyVo();
   if (!vo) return;
   vo->Targets = Targets;
-  Bring(*vo, Door->Position(), kSoldierPool);
+  Bring(vo, Door->Position(), kSoldierPool);
 }
 
-void EnemyBase::Bring(PoolEnemyVo& vo, Vec3 position, std::string pool) {
-  vo.SpawnPos = position;
-  vo.Transform = object;
-  vo.Id = GetRandomEnemyId();
-  vo.PoolKey = std::move(pool);
-  ActiveEnemys[vo.Id] = Enemy::Get(vo);
+void EnemyBase::Bring(std::shared_ptr<PoolEnemyVo> vo, Vec3 position, std::string pool) {
+  EnemyVo = std::move(vo);
+  EnemyVo->SpawnPos = position;
+  EnemyVo->Transform = object;
+  EnemyVo->Id = GetRandomEnemyId();
+  EnemyVo->PoolKey = std::move(pool);
+  ActiveEnemys[EnemyVo->Id] = Enemy::Get(*EnemyVo);
   if (std::ssize(ActiveEnemys) >= MaxEnemyCount) IsFull = true;
 }
 
@@ -158,7 +159,7 @@ Routine AreaEnemyBase::Spawn() {
     while (!(point = FindSpawnPoint())) co_await Seconds(kSearchAgainSeconds);
     RandomPos = *point;
     if (vo->EnemyType == PoolEnemyTypes::Warrior) vo->Targets = Targets;
-    Bring(*vo, RandomPos, vo->EnemyType == PoolEnemyTypes::Sniper ? kSniperPool : kSoldierPool);
+    Bring(vo, RandomPos, vo->EnemyType == PoolEnemyTypes::Sniper ? kSniperPool : kSoldierPool);
   } while (--SpawnCount > 0);
   State = EnemyBaseState::Ready;
 }

@@ -65,6 +65,8 @@ class EnemyBase : public View, public IEnemyBase {
   /// Spawns still to come.
   int SpawnCount = 0;
   std::vector<Ref<Object>> Targets;
+  /// The record of the spawn under way: the type map's own, written in place.
+  std::shared_ptr<PoolEnemyVo> EnemyVo;
 
   void Init(std::vector<Ref<Object>> targets) override;
   void EnemySpawn(int count) override;
@@ -81,7 +83,7 @@ class EnemyBase : public View, public IEnemyBase {
   std::shared_ptr<PoolEnemyVo> GetRandomEnemyVo() const;
   /// Brings a soldier at the door that goes for the squad.
   void BringAtDoor();
-  void Bring(PoolEnemyVo& vo, Vec3 position, std::string pool);
+  void Bring(std::shared_ptr<PoolEnemyVo> vo, Vec3 position, std::string pool);
 
   EnemyTypeMap _currentLevelEnemyMap;
 

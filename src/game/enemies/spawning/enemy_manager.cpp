@@ -18,10 +18,6 @@ namespace {
 constexpr float kStartAfterLanding = 3;
 constexpr float kFirstFillDelay = 0.5f;
 constexpr float kRefillInterval = 3;
-constexpr float kPointerDelay = 60;
-
-/// Pointers are offered while at most this many enemies are left.
-constexpr int kPointerThreshold = 3;
 
 }  // namespace
 
@@ -44,16 +40,19 @@ void EnemyManager::Init() {
     if (const auto base = child->Get<IEnemyBase>()) EnemySpawners.push_back(base);
   }
   if (!EnemySpawners.empty()) OnLevelUp();
-  After(kFirstFillDelay, [this] { FillBases(); });
+  Start(WaitForInit());
 }
 
-void EnemyManager::OnLevelUp() {
+EnemyTypeMap EnemyManager::SetCurrentLevelEnemyTypes() const {
   EnemyTypeMap types;
   for (const auto& record : PoolEnemyVo) types[record->EnemyType] = record;
-  Dispatch(EnemyEvent::LevelUp, types);
+  return types;
 }
 
-void EnemyManager::FillBases() {
+void EnemyManager::OnLevelUp() { Dispatch(EnemyEvent::LevelUp, SetCurrentLevelEnemyTypes()); }
+
+Routine EnemyManager::WaitForInit() {
+  co_await Seconds(kFirstFillDelay);
   for (const Ref<IEnemyBase>& base : EnemySpawners) {
     MaxEnemyCount += base->MaxEnemyCount;
     if (base->State == EnemyBaseState::Pause) continue;
@@ -77,11 +76,10 @@ Routine EnemyManager::StartEnemySpawner() {
 void EnemyManagerMediator::OnRegister() {
   Listen(TrooperEvent::CreateTeam, &EnemyManagerMediator::OnTeamCreated);
   Listen(TrooperEvent::EnemyDied, &EnemyManagerMediator::OnEnemyDied);
-  Listen(TrooperEvent::Killed, &EnemyManagerMediator::UpdateEnemycount);
-  Listen(GamePlayEvent::EnemyBorn, &EnemyManagerMediator::UpdateEnemycount);
-  Listen(GamePlayEvent::TimeOut, [this] { view->OnTimeOut(); });
-  Listen(view, EnemyEvent::LevelUp,
-         [this](const EnemyTypeMap& types) { Dispatch(GamePlayEvent::EnemyBaseLevelUp, types); });
+  Listen(TrooperEvent::Killed, &EnemyManagerMediator::OnKilled);
+  Listen(GamePlayEvent::EnemyBorn, &EnemyManagerMediator::OnEnemyBorn);
+  Listen(GamePlayEvent::TimeOut, &EnemyManagerMediator::OnTimeOut);
+  Listen(view, EnemyEvent::LevelUp, &EnemyManagerMediator::OnLevelUp);
 
   UpdateEnemycount();
   for (const Ref<IEnemy>& enemy : object->GetAllInChildren<IEnemy>()) {
@@ -97,10 +95,19 @@ void EnemyManagerMediator::OnRemove() {
 void EnemyManagerMediator::OnTeamCreated() {
   // Skipping the intro after the landing asks for the squad once more.
   Unlisten(TrooperEvent::CreateTeam);
-  After(kStartAfterLanding, [this] { StartBasesAndAnnounce(); });
+  Start(WaitForEnemyCount());
 }
 
-void EnemyManagerMediator::StartBasesAndAnnounce() {
+void EnemyManagerMediator::OnKilled() { UpdateEnemycount(); }
+
+void EnemyManagerMediator::OnEnemyBorn() { UpdateEnemycount(); }
+
+void EnemyManagerMediator::OnTimeOut() { view->OnTimeOut(); }
+
+void EnemyManagerMediator::OnLevelUp(const EnemyTypeMap& types) { Dispatch(GamePlayEvent::EnemyBaseLevelUp, types); }
+
+Routine EnemyManagerMediator::WaitForEnemyCount() {
+  co_await Seconds(kStartAfterLanding);
   view->Init();
   // The quest has been counting kills all along, so those belong to the total.
   const auto enemies = object->GetAllInChildren<IEnemy>();
@@ -118,12 +125,20 @@ void EnemyManagerMediator::OnEnemyDied() {
   statisticModel->RecordStat(StatType::DeadEnemy);
   if (view->EnemyCount == 0) Dispatch(GamePlayEvent::AllEnemiesKilled);
   view->OnEnemyDead();
-
-  _pointerTimer.Stop();
-  if (!_pointers && FewAreLeft()) _pointerTimer = After(kPointerDelay, [this] { ShowRemainingEnemyPointers(); });
+  RestartPointerTimer();
 }
 
-bool EnemyManagerMediator::FewAreLeft() const { return view->EnemyCount >= 1 && view->EnemyCount <= kPointerThreshold; }
+void EnemyManagerMediator::RestartPointerTimer() {
+  _pointerTimer.Stop();
+  if (!_pointers && FewAreLeft()) _pointerTimer = Start(ShowPointersAfterDelay());
+}
+
+Routine EnemyManagerMediator::ShowPointersAfterDelay() {
+  co_await Seconds(PointerDelay);
+  ShowRemainingEnemyPointers();
+}
+
+bool EnemyManagerMediator::FewAreLeft() const { return view->EnemyCount >= 1 && view->EnemyCount <= PointerThreshold; }
 
 void EnemyManagerMediator::ShowRemainingEnemyPointers() {
   if (_pointers || !FewAreLeft() || !view->EnemySpawners.empty() || !gameModel->LevelCamera) return;

@@ -34,22 +34,38 @@ class EnemyManager : public View {
   void Describe(Fields& fields) override;
 
  private:
+  EnemyTypeMap SetCurrentLevelEnemyTypes() const;
   void OnLevelUp();
-  void FillBases();
+  /// The first fill of the bases, a moment after Init.
+  Routine WaitForInit();
   Routine StartEnemySpawner();
 };
 
 /// Counts the level's enemies, and points out the last few when the player cannot find them.
 class EnemyManagerMediator : public Mediator<EnemyManager> {
+ public:
+  /// Pointers are offered while at most this many enemies are left,
+  static constexpr int PointerThreshold = 3;
+  /// and that many seconds after the last death.
+  static constexpr float PointerDelay = 60;
+
+ private:
   Inject<IGameModel> gameModel;
   Inject<IStatisticModel> statisticModel;
 
   void OnRegister() override;
   void OnRemove() override;
   void OnTeamCreated();
-  void StartBasesAndAnnounce();
+  void OnKilled();
+  void OnEnemyBorn();
+  void OnTimeOut();
+  void OnLevelUp(const EnemyTypeMap& types);
+  /// Starts the bases a moment after the landing, and announces the count.
+  Routine WaitForEnemyCount();
   void UpdateEnemycount();
   void OnEnemyDied();
+  void RestartPointerTimer();
+  Routine ShowPointersAfterDelay();
   bool FewAreLeft() const;
   void ShowRemainingEnemyPointers();
 

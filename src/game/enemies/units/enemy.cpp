@@ -33,8 +33,8 @@ constexpr float kLyingSeconds = 2;
 constexpr float kSinkingSeconds = 4;
 constexpr int kCaughtLayer = 15;
 constexpr int kHeadshotPercent = 4;
-constexpr int kGrenadeFalloffFromLevel = 31;
-constexpr float kLateLevelGrenadeScale = 0.3f;
+constexpr int GrenadeFalloffFromLevel = 31;
+constexpr float LateLevelGrenadeScale = 0.3f;
 
 struct EnemyPools : std::map<std::string, ObjectPool> {};
 
@@ -72,15 +72,13 @@ void Enemy::Describe(Fields& fields) {
   fields("IsStatic", IsStatic);
 }
 
-void Enemy::OnStart() {
-  // A pooled enemy starts after its first spawn, which has given it a scale of its own.
-  if (!IsTempEnemy) object->SetLocalScale(kOne * kUnitScale);
-}
+/// A pooled enemy starts after its first spawn, and so that one takes this scale rather than its record's.
+void Enemy::OnStart() { object->SetLocalScale(kOne * kUnitScale); }
 
 void Enemy::Pool(int count) {
   EnemyPools& pools = PerRun<EnemyPools>();
   pools.clear();
-  for (const auto name : {kSniperPool, kSoldierPool}) {
+  for (const auto name : PoolNames) {
     pools[name].Fill(name, count, [](Object& copy) {
       if (const auto agent = copy.Get<NavAgent>()) agent->SetEnabled(false);
       copy.SetActive(false);
@@ -232,16 +230,22 @@ void Enemy::Remove() {
 
 void EnemyMediator::OnRegister() {
   Listen(view, EnemyEvent::PreDead, &EnemyMediator::OnPreDead);
-  Listen(view, EnemyEvent::Dead, &EnemyMediator::OnDropItem);
+  Listen(view, EnemyEvent::Dead, &EnemyMediator::OnDead);
   Listen(view, EnemyEvent::DropItem, &EnemyMediator::OnDropItem);
-  Listen(view, EnemyEvent::Catched, [this] { Dispatch(GamePlayEvent::ItemCollected, CollectData{.Id = "CatchBoss"}); });
-  Listen(TrooperEvent::TeamCreated, [this] { StartCulling(*object); });
+  Listen(view, EnemyEvent::Catched, &EnemyMediator::OnCatched);
+  Listen(TrooperEvent::TeamCreated, &EnemyMediator::OnTeamCreated);
   Listen(SystemEvent::LevelCameraReady, &EnemyMediator::OnLevelCameraReady);
 
   Equip();
   SetGrenadeDamageScale();
   Dispatch(GamePlayEvent::EnemyBorn);
 }
+
+void EnemyMediator::OnDead() { OnDropItem(); }
+
+void EnemyMediator::OnCatched() { Dispatch(GamePlayEvent::ItemCollected, CollectData{.Id = "CatchBoss"}); }
+
+void EnemyMediator::OnTeamCreated() { StartCulling(*object); }
 
 void EnemyMediator::Equip() {
   const EnemySuitType suitType = view->SuitType();
@@ -257,9 +261,9 @@ void EnemyMediator::Equip() {
 }
 
 void EnemyMediator::SetGrenadeDamageScale() {
-  if (!missionModel->CurrentLevel || missionModel->CurrentLevel->Id < kGrenadeFalloffFromLevel) return;
+  if (!missionModel->CurrentLevel || missionModel->CurrentLevel->Id < GrenadeFalloffFromLevel) return;
   for (const Ref<DamageTaker>& health : object->GetAllInChildren<DamageTaker>(Inactive::Include)) {
-    health->GrenadeDamageScale = kLateLevelGrenadeScale;
+    health->GrenadeDamageScale = LateLevelGrenadeScale;
   }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "game/enemies/spawning/pool_enemy_vo.h"
 #include "game/model/enums.h"
 #include "game/squad/units/damage_taker.h"
 #include "game/squad/units/opponents.h"
@@ -75,6 +77,9 @@ class Enemy : public View, public IMortal, public IEnemy {
   /// A static boss never fights, and is caught where another would flee.
   bool IsStatic = false;
 
+  /// The pools, in the order that they are filled.
+  static constexpr std::array PoolNames{kSniperPool, kSoldierPool};
+
   /// Fills both pools, with `count` each, for the level that has just loaded.
   static void Pool(int count);
   /// A pooled enemy, woken as the record says. Warns and gives nothing when its pool has none.
@@ -134,7 +139,10 @@ class EnemyMediator : public Mediator<IEnemy> {
   void Equip();
   void SetGrenadeDamageScale();
   void OnPreDead(bool isBullet);
+  void OnDead();
   void OnDropItem();
+  void OnCatched();
+  void OnTeamCreated();
   void OnLevelCameraReady();
 };
 

@@ -34,15 +34,15 @@ void FocusCamera::OnAwake() {
   _cam = _lvlCam->cam->object;
 }
 
-Routine FocusCamera::Play(std::vector<QuestDialog> lines) {
-  for (const QuestDialog& line : lines) {
+Routine FocusCamera::Play(std::shared_ptr<QuestDialogList> lines) {
+  for (QuestDialog& line : lines->Dialog) {
     const bool isClosingShot = line.FocusDuration < 0;
-    const float duration = isClosingShot ? kClosingShotSeconds : line.FocusDuration;
+    if (isClosingShot) line.FocusDuration = kClosingShotSeconds;
     co_await Seconds(line.FocusTarget && !line.FreezeCam ? FlyTo(line) : 0);
     if (!line.DialogKey.empty() && line.FocusTarget) {
-      Bubble::Get(line.FocusTarget, line.DialogKey, duration, _inFocus ? 1 : kDistantBubbleScale);
+      Bubble::Get(line.FocusTarget, line.DialogKey, line.FocusDuration, _inFocus ? 1 : kDistantBubbleScale);
     }
-    co_await Seconds(duration);
+    co_await Seconds(line.FocusDuration);
     if (isClosingShot) co_return;
   }
   co_await Seconds(FlyHome() + kHomecomingPause);
@@ -91,19 +91,20 @@ void FocusCameraMediator::OnRegister() {
   Listen(view, FocusCameraEvent::ActiveInput, &FocusCameraMediator::OnDialogEnded);
 }
 
-void FocusCameraMediator::OnDialog(std::vector<QuestDialog> lines) {
-  if (!lines.at(0).FreezeCam) {
+/// The lines are prepared where they stand: the quest that sent them keeps the texts and the speakers.
+void FocusCameraMediator::OnDialog(const std::shared_ptr<QuestDialogList>& lines) {
+  if (!lines->Dialog.at(0).FreezeCam) {
     Dispatch(GamePlayEvent::DeactivateInput);
     Dispatch(TrooperEvent::Stop);
     Dispatch(GamePlayEvent::EnebleCinematic);
     Dispatch(GamePlayEvent::HideArrow);
   }
-  for (QuestDialog& line : lines) {
+  for (QuestDialog& line : lines->Dialog) {
     if (!line.DialogKey.empty()) line.DialogKey = localizationService->GetText(line.DialogKey);
     if (line.Char != CharEnum::None) line.FocusTarget = Speaker(line.Char);
   }
   ShowCaptainIcon(false);
-  view->Dialog(std::move(lines));
+  view->Dialog(lines);
 }
 
 void FocusCameraMediator::OnDialogEnded() {

@@ -19,11 +19,12 @@ class FocusCamera : public View {
  public:
   void OnAwake() override;
 
-  /// Each line's DialogKey is the text itself, and its FocusTarget the speaker.
-  void Dialog(std::vector<QuestDialog> lines) { Start(Play(std::move(lines))); }
+  /// Each line's DialogKey is the text itself, and its FocusTarget the speaker. A closing shot's line is given the
+  /// length that it is held for.
+  void Dialog(std::shared_ptr<QuestDialogList> lines) { Start(Play(std::move(lines))); }
 
  private:
-  Routine Play(std::vector<QuestDialog> lines);
+  Routine Play(std::shared_ptr<QuestDialogList> lines);
   /// Both give the seconds that the flight takes.
   float FlyTo(const QuestDialog& line);
   float FlyHome();
@@ -41,7 +42,7 @@ class FocusCamera : public View {
 class FocusCameraMediator : public Mediator<FocusCamera> {
   void OnRegister() override;
 
-  void OnDialog(std::vector<QuestDialog> lines);
+  void OnDialog(const std::shared_ptr<QuestDialogList>& lines);
   void OnDialogEnded();
   Ref<Object> Speaker(CharEnum who) const;
   void ShowCaptainIcon(bool show) const;

@@ -98,7 +98,7 @@ void LevelCamera::OnFixedUpdate() {
 /// Frames hold one fixed step or two by turns. Carrying the rig on for the time left over keeps the picture steady.
 void LevelCamera::OnLateUpdate() {
   _lead = std::clamp(_lead + Time::Delta(), -Time::kFixedDelta, Time::kFixedDelta);
-  object->SetPosition(_position + _moveVelocity * _lead);
+  object->SetPosition(_position + m_MoveVelocity * _lead);
 }
 
 void LevelCamera::ChooseSettings() {
@@ -120,14 +120,14 @@ bool LevelCamera::HandOverToPlayer() {
 }
 
 void LevelCamera::Move(bool soft) {
-  _desiredPosition = AveragePosition();
+  m_DesiredPosition = AveragePosition();
   LookAhead();
   const float smoothTime = soft ? m_DampTime : kHardDampTime;
-  const Vec3 goal = _desiredPosition - _shiftVector + _camHeight;
-  _position = SmoothDamp(_position, goal, _moveVelocity, smoothTime, Time::kFixedDelta);
+  const Vec3 goal = m_DesiredPosition - shiftVector + _camHeight;
+  _position = SmoothDamp(_position, goal, m_MoveVelocity, smoothTime, Time::kFixedDelta);
   object->SetPosition(_position);
   background->SetPosition(
-      SmoothDamp(background->Position(), _desiredPosition + kUp, _backgroundVelocity, smoothTime, Time::kFixedDelta));
+      SmoothDamp(background->Position(), m_DesiredPosition + kUp, m_MoveVelocity2, smoothTime, Time::kFixedDelta));
   if (const Ref<Camera> mainCamera = Camera::Main()) mainCamera->object->SetPosition(_position);
 }
 
@@ -142,27 +142,27 @@ void LevelCamera::LookAhead() {
   const Ray ray{cam->object->Position(), cam->object->Forward()};
   const auto hit = Physics::Raycast(ray, kLookAheadRange, LayerMask::Of({GameLayer::CameraPlane}));
   CamLookingTo = hit ? std::optional(hit->point) : std::nullopt;
-  _shiftVector = hit ? WithY(hit->point - ray.origin, 0) : kZero;
+  shiftVector = hit ? WithY(hit->point - ray.origin, 0) : kZero;
 }
 
 void LevelCamera::Turn() {
   if (TargetList.size() >= 2 && !SteerByJoystick()) MeasureCursorSide();
-  TurnTowards(*object, camRot, _rotVelocity, m_DampRotate);
+  TurnTowards(*object, camRot, m_RotVelocity, m_DampRotate);
 }
 
 bool LevelCamera::SteerByJoystick() {
-  const Ref<IInputBehaviour> joystick = FindJoystick(*TargetList.back());
-  if (!joystick) return false;
-  Cursor->SetPosition(joystick->publicTransform()->Position() +
-                      Normalized(joystick->publicLookVector()) * kJoystickLead);
+  Joystick = FindJoystick(*TargetList.back());
+  if (!Joystick) return false;
+  Cursor->SetPosition(Joystick->publicTransform()->Position() +
+                      Normalized(Joystick->publicLookVector()) * kJoystickLead);
   return true;
 }
 
 /// A cursor straight to the side turns the view a quarter, one straight ahead or behind not at all.
 void LevelCamera::MeasureCursorSide() {
   if (std::exchange(_cursorVersion, Cursor->PoseVersion()) == Cursor->PoseVersion()) return;
-  const Vec3 toCursor = Normalized(Cursor->Position() - _desiredPosition);
-  const Vec3 ahead = Normalized(_shiftVector);
+  const Vec3 toCursor = Normalized(Cursor->Position() - m_DesiredPosition);
+  const Vec3 ahead = Normalized(shiftVector);
   const float leftward = toCursor.z * ahead.x - toCursor.x * ahead.z;
   camRot = WrapAngle(object->Euler().y - 90 * leftward);
 }
@@ -170,14 +170,14 @@ void LevelCamera::MeasureCursorSide() {
 /// The targets' spread in metres serves directly as degrees.
 void LevelCamera::Zoom() {
   const Object& eye = *cam->object;
-  const Vec3 centre = eye.ToLocal(WithY(_desiredPosition, eye.Position().y));
+  const Vec3 centre = eye.ToLocal(WithY(m_DesiredPosition, eye.Position().y));
   float spread = 0;
   for (const Ref<Object>& target : TargetList) {
     const Vec3 offset = glm::abs(eye.ToLocal(target->Position()) - centre);
     spread = std::max({spread, offset.y, offset.x / cam->Aspect()});
   }
   size = std::clamp(spread + m_ScreenEdgeBuffer, GameConstant::CameraMinFov, GameConstant::CameraMaxFov);
-  cam->fieldOfView = SmoothDamp(cam->fieldOfView, size, _zoomSpeed, m_DampTime, Time::kFixedDelta);
+  cam->fieldOfView = SmoothDamp(cam->fieldOfView, size, m_ZoomSpeed, m_DampTime, Time::kFixedDelta);
 }
 
 Tween LevelCamera::StartShake() { return Tween::ShakePosition(cam->object, kShakeSeconds, Vec3(kShakeStrength)); }
@@ -194,14 +194,14 @@ void LevelCamRotate::OnFixedUpdate() {
   const Ref<LevelCamera> rig = object->Get<LevelCamera>();
   // A dialog takes the camera away in the middle of a gesture.
   if (!rig->IsEnabled()) return SetEnabled(false);
-  if (std::exchange(_firstTouch, false)) {
+  if (std::exchange(firstTouch, false)) {
     rig->UpdateTarget();
     _firstDirection = GestureDirection();
-    _firstAngle = object->Euler().y;
+    firstAngle = object->Euler().y;
     return;
   }
-  rig->camRot = _firstAngle + kTwistGain * SignedAngle(_firstDirection, GestureDirection());
-  TurnTowards(*object, rig->camRot, _rotVelocity, kTwistDampTime);
+  rig->camRot = firstAngle + kTwistGain * SignedAngle(_firstDirection, GestureDirection());
+  TurnTowards(*object, rig->camRot, m_RotVelocity, kTwistDampTime);
   rig->Move(false);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/core/prelude.h"
+#include "game/squad/units/input_behaviour.h"
 #include "game/squad/units/surroundings.h"
 
 namespace engine {
@@ -67,6 +68,8 @@ class LevelCamera : public View {
   float camRot = 0;
   /// Where the camera's forward ray met the ground in the last step; nothing when it missed.
   std::optional<Vec3> CamLookingTo;
+  /// What steers the last target directly, when something does; nothing in the game does.
+  Ref<IInputBehaviour> Joystick;
 
  private:
   void ChooseSettings();
@@ -82,28 +85,28 @@ class LevelCamera : public View {
   /// Where the last step left the rig, and the game time that has passed since.
   Vec3 _position = kZero;
   float _lead = 0;
-  Vec3 _desiredPosition = kZero;
+  Vec3 m_DesiredPosition = kZero;
   /// From the camera to CamLookingTo, along the ground.
-  Vec3 _shiftVector = kZero;
+  Vec3 shiftVector = kZero;
   Vec3 _camHeight = kZero;
-  Vec3 _moveVelocity = kZero;
-  Vec3 _backgroundVelocity = kZero;
-  float _zoomSpeed = 0;
-  float _rotVelocity = 0;
+  Vec3 m_MoveVelocity = kZero;
+  Vec3 m_MoveVelocity2 = kZero;
+  float m_ZoomSpeed = 0;
+  float m_RotVelocity = 0;
   std::uint32_t _cursorVersion = 0;
 };
 
 /// Turns the rig by a two-finger twist, or by the pointer while Q is held. Enabled only while the gesture lasts.
 class LevelCamRotate : public Component {
  public:
-  void OnEnable() override { _firstTouch = true; }
+  void OnEnable() override { firstTouch = true; }
   void OnFixedUpdate() override;
 
  private:
   Vec2 _firstDirection{0};
-  float _firstAngle = 0;
-  bool _firstTouch = true;
-  float _rotVelocity = 0;
+  float firstAngle = 0;
+  bool firstTouch = true;
+  float m_RotVelocity = 0;
 };
 
 class LevelCameraMediator : public Mediator<LevelCamera>, public ICameraRig {

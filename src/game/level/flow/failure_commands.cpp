@@ -2,6 +2,7 @@
 
 #include "engine/ioc/context.h"
 #include "game/core/audio/play_sound.h"
+#include "game/core/events/hud_events.h"
 #include "game/core/screen/panel.h"
 #include "game/model/missions/mission_model.h"
 #include "game/model/player/player_model.h"
@@ -16,6 +17,7 @@ namespace game {
 namespace {
 
 constexpr double kFailScreenDelay = 1;
+constexpr double kAfterAdSeconds = 3;
 /// Ends in the first frame in which game time moves.
 constexpr double kRestartDelay = 0.0003;
 
@@ -61,10 +63,15 @@ void ReviveTrooperCommand::Revive() {
   ++gameModel->TeamCount;
   Dispatch(GamePlayEvent::ActivateInput);
   Dispatch(GamePlayEvent::UpdateExtratinPoint);
+  Dispatch(HudCharEvent::Update, gameModel->LastDeadTrooperVo->PlayerTrooper->TrooperKey);
   Dispatch(TrooperEvent::TeamCreated);
-  gameModel->AdActive = false;
+  AfterAd();
   Dispatch(TrooperEvent::Update);
   Dispatch(GamePlayEvent::SetTimescale, 1);
+}
+
+void ReviveTrooperCommand::AfterAd() {
+  After(kAfterAdSeconds, [this] { gameModel->AdActive = false; });
 }
 
 void ReviveTrooperCommand::GiveUp() {

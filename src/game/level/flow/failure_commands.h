@@ -22,12 +22,15 @@ class LevelFailedCommand : public Command {
   Inject<IGameModel> gameModel;
 };
 
-/// Shows a rewarded ad and revives the trooper who fell last. Without the reward the level is lost.
+/// Shows a rewarded ad and revives the trooper who fell last, as his portrait would. Without the reward the level is
+/// lost.
 class ReviveTrooperCommand : public Command {
   void Execute() override;
 
   void OnAdClosed(const std::string& zone);
   void Revive();
+  /// Pauses stay away for a moment after the ad.
+  void AfterAd();
   void GiveUp();
   void Track(const std::string& action);
 

@@ -10,18 +10,11 @@ namespace game {
 
 namespace {
 
-// In canvas units. The margins keep the arrows clear of the HUD.
-constexpr float kArrowSize = 72;
-constexpr float kMarginLeft = 230;
-constexpr float kMarginRight = 230;
-constexpr float kMarginTop = 130;
-constexpr float kMarginBottom = 100;
-constexpr float kBobAmount = 10;
+// The scaler's reference is the canvas that every screen has.
+static_assert(RemainingEnemyPointers::ReferenceHeight == Canvas::kHeight);
 
 constexpr double kBobRate = 6;
-constexpr float kHeadHeight = 2.6f;
 constexpr int kSortingOrder = -10;
-constexpr Color kArrowColor{1, 0.82f, 0.1f};
 
 float EdgeDistance(Vec2 p, Vec2 a, Vec2 b) {
   const Vec2 edge = b - a;
@@ -35,7 +28,6 @@ bool Inside(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
   return least >= 0 || most <= 0;
 }
 
-/// A white triangle that points up, with a grey rim and a soft outer edge.
 struct ArrowPicture {
   ArrowPicture() {
     constexpr int kSide = 64;
@@ -65,6 +57,8 @@ bool NeedsPointer(const Ref<Object>& target) {
 
 }  // namespace
 
+Sprite RemainingEnemyPointers::GetArrowSprite() { return PerRun<ArrowPicture>().sprite; }
+
 Ref<RemainingEnemyPointers> RemainingEnemyPointers::Create(const Ref<Camera>& camera,
                                                            const std::vector<Ref<Object>>& targets) {
   const auto overlay = Object::Create("RemainingEnemyPointers")->Add<RemainingEnemyPointers>();
@@ -82,10 +76,10 @@ Ref<Object> RemainingEnemyPointers::CreateArrow() const {
   const Ref<Object> arrow = Object::Create("Arrow", object);
   const Ref<Widget> widget = arrow->Add<Widget>();
   widget->SetAnchors(Vec2(0), Vec2(0));
-  widget->SetSize(Vec2(kArrowSize));
+  widget->SetSize(Vec2(ArrowSize));
   const Ref<Image> image = arrow->Add<Image>();
-  image->sprite = PerRun<ArrowPicture>().sprite;
-  image->color = kArrowColor;
+  image->sprite = GetArrowSprite();
+  image->color = ArrowColor;
   image->touchable = false;
   return arrow;
 }
@@ -96,7 +90,7 @@ void RemainingEnemyPointers::OnLateUpdate() {
   object->Get<Canvas>()->SetEnabled(running);
   if (!running) return;
 
-  const float bob = kBobAmount * static_cast<float>(std::sin(kBobRate * Time::RealNow()));
+  const float bob = BobAmount * static_cast<float>(std::sin(kBobRate * Time::RealNow()));
   for (const Pointer& pointer : _pointers) {
     pointer.arrow->SetActive(NeedsPointer(pointer.target));
     if (pointer.arrow->IsActiveSelf()) Aim(pointer, bob);
@@ -109,15 +103,15 @@ void RemainingEnemyPointers::Aim(const Pointer& pointer, float bob) const {
     pointer.arrow->SetLocalEuler({0, 0, degrees});
   };
   const Vec2 canvas = Vec2(Screen::Size()) / Canvas::ScaleFactor();
-  const Rect frame{{kMarginLeft, kMarginBottom}, canvas - Vec2(kMarginRight, kMarginTop + kArrowSize)};
-  const Vec3 projected = _camera->WorldToScreen(pointer.target->Position() + kUp * kHeadHeight);
+  const Rect frame{{MarginLeft, MarginBottom}, canvas - Vec2(MarginRight, MarginTop + ArrowSize)};
+  const Vec3 projected = _camera->WorldToScreen(pointer.target->Position() + kUp * HeadHeight);
   const bool isBehind = projected.z < 0;
   const Vec2 head = Vec2(projected) / Canvas::ScaleFactor();
-  if (!isBehind && frame.Contains(head)) return place(head + Vec2(0, kArrowSize / 2 + bob), 180);
+  if (!isBehind && frame.Contains(head)) return place(head + Vec2(0, ArrowSize / 2 + bob), 180);
 
   Vec2 outward = (isBehind ? canvas - head : head) - frame.Center();
   if (glm::dot(outward, outward) < 0.01f) outward = {0, 1};
-  const Vec2 reach = (frame.Size() + Vec2(0, kArrowSize)) / 2.f / glm::abs(outward + 0.0001f);
+  const Vec2 reach = (frame.Size() + Vec2(0, ArrowSize)) / 2.f / glm::abs(outward + 0.0001f);
   const Vec2 border = frame.Center() + outward * std::min(reach.x, reach.y);
   place(border - std::abs(bob) * Normalized(outward), std::atan2(outward.y, outward.x) * kRadToDeg - 90);
 }

@@ -25,7 +25,7 @@ enum class QuestEvent {
   Fired,
 };
 
-/// One line of a dialog. GamePlayEvent::Dialog carries a std::vector of them.
+/// One line of a dialog.
 struct QuestDialog {
   /// What the camera flies to, and what the bubble hangs over.
   Ref<Object> FocusTarget;
@@ -43,6 +43,8 @@ struct QuestDialog {
   void Describe(Fields& fields);
 };
 
+/// A dialog: the payload of GamePlayEvent::Dialog. It travels shared, and whoever plays it writes into its lines: the
+/// texts for their keys, the speakers, the closing shot's length.
 struct QuestDialogList {
   std::vector<QuestDialog> Dialog;
 
@@ -53,7 +55,8 @@ struct QuestDialogList {
 struct QuestObjects {
   /// Where the guide arrow points.
   std::vector<Ref<Object>> Targets;
-  std::vector<QuestDialogList> Dialogs;
+  /// Shared with every copy of the quest's data, so a dialog played once has its texts in place of its keys.
+  std::vector<std::shared_ptr<QuestDialogList>> Dialogs;
   /// A label for the level's author.
   std::string MetaKey;
   /// Shown when a CheckCaptive quest completes.

@@ -19,6 +19,7 @@ class AbstractQuestProcessor : public IQuestProcessor {
   void Init(QuestData data, Dispatcher& dispatcher) final {
     Data = std::move(data);
     _dispatcher = &dispatcher;
+    ArrivedLocationId = "null";
   }
 
  protected:
@@ -42,23 +43,22 @@ class AbstractQuestProcessor : public IQuestProcessor {
   }
   void HideArrow() const { Dispatch(GamePlayEvent::HideArrow); }
 
+  /// Both name the arrival trigger that was switched last, on or off.
+  void EnableArrivedAtLocation() const { Dispatch(GamePlayEvent::EnebleArrivedLocation, ArrivedLocationId); }
+  void DisableArrivedAtLocation() const { Dispatch(GamePlayEvent::DisableArrivedLocation, ArrivedLocationId); }
   void EnableArrivals(std::initializer_list<const char*> ids) {
     for (const char* id : ids) {
-      _arrivedLocationId = id;
-      Dispatch(GamePlayEvent::EnebleArrivedLocation, _arrivedLocationId);
+      ArrivedLocationId = id;
+      EnableArrivedAtLocation();
     }
   }
   void DisableArrival(const std::string& id) {
-    _arrivedLocationId = id;
-    DisableLastArrival();
+    ArrivedLocationId = id;
+    DisableArrivedAtLocation();
   }
-  /// The one that was switched last, on or off.
-  void DisableLastArrival() const { Dispatch(GamePlayEvent::DisableArrivedLocation, _arrivedLocationId); }
 
-  void EnableInteractionTrigger(const std::string& id) const { Dispatch(GamePlayEvent::EnebleInteractionTrigger, id); }
-  void DisableInteractionTrigger(const std::string& id) const {
-    Dispatch(GamePlayEvent::DisableInteractionTrigger, id);
-  }
+  void EnableInteractionTrigger() const { Dispatch(GamePlayEvent::EnebleInteractionTrigger, InteractionTriggerId); }
+  void DisableInteractionTrigger() const { Dispatch(GamePlayEvent::DisableInteractionTrigger, InteractionTriggerId); }
 
   /// The bars alone; a dialog brings its own.
   void EnableCinematic() const { Dispatch(GamePlayEvent::EnebleCinematic); }
@@ -67,8 +67,8 @@ class AbstractQuestProcessor : public IQuestProcessor {
   /// Plays nothing when the quest has no such sequence.
   void PlaySequence(std::size_t index) const {
     const auto& sequences = Data.Objetcs.Dialogs;
-    if (index < sequences.size() && !sequences[index].Dialog.empty()) {
-      Dispatch(GamePlayEvent::Dialog, sequences[index].Dialog);
+    if (index < sequences.size() && sequences[index] && !sequences[index]->Dialog.empty()) {
+      Dispatch(GamePlayEvent::Dialog, sequences[index]);
     }
   }
 
@@ -90,10 +90,11 @@ class AbstractQuestProcessor : public IQuestProcessor {
   const std::vector<Ref<Object>>& Targets() const { return Data.Objetcs.Targets; }
 
   QuestData Data;
+  std::string ArrivedLocationId = "null";
+  std::string InteractionTriggerId;
 
  private:
   Dispatcher* _dispatcher = nullptr;
-  std::string _arrivedLocationId = "null";
 };
 
 class CollectProcessor final : public AbstractQuestProcessor {
@@ -109,9 +110,9 @@ class CollectProcessor final : public AbstractQuestProcessor {
     if (id == "Boss" || id == "CatchBoss" || (id == "Grenade" && MetaKey() == "CollectGrenade")) {
       ShowDoneText();
       Complete();
-      DisableLastArrival();
-    } else if (id == "HelicopterAttachments" && ++_attachments != kAttachments) {
-      ShowMessage(Count(_attachments, kAttachments), true);
+      DisableArrivedAtLocation();
+    } else if (id == "HelicopterAttachments" && ++collectAttachmentsCount != kAttachments) {
+      ShowMessage(Count(collectAttachmentsCount, kAttachments), true);
     } else if (id == "HelicopterAttachments" || id == "Battery") {
       ShowDoneText();
       Complete();
@@ -128,7 +129,7 @@ class CollectProcessor final : public AbstractQuestProcessor {
     }
   }
 
-  int _attachments = 0;
+  int collectAttachmentsCount = 0;
 };
 
 class CheckCaptiveProcessor final : public AbstractQuestProcessor {
@@ -143,7 +144,7 @@ class CheckCaptiveProcessor final : public AbstractQuestProcessor {
     ShowDoneText();
     if (Data.Objetcs.NpcChar) Data.Objetcs.NpcChar->SetActive(true);
     Complete();
-    DisableLastArrival();
+    DisableArrivedAtLocation();
     HideArrow();
   }
 
@@ -174,7 +175,7 @@ class ClearProcessor final : public AbstractQuestProcessor {
     HideArrow();
     ShowDoneText();
     Complete();
-    DisableLastArrival();
+    DisableArrivedAtLocation();
   }
 };
 
@@ -301,18 +302,21 @@ class GoToProcessor final : public AbstractQuestProcessor {
   struct InteractionData {
     std::string Id;
     bool IsCompleted = false;
+    std::size_t TargetIndex = 0;
   };
 
   void Activate() override {
     ShowOpenText();
-    for (std::size_t i = 0; i < Targets().size(); ++i) _infoPoints.push_back({fmt::format("Info{}", i + 1)});
+    for (std::size_t i = 0; i < Targets().size(); ++i)
+      interactionDatas.push_back({fmt::format("Info{}", i + 1), false, i});
 
     if (MetaKey() == "GotoExtractionPoint" || IsTimed()) {
       Dispatch(GamePlayEvent::ShowExtractionPoint);
       ShowArrowByTargetIndex(0);
       EnableArrivals({"ExtractionPoint"});
     } else if (MetaKey() == "GoToInfo") {
-      ShowArrowByTargetIndex(FirstOpenInfoPoint());
+      const std::size_t first = FirstOpenInfoPoint();
+      ShowArrowByTargetIndex(first < interactionDatas.size() ? interactionDatas[first].TargetIndex : first);
     }
   }
 
@@ -325,11 +329,11 @@ class GoToProcessor final : public AbstractQuestProcessor {
   }
 
   void OnInteractionTrigger(const std::string& id) override {
-    for (InteractionData& point : _infoPoints) {
+    for (InteractionData& point : interactionDatas) {
       if (point.Id == id) point.IsCompleted = true;
     }
-    if (const std::size_t next = FirstOpenInfoPoint(); next < _infoPoints.size()) {
-      ShowArrowByTargetIndex(next);
+    if (const std::size_t next = FirstOpenInfoPoint(); next < interactionDatas.size()) {
+      ShowArrowByTargetIndex(interactionDatas[next].TargetIndex);
     } else {
       Finish();
     }
@@ -348,11 +352,11 @@ class GoToProcessor final : public AbstractQuestProcessor {
   /// The number of points when all are done.
   std::size_t FirstOpenInfoPoint() const {
     std::size_t index = 0;
-    while (index < _infoPoints.size() && _infoPoints[index].IsCompleted) ++index;
+    while (index < interactionDatas.size() && interactionDatas[index].IsCompleted) ++index;
     return index;
   }
 
-  std::vector<InteractionData> _infoPoints;
+  std::vector<InteractionData> interactionDatas;
 };
 
 class KillAllProcessor final : public AbstractQuestProcessor {
@@ -361,19 +365,22 @@ class KillAllProcessor final : public AbstractQuestProcessor {
 
   void Activate() override { ShowOpenText(); }
 
+  /// Kills that come before the count belong to it, so a count that they have reached already ends the quest.
   void OnEnemyBorn(int count) override {
-    _enemyCount = count;
-    if (PersistentCounter() || IsAllDead()) ShowProgress();
+    enemyCount = count;
+    const bool allDead = enemyDeadCount >= count;
+    if (PersistentCounter() || allDead) ShowProgress(allDead);
   }
 
+  /// Only the kill that reaches the count ends the quest; those after it are counted and shown.
   void OnEnemyDead(const std::string&) override {
-    ++_enemyDeadCount;
-    ShowProgress();
+    ++enemyDeadCount;
+    ShowProgress(enemyCount && enemyDeadCount == *enemyCount);
   }
 
-  void ShowProgress() {
-    const std::string count = Count(_enemyDeadCount, _enemyCount.value_or(0));
-    if (IsAllDead()) {
+  void ShowProgress(bool allDead) {
+    const std::string count = Count(enemyDeadCount, enemyCount.value_or(0));
+    if (allDead) {
       ShowMessage(count, true);
       Complete();
     } else if (PersistentCounter()) {
@@ -383,19 +390,21 @@ class KillAllProcessor final : public AbstractQuestProcessor {
     }
   }
 
-  bool IsAllDead() const { return _enemyCount && _enemyDeadCount >= *_enemyCount; }
   bool PersistentCounter() const { return Data.Vo->LevelId == kPersistentCounterLevel; }
 
   /// Announced a few seconds after the landing.
-  std::optional<int> _enemyCount;
-  int _enemyDeadCount = 0;
+  std::optional<int> enemyCount;
+  int enemyDeadCount = 0;
 };
 
 class RepairProcessor final : public AbstractQuestProcessor {
   void Activate() override {
     ShowOpenText();
     if (!Targets().empty()) ShowArrowByTargetIndex(0);
-    EnableInteractionTrigger("Repair");
+    for (const char* id : {"Repair"}) {
+      InteractionTriggerId = id;
+      EnableInteractionTrigger();
+    }
   }
 
   void OnInteractionTrigger(const std::string& id) override {
@@ -414,7 +423,9 @@ class RescueProcessor final : public AbstractQuestProcessor {
     if (id == "DialogWithWarlord") {
       PlaySequence(1);
       const auto& sequences = Data.Objetcs.Dialogs;
-      if (sequences.size() > 1 && sequences[1].Dialog.size() > 1) Log::Info("{}", sequences[1].Dialog[1].DialogKey);
+      if (sequences.size() > 1 && sequences[1] && sequences[1]->Dialog.size() > 1) {
+        Log::Info("{}", sequences[1]->Dialog[1].DialogKey);
+      }
       DisableArrival(id);
       ShowArrowByTargetIndex(0);
     } else if (id == "DialogRescue") {
@@ -426,7 +437,8 @@ class RescueProcessor final : public AbstractQuestProcessor {
   void OnInteractionTrigger(const std::string& id) override {
     if (id != "IntroRescue") return;
     PlaySequence(2);
-    DisableInteractionTrigger(id);
+    InteractionTriggerId = id;
+    DisableInteractionTrigger();
   }
 
   void OnHostageRescued(const std::string&) override {

@@ -19,7 +19,8 @@ void ScoreManagerMediator::OnRegister() {
 
 void ScoreManagerMediator::CloseLevel() {
   if (const Ref<Object> captain = teamModel->Captain()) {
-    Dispatch(GamePlayEvent::Dialog, std::vector{QuestDialog{.FocusTarget = captain, .FocusDuration = -1}});
+    Dispatch(GamePlayEvent::Dialog,
+             std::make_shared<QuestDialogList>(std::vector{QuestDialog{.FocusTarget = captain, .FocusDuration = -1}}));
   }
   Dispatch(GamePlayEvent::TutorialFinished);
   Dispatch(GamePlayEvent::StopTimer);

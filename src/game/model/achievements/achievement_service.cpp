@@ -1,5 +1,7 @@
 #include "game/model/achievements/achievement_service.h"
 
+#include <set>
+
 #include "game/core/events/events.h"
 #include "game/core/services/achievements_service.h"
 #include "game/model/player/player_model.h"
@@ -9,11 +11,43 @@
 namespace game {
 
 namespace {
+
 constexpr auto kTable = "AchievementData";
+using AchievementDataObject = RowTable<AchievementVo>;
+constexpr auto kIdTable = "AchievementIds";
+
+/// A row of the table "AchievementIds".
+struct AchievementIdVo {
+  int Number = 0;
+  std::string Id;
+
+  void Describe(Fields& fields) {
+    fields.Require("Number", Number);
+    fields.Require("Id", Id);
+  }
+};
+
+const SharedList<AchievementIdVo>& IdRows() { return RequireTable<RowTable<AchievementIdVo>>(kIdTable).List; }
+
+/// Each achievement once, and no id for two.
+void CheckIds() {
+  std::set<int> numbers;
+  std::set<std::string> ids;
+  for (const auto& row : IdRows()) {
+    if (!numbers.insert(row->Number).second) FailListedTwice(kIdTable, std::to_string(row->Number));
+    if (!ids.insert(row->Id).second) FailListedTwice(kIdTable, row->Id);
+  }
+  for (const Achievement achievement : EnumValues<Achievement>()) AchievementId(achievement);
 }
 
+}  // namespace
+
 std::string AchievementId(Achievement achievement) {
-  return fmt::format("achievement{}", static_cast<int>(achievement));
+  const int number = static_cast<int>(achievement);
+  for (const auto& row : IdRows()) {
+    if (row->Number == number) return row->Id;
+  }
+  throw ContentError(fmt::format("tables/{}: expected the achievement {}", kIdTable, number));
 }
 
 void AchievementVo::Describe(Fields& fields) {
@@ -22,7 +56,7 @@ void AchievementVo::Describe(Fields& fields) {
 }
 
 void AchievementService::OnPostConstruct() {
-  for (const auto& row : RequireTable<RowTable<AchievementVo>>(kTable).List) {
+  for (const auto& row : RequireTable<AchievementDataObject>(kTable).List) {
     if (!Rewards.emplace(row->Id, row->Reward).second) FailListedTwice(kTable, row->Id);
   }
 }
@@ -39,6 +73,7 @@ void AchievementService::Reset() {
 bool AchievementService::AddMissing() {
   const auto& states = playerModel->EnsurePlayer().Achievements;
   const std::size_t known = states ? states->size() : 0;
+  CheckIds();
   for (const Achievement achievement : EnumValues<Achievement>()) State(AchievementId(achievement));
   return states->size() > known;
 }

@@ -41,7 +41,8 @@ enum class Achievement {
   Stars72,
 };
 
-/// The id under which the save, the texts and the player's identity provider know it.
+/// The id under which the save, the texts and the games service know it, from the table "AchievementIds". Throws
+/// ContentError when the table lacks it.
 std::string AchievementId(Achievement achievement);
 
 /// A row of the table "AchievementData".

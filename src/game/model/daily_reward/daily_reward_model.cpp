@@ -12,8 +12,8 @@ namespace game {
 namespace {
 
 constexpr auto kTable = "DailyRewardData";
-constexpr auto kAdPunchCountKey = "AdPunchCount";
-constexpr auto kAdPunchDateKey = "AdPunchDate";
+constexpr auto AdPunchCountKey = "AdPunchCount";
+constexpr auto AdPunchDateKey = "AdPunchDate";
 
 struct DailyRewardDataObject {
   DailyRewardListVo DailyRewardList;
@@ -30,7 +30,7 @@ std::string Today() {
 
 int AdPunchesToday() {
   const auto& preferences = *Host().preferences;
-  return preferences.GetString(kAdPunchDateKey) == Today() ? preferences.GetInt(kAdPunchCountKey) : 0;
+  return preferences.GetString(AdPunchDateKey) == Today() ? preferences.GetInt(AdPunchCountKey) : 0;
 }
 
 /// 0 for an instant that lies ahead, as it does when the clock was set back.
@@ -107,12 +107,12 @@ void DailyRewardModel::SetDailyRewardTime(std::int64_t time) {
   if (playerModel->Settings) playerModel->Settings->DailyRewardTime = time;
 }
 
-bool DailyRewardModel::CanAdPunch() const { return AdPunchesToday() < kMaxAdPunchPerDay; }
+bool DailyRewardModel::CanAdPunch() const { return AdPunchesToday() < MaxAdPunchPerDay; }
 
 void DailyRewardModel::UseAdPunch() {
   auto& preferences = *Host().preferences;
-  preferences.SetInt(kAdPunchCountKey, SaturatedSum(AdPunchesToday(), 1));
-  preferences.SetString(kAdPunchDateKey, Today());
+  preferences.SetInt(AdPunchCountKey, SaturatedSum(AdPunchesToday(), 1));
+  preferences.SetString(AdPunchDateKey, Today());
   preferences.Commit();
 }
 

@@ -31,7 +31,7 @@ struct DailyRewardListVo {
 /// The punch machine's prizes, from the table "DailyRewardData", and the player's streak.
 class IDailyRewardModel {
  public:
-  static constexpr int kMaxAdPunchPerDay = 3;
+  static constexpr int MaxAdPunchPerDay = 3;
   static constexpr int kMaxStreakLevel = 4;
   /// Each level of the streak draws from a band of its own.
   static constexpr int kPrizesPerBand = 3;

@@ -8,8 +8,10 @@ namespace {
 
 constexpr auto kItemTable = "ItemData";
 constexpr auto kAssetTable = "ItemAssetData";
+using ItemDataObject = RowTable<ItemVo>;
+using ItemAssetDataObject = RowTable<ItemAssetVo>;
 
-const SharedList<ItemAssetVo>& AssetRows() { return RequireTable<RowTable<ItemAssetVo>>(kAssetTable).List; }
+const SharedList<ItemAssetVo>& AssetRows() { return RequireTable<ItemAssetDataObject>(kAssetTable).List; }
 
 }  // namespace
 
@@ -66,7 +68,7 @@ void ItemModel::Index(const std::shared_ptr<ItemVo>& item) {
 }
 
 void ItemModel::Load() {
-  _list = RequireTable<RowTable<ItemVo>>(kItemTable).List;
+  _list = RequireTable<ItemDataObject>(kItemTable).List;
   if (_list.empty()) return Log::Warning("ItemModel.Load > No item found!");
   if (AssetRows().empty()) return Log::Warning("ItemModel.Load > No item asset found!");
 

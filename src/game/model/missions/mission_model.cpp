@@ -216,10 +216,10 @@ void MissionModel::SetQuestCompleted(QuestType type) {
   Dispatch(GamePlayEvent::QuestCompleted, quest);
 }
 
-int MissionModel::calculateScore(int levelId, int deadCivil, int deadEnemy, int completedQuest, int civilDeadScore,
-                                 int enemyDeadScore, int questCompletedScore) const {
+int MissionModel::calculateScore(int levelId, int deadCivil, int deadEnemy, int completedQuest, int CivilDeadScore,
+                                 int EnemyDeadScore, int QuestCompletedScore) const {
   const int civiliansAlive = RequireLevel(levelId).CivilCount - deadCivil;
-  return deadEnemy * enemyDeadScore + completedQuest * questCompletedScore + civiliansAlive * civilDeadScore;
+  return deadEnemy * EnemyDeadScore + completedQuest * QuestCompletedScore + civiliansAlive * CivilDeadScore;
 }
 
 int MissionModel::calculateStarFromScore(int levelId, int score) const { return RequireLevel(levelId).StarsFor(score); }

@@ -47,9 +47,9 @@ class IMissionModel {
 
   // The formulas. Those for the score and the stars throw for an unknown level.
 
-  /// Each civilian left alive earns `civilDeadScore`.
-  virtual int calculateScore(int levelId, int deadCivil, int deadEnemy, int completedQuest, int civilDeadScore,
-                             int enemyDeadScore, int questCompletedScore) const = 0;
+  /// Each civilian left alive earns `CivilDeadScore`.
+  virtual int calculateScore(int levelId, int deadCivil, int deadEnemy, int completedQuest, int CivilDeadScore,
+                             int EnemyDeadScore, int QuestCompletedScore) const = 0;
   virtual int calculateStarFromScore(int levelId, int score) const = 0;
   virtual int calculateXp(int oldStarCount, bool isCompletedBefore, int newStarCount, int levelId) const = 0;
   /// What this run adds to the level's best medal value, never less than 0. A new best is stored in `oldResult`.
@@ -80,8 +80,8 @@ class MissionModel : public Service, public IMissionModel {
   std::shared_ptr<LevelVo> GetFirstlockLevel() const override;
   bool HasSurvivalQuest() const override;
   void Reset() override;
-  int calculateScore(int levelId, int deadCivil, int deadEnemy, int completedQuest, int civilDeadScore,
-                     int enemyDeadScore, int questCompletedScore) const override;
+  int calculateScore(int levelId, int deadCivil, int deadEnemy, int completedQuest, int CivilDeadScore,
+                     int EnemyDeadScore, int QuestCompletedScore) const override;
   int calculateStarFromScore(int levelId, int score) const override;
   int calculateXp(int oldStarCount, bool isCompletedBefore, int newStarCount, int levelId) const override;
   int calculateMedalCount(ResultVo& oldResult, int levelId, int starCount, std::string_view medalIndexList,

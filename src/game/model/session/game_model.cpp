@@ -6,9 +6,6 @@ namespace game {
 
 void GameModel::OnPostConstruct() {
   Listen(TrooperEvent::PreCivilDead, [this] { ++DeadCivilCount; });
-  Listen(GamePlayEvent::LoadLevel, &GameModel::ForgetFailure);
-  // A revive announces the squad anew, and what it had been about to lose by no longer holds.
-  Listen(TrooperEvent::TeamCreated, &GameModel::ForgetFailure);
 }
 
 void GameModel::Reset() {
@@ -20,9 +17,6 @@ void GameModel::SetFailType(FailType reason) {
   if (!std::exchange(_isFail, true)) _failType = reason;
 }
 
-void GameModel::ForgetFailure() {
-  _isFail = false;
-  _failType.reset();
-}
+void GameModel::ForgetFailure() { _isFail = false; }
 
 }  // namespace game

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "game/model/team/trooper.h"
+#include "game/model/unbound/records.h"
 
 namespace engine {
 class AudioMixer;
@@ -10,6 +9,8 @@ class Camera;
 }  // namespace engine
 
 namespace game {
+
+struct InfiniteLevelFinishResponseVo;
 
 /// What lasts for one level.
 struct LevelState {
@@ -27,6 +28,12 @@ struct LevelState {
   int DeadCivilCount = 0;  ///< The model counts these itself.
   int NextReviveCost = 0;
   int FinishTime = 0;
+  int DeadTruckCount = 0;
+  std::vector<ComboVo> ComboList;
+  // Kept for the records that carry them; nothing reads them.
+  int GainedBullet = 0;
+  int ComboCount = 0;
+  bool ReviveUsed = false;
 
   // What the win paid, for the success screen.
   int GainedScore = 0;
@@ -39,7 +46,7 @@ class IBaseGameModel {
  public:
   virtual ~IBaseGameModel() = default;
 
-  /// Clears the LevelState and lets a new reason for failure be given.
+  /// Clears the LevelState and lets a new reason for failure be given. The old one stays until then.
   virtual void Reset() = 0;
 
   Ref<AudioMixer> Mixer;
@@ -48,11 +55,12 @@ class IBaseGameModel {
 /// The blackboard of the level being played and of the lobby. Nothing of it is saved.
 class IGameModel : public IBaseGameModel, public LevelState {
  public:
-  /// Why the level was lost; nothing when no reason was given in it. It outlasts Reset, for the fail screen.
-  virtual std::optional<FailType> GetFailType() const = 0;
-  /// The first reason given holds, until Reset or a revive.
+  /// Why the level was lost. It outlasts Reset, for the fail screen: a failure that gives no reason of its own shows
+  /// the last one given, and a fresh model holds TimeOut.
+  virtual FailType GetFailType() const = 0;
+  /// The first reason given after a Reset holds.
   virtual void SetFailType(FailType reason) = 0;
-  /// Takes back a reason that led to no failure.
+  /// Lets the next reason in, as Reset does, after a time-out that lost nothing.
   virtual void ForgetFailure() = 0;
 
   bool IsPaused = false;
@@ -63,19 +71,20 @@ class IGameModel : public IBaseGameModel, public LevelState {
   std::shared_ptr<AssignedTrooperVo> LastDeadTrooperVo;
   bool LevelUp = false;                  ///< The lobby has yet to show the level-up screen.
   bool ShowActiveSelectTrooper = false;  ///< The trooper screen was opened to choose the squad.
+  std::shared_ptr<InfiniteLevelFinishResponseVo> InfiniteFinishVo;  ///< Nothing fills it.
 };
 
 class GameModel : public Service, public IGameModel {
  public:
   void OnPostConstruct() override;
   void Reset() override;
-  std::optional<FailType> GetFailType() const override { return _failType; }
+  FailType GetFailType() const override { return _failType; }
   void SetFailType(FailType reason) override;
   void ForgetFailure() override;
 
  private:
   bool _isFail = false;
-  std::optional<FailType> _failType;
+  FailType _failType = FailType::TimeOut;
 };
 
 }  // namespace game

@@ -16,6 +16,9 @@ struct PurchaseAssetDataVo {
   }
 };
 
+using PurchaseDataObject = RowTable<PurchaseDataVo>;
+using PurchaseAssetDataObject = RowTable<PurchaseAssetDataVo>;
+
 }  // namespace
 
 void PurchaseDataVo::Describe(Fields& fields) {
@@ -38,10 +41,10 @@ std::shared_ptr<PurchaseVo> PurchaseVo::From(const PurchaseDataVo& row) {
   });
 }
 
-PurchaseGroupVo ProductTable() { return {RequireTable<RowTable<PurchaseDataVo>>("PurchaseData").List}; }
+PurchaseGroupVo ProductTable() { return {RequireTable<PurchaseDataObject>("PurchaseData").List}; }
 
 std::optional<std::string> ProductThumbnail(std::string_view id) {
-  const auto& assets = RequireTable<RowTable<PurchaseAssetDataVo>>("PurchaseAssetData").List;
+  const auto& assets = RequireTable<PurchaseAssetDataObject>("PurchaseAssetData").List;
   const auto asset = FindBy(assets, &PurchaseAssetDataVo::MetaKey, id);
   return asset ? std::optional(asset->Thumbnail) : std::nullopt;
 }

@@ -18,14 +18,14 @@ class StoreGateRunner : public Component {
  public:
   Routine WaitForStore(Ref<Context> dispatcher, IPurchaseService& store, ILocalizationService& texts,
                        std::function<void()> onReady) {
-    const double deadline = Time::RealNow() + kRetryWindowSeconds;
+    const double deadline = Time::RealNow() + RetryWindowSeconds;
     double nextRestart = 0;
     while (!store.IsInitialized() && Time::RealNow() < deadline) {
       if (Time::RealNow() >= nextRestart) {
         Guarded("StoreGate", [&] { store.Init(); });
-        nextRestart = Time::RealNow() + kReInitInterval;
+        nextRestart = Time::RealNow() + ReInitInterval;
       }
-      co_await RealSeconds(kPollInterval);
+      co_await RealSeconds(PollInterval);
     }
 
     busy = false;

@@ -12,9 +12,9 @@ class IPurchaseService;
 namespace StoreGate {
 
 // Real seconds.
-inline constexpr double kRetryWindowSeconds = 8;
-inline constexpr double kReInitInterval = 3;
-inline constexpr double kPollInterval = 0.25;
+inline constexpr double RetryWindowSeconds = 8;
+inline constexpr double ReInitInterval = 3;
+inline constexpr double PollInterval = 0.25;
 
 /// Runs `onReady` at once when the store is ready. Otherwise it restarts the store behind the loader, and then runs
 /// `onReady` or shows an alert. A request during that wait is dropped. The context and the services must outlast it.

@@ -60,20 +60,26 @@ void TrooperVo::Describe(Fields& fields) {
   fields("SkillType", SkillType);
 }
 
-void TrooperVo::Init() const {
+void TrooperVo::Init() {
   if (const auto skill = RepeatedSkill(UpgradeList)) {
     FailListedTwice("TrooperData", fmt::format("{}: {}", MetaKey, EnumName(*skill)));
   }
+  UpgradeMap.clear();
+  for (const UpgradeListVo& entry : UpgradeList) UpgradeMap.emplace(entry.Type, entry);
+}
+
+// A row that has not been through Init is looked up in its list.
+const UpgradeListVo& TrooperVo::Upgrades(SkillValueType type) const {
+  const auto found = UpgradeMap.find(type);
+  return found != UpgradeMap.end() ? found->second : EntryFor(UpgradeList, type, MetaKey);
 }
 
 const UpgradeVo& TrooperVo::GetSkillUpgradeLevel(SkillValueType type, int level) const {
   const int nearest = std::max(1, std::min(level, GetSkillMaxLevel(type)));
-  return EntryFor(UpgradeList, type, MetaKey).List.at(nearest - 1);
+  return Upgrades(type).List.at(nearest - 1);
 }
 
-int TrooperVo::GetSkillMaxLevel(SkillValueType type) const {
-  return static_cast<int>(EntryFor(UpgradeList, type, MetaKey).List.size());
-}
+int TrooperVo::GetSkillMaxLevel(SkillValueType type) const { return static_cast<int>(Upgrades(type).List.size()); }
 
 std::vector<PlayerTrooperLevelVo> PlayerTrooperVo::StartingLevels() {
   std::vector<PlayerTrooperLevelVo> levels;

@@ -46,14 +46,19 @@ struct TrooperVo {
   std::string DefaultWeaponKey;
   game::SkillType SkillType = game::SkillType::Red;
   std::shared_ptr<TrooperAssetVo> Asset;  ///< Set when the catalogue loads.
+  /// UpgradeList by skill, built by Init.
+  std::map<SkillValueType, UpgradeListVo> UpgradeMap;
 
-  /// Throws when a skill is listed twice.
-  void Init() const;
+  /// Builds UpgradeMap anew. Throws when a skill is listed twice.
+  void Init();
   /// Levels count from 1; one outside the table reads as the nearest. Both throw for a skill that is not listed.
   const UpgradeVo& GetSkillUpgradeLevel(SkillValueType type, int level) const;
   int GetSkillMaxLevel(SkillValueType type) const;
 
   void Describe(Fields& fields);
+
+ private:
+  const UpgradeListVo& Upgrades(SkillValueType type) const;
 };
 
 struct PlayerTrooperLevelVo {

@@ -9,6 +9,9 @@ namespace {
 constexpr auto kTrooperTable = "TrooperData";
 constexpr auto kAssetTable = "TrooperAssetData";
 
+/// The table "TrooperData" is a group of troopers.
+using TrooperDataObject = TrooperGroupVo;
+
 struct TrooperAssetDataObject {
   SharedList<TrooperAssetVo> List;
   SharedList<TrooperSuitVo> SuitList;
@@ -56,7 +59,7 @@ void CivilSuitVo::Describe(Fields& fields) {
 void TrooperGroupVo::Describe(Fields& fields) { ReadRows(fields, "GroupList", GroupList); }
 
 void TrooperModel::Load() {
-  if (_loaded || !TakeRows(RequireTable<TrooperGroupVo>(kTrooperTable)) || !HasAppearanceRows()) return;
+  if (_loaded || !TakeRows(RequireTable<TrooperDataObject>(kTrooperTable)) || !HasAppearanceRows()) return;
   IndexRows();
   LoadAppearance();
 }

@@ -11,24 +11,38 @@ constexpr double kUnlocked = 100;
 
 }  // namespace
 
+void GooglePlayAchievementsService::KeepClient() { _client = Host().achievements; }
+
+platform::IAchievements* GooglePlayAchievementsService::Client() {
+  if (!_client && IsClientSignedIn()) KeepClient();
+  if (!_client) WarnNotConnected();
+  return _client.get();
+}
+
 void GooglePlayAchievementsService::Unlock(const std::string& achievementId) {
-  if (!CheckClient(SignIn::Leave)) return;
+  if (!CheckConnected(SignIn::Leave)) return;
+  platform::IAchievements* client = Client();
+  if (!client) return;
   const auto answered = Callback([this](bool accepted) {
     if (OnReported("unlocking", accepted)) Dispatch(AchievementsEvent::Unlocked);
   });
-  Host().achievements->ReportProgress(achievementId, kUnlocked, answered);
+  client->ReportProgress(achievementId, kUnlocked, answered);
 }
 
 void GooglePlayAchievementsService::Reveal(const std::string& achievementId) {
-  if (!CheckClient(SignIn::Leave)) return;
+  if (!CheckConnected(SignIn::Leave)) return;
+  platform::IAchievements* client = Client();
+  if (!client) return;
   const auto answered = Callback([this](bool accepted) { OnReported("revealing", accepted); });
-  Host().achievements->ReportProgress(achievementId, kRevealed, answered);
+  client->ReportProgress(achievementId, kRevealed, answered);
 }
 
 void GooglePlayAchievementsService::Increment(const std::string& achievementId) {
-  if (!CheckClient(SignIn::Leave)) return;
+  if (!CheckConnected(SignIn::Leave)) return;
+  platform::IAchievements* client = Client();
+  if (!client) return;
   const auto answered = Callback([this](bool accepted) { OnReported("incrementing", accepted); });
-  Host().achievements->Increment(achievementId, 1, answered);
+  client->Increment(achievementId, 1, answered);
 }
 
 bool GooglePlayAchievementsService::OnReported(std::string_view action, bool accepted) {
@@ -40,11 +54,13 @@ bool GooglePlayAchievementsService::OnReported(std::string_view action, bool acc
   return accepted;
 }
 
+// Without a client kept, the descriptions and the list are asked of none.
 void GooglePlayAchievementsService::Load() {
-  if (!CheckClient(SignIn::Ask)) return;
+  if (!CheckConnected(SignIn::Ask)) return;
   if (_descriptions && _stale) return Reload();
   _descriptions.emplace();
-  Host().achievements->LoadDescriptions(Callback([this](const auto& descriptions) { OnDescriptions(descriptions); }));
+  if (!_client) return WarnNotConnected();
+  _client->LoadDescriptions(Callback([this](const auto& descriptions) { OnDescriptions(descriptions); }));
 }
 
 void GooglePlayAchievementsService::OnDescriptions(const std::vector<platform::AchievementDescription>& descriptions) {
@@ -67,7 +83,7 @@ void GooglePlayAchievementsService::OnDescriptions(const std::vector<platform::A
 }
 
 void GooglePlayAchievementsService::Reload() {
-  if (_stale) Host().achievements->LoadProgress(Callback([this](const auto& progress) { OnProgress(progress); }));
+  if (_stale && _client) _client->LoadProgress(Callback([this](const auto& progress) { OnProgress(progress); }));
 }
 
 void GooglePlayAchievementsService::OnProgress(const std::vector<platform::AchievementProgress>& achievements) {
@@ -85,13 +101,15 @@ void GooglePlayAchievementsService::OnProgress(const std::vector<platform::Achie
 }
 
 void GooglePlayAchievementsService::ShowList() {
-  if (!CheckClient(SignIn::Ask)) return;
-  Host().achievements->ShowAchievements([](platform::ScreenStatus status) { Log::Info("{}", EnumName(status)); });
+  if (!CheckConnected(SignIn::Ask)) return;
+  if (!_client) return WarnNotConnected();
+  _client->ShowAchievements([](platform::ScreenStatus status) { Log::Info("{}", EnumName(status)); });
 }
 
 void GooglePlayAchievementsService::Clear() {
   _descriptions.reset();
   List.reset();
+  _client.reset();
   _stale = true;
 }
 

@@ -15,11 +15,16 @@ bool GooglePlayService::CheckConnected(SignIn signIn) {
   return false;
 }
 
-bool GooglePlayService::CheckClient(SignIn signIn) {
-  if (!CheckConnected(signIn)) return false;
-  if (Host().playerIdentity->IsAuthenticated()) return true;
-  WarnNotConnected();
-  return false;
+bool GooglePlayService::IsClientSignedIn() { return Host().playerIdentity->IsAuthenticated(); }
+
+void GooglePlayService::OnPostConstruct() {
+  Listen(AuthenticationProviderEvent::LoggedIn, &GooglePlayService::OnProviderLoggedIn);
+}
+
+void GooglePlayService::OnProviderLoggedIn(const Event& report) {
+  if (report.TryAs<ServiceType>() != ServiceType::GooglePlay) return;
+  Unlisten(AuthenticationProviderEvent::LoggedIn);
+  if (IsClientSignedIn()) KeepClient();
 }
 
 }  // namespace game

@@ -9,6 +9,9 @@
 namespace game {
 namespace {
 
+/// The table "AdData" has the shape of the rows that Load takes.
+using AdDataObject = AdServiceData;
+
 /// The ids belong to the publisher's ad accounts, so the table leaves them to the settings.
 void FillIds(AdServiceVo& row, const platform::Settings::Ads& ids) {
   const bool interstitial = row.AdServiceType == AdServiceType::AdMobInterstitial;
@@ -19,7 +22,7 @@ void FillIds(AdServiceVo& row, const platform::Settings::Ads& ids) {
 }  // namespace
 
 void SuperAdService::Load() {
-  const auto table = Content::LoadTable<AdServiceData>("AdData");
+  const auto table = Content::LoadTable<AdDataObject>("AdData");
   if (!table) return;
   Load(*table);
   for (AdServiceVo& row : *_rows) FillIds(row, Host().settings.ads);
@@ -61,7 +64,7 @@ AdEntry* SuperAdService::ReachableZone(std::string_view zone) {
 
 bool SuperAdService::Show(std::string_view zone, AdShowType type) {
   AdEntry* entry = ReachableZone(zone);
-  if (!entry || _showing) return false;
+  if (!entry) return false;
   _currentRewardAmount = 0;
   switch (type) {
     case AdShowType::Now:
@@ -78,8 +81,8 @@ bool SuperAdService::Show(std::string_view zone, AdShowType type) {
 }
 
 bool SuperAdService::ShowEntry(const AdEntry& entry, bool time) {
-  _shownZone = entry.Zone;
   if (!entry.Adapter->Show(time)) return false;
+  _shownZone = entry.Zone;
   Dispatch(AudioEvent::Mute);
   return true;
 }
@@ -95,16 +98,20 @@ void SuperAdService::CheckClosedThreadSafely() {
 }
 
 void SuperAdService::Close(const std::string& zone) {
-  if (zone == _shownZone) _closed.store(true, std::memory_order_release);
+  _closedZone = zone;
+  _closed.store(true, std::memory_order_release);
 }
 
+// Whichever zone reported the close ends the wait, and the event names that zone.
 Routine SuperAdService::AwaitClose() {
   co_await Until([this] { return _closed.load(std::memory_order_acquire); });
+  _closed = false;
   _showing = false;
   for (const AdEntry& entry : _zones) entry.Adapter->Load();
-  Guarded("AdEvent.AdClosed", [this] { Dispatch(AdEvent::AdClosed, _shownZone); });
+  Guarded("AdEvent.AdClosed", [this] { Dispatch(AdEvent::AdClosed, _closedZone); });
   Dispatch(AudioEvent::UnMute);
   Dispatch(AudioEvent::StartGameplay);
+  _closedZone = "";
 }
 
 Dispatcher& SuperAdService::GetDispatcher() { return *context; }

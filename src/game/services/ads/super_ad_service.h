@@ -42,8 +42,11 @@ class SuperAdService : public Service, public IAdService, public IAdServiceInter
   std::vector<AdEntry> _zones;
   std::optional<std::vector<AdServiceVo>> _rows;
   int _currentRewardAmount = 0;
+  /// The zone of the ad that went on screen last, whose adapter is to report its close.
   std::string _shownZone;
   bool _showing = false;
+  /// Written by Close before it raises the flag.
+  std::string _closedZone;
   std::atomic<bool> _closed = false;
 };
 

@@ -11,11 +11,11 @@ namespace {
 
 using namespace CloudProtocol;
 
-constexpr auto kVersionSeenKey = "AppVersionSeen";
-constexpr auto kVersionPrevKey = "AppVersionPrev";
-constexpr auto kVersionChangedKey = "AppVersionChangedAt";
+constexpr auto VersionSeenKey = "AppVersionSeen";
+constexpr auto VersionPrevKey = "AppVersionPrev";
+constexpr auto VersionChangedKey = "AppVersionChangedAt";
 /// The database's readers expect this value, whatever the game runs on.
-constexpr auto kPlatformName = "android";
+constexpr auto PlatformName = "android";
 
 Data Now() { return Timestamp(Host().clock->UnixSeconds()); }
 
@@ -40,10 +40,10 @@ Data Results(const PlayerVo& player) {
 }
 
 void AddVersionChange(Data::Map& fields) {
-  const std::string previous = Host().preferences->GetString(kVersionPrevKey);
+  const std::string previous = Host().preferences->GetString(VersionPrevKey);
   if (previous.empty()) return;
   fields.emplace_back("previousVersion", Str(previous));
-  const auto changedAt = ParseWholeNumber(Host().preferences->GetString(kVersionChangedKey));
+  const auto changedAt = ParseWholeNumber(Host().preferences->GetString(VersionChangedKey));
   if (changedAt > 0) fields.emplace_back("versionChangedAt", Timestamp(*changedAt));
 }
 
@@ -61,7 +61,7 @@ Data::Map BuildProfileFields(const SavedPlayer& player, std::string_view publicI
   const platform::ApplicationFacts& facts = Host().application->Facts();
   Data::Map fields{
       {"deviceId", Str(facts.deviceId)},
-      {"platform", Str(kPlatformName)},
+      {"platform", Str(PlatformName)},
       {"appVersion", Str(facts.version)},
       {"deviceModel", Str(facts.deviceModel)},
       {"osVersion", Str(facts.operatingSystem)},
@@ -81,7 +81,7 @@ Data::Map BuildProfileFields(const SavedPlayer& player, std::string_view publicI
 Data::Map BuildAvatarFields(std::int64_t avatarId) {
   return {
       {"deviceId", Str(Host().application->Facts().deviceId)},
-      {"platform", Str(kPlatformName)},
+      {"platform", Str(PlatformName)},
       {"avatarId", Int(avatarId)},
       {"avatarIdSetAt", Now()},
       {"updatedAt", Now()},
@@ -91,13 +91,13 @@ Data::Map BuildAvatarFields(std::int64_t avatarId) {
 void TrackVersionChange() {
   platform::IPreferences& preferences = *Host().preferences;
   const std::string& version = Host().application->Facts().version;
-  const std::string seen = preferences.GetString(kVersionSeenKey);
+  const std::string seen = preferences.GetString(VersionSeenKey);
   if (seen == version) return;
   if (!seen.empty()) {
-    preferences.SetString(kVersionPrevKey, seen);
-    preferences.SetString(kVersionChangedKey, std::to_string(Host().clock->UnixSeconds()));
+    preferences.SetString(VersionPrevKey, seen);
+    preferences.SetString(VersionChangedKey, std::to_string(Host().clock->UnixSeconds()));
   }
-  preferences.SetString(kVersionSeenKey, version);
+  preferences.SetString(VersionSeenKey, version);
 }
 
 }  // namespace game

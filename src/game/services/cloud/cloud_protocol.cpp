@@ -48,10 +48,25 @@ std::optional<CloudSession> ReadSession(std::string_view answer, const SessionMe
 
 }  // namespace
 
+const std::string& ApiKey(const Settings& cloud) { return cloud.apiKey; }
+
+std::string SignUpUrl(const Settings& cloud) {
+  return cloud.identityHost + "/v1/accounts:signUp?key=" + PercentEncode(ApiKey(cloud));
+}
+
+std::string RefreshUrl(const Settings& cloud) {
+  return cloud.tokenHost + "/v1/token?key=" + PercentEncode(ApiKey(cloud));
+}
+
+std::string DocsUrl(const Settings& cloud) {
+  return fmt::format("{}/v1/projects/{}/databases/(default)/documents/players/", cloud.documentsHost,
+                     PercentEncode(cloud.projectId));
+}
+
 HttpRequest SignUpRequest(const Settings& cloud) {
   return {
       .method = HttpMethod::Post,
-      .url = cloud.identityHost + "/v1/accounts:signUp?key=" + PercentEncode(cloud.apiKey),
+      .url = SignUpUrl(cloud),
       .headers = {{"Content-Type", "application/json"}},
       .body = Single("returnSecureToken", true).Dump(),
       .timeoutSeconds = kTimeoutSeconds,
@@ -61,7 +76,7 @@ HttpRequest SignUpRequest(const Settings& cloud) {
 HttpRequest RefreshRequest(const Settings& cloud, std::string_view refreshToken) {
   return {
       .method = HttpMethod::Post,
-      .url = cloud.tokenHost + "/v1/token?key=" + PercentEncode(cloud.apiKey),
+      .url = RefreshUrl(cloud),
       .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
       .body = "grant_type=refresh_token&refresh_token=" + PercentEncode(refreshToken),
       .timeoutSeconds = kTimeoutSeconds,
@@ -70,8 +85,7 @@ HttpRequest RefreshRequest(const Settings& cloud, std::string_view refreshToken)
 
 HttpRequest ReadRequest(const Settings& cloud, std::string_view uid, const std::string& idToken, float timeoutSeconds) {
   return {
-      .url = fmt::format("{}/v1/projects/{}/databases/(default)/documents/players/{}", cloud.documentsHost,
-                         PercentEncode(cloud.projectId), PercentEncode(uid)),
+      .url = DocsUrl(cloud) + PercentEncode(uid),
       .headers = {{"Authorization", "Bearer " + idToken}},
       .timeoutSeconds = timeoutSeconds,
   };

@@ -25,6 +25,13 @@ namespace CloudProtocol {
 
 using Settings = platform::Settings::Cloud;
 
+// The addresses, from the settings. The web API key goes only into the two of the identity service.
+const std::string& ApiKey(const Settings& cloud);
+std::string SignUpUrl(const Settings& cloud);
+std::string RefreshUrl(const Settings& cloud);
+/// A player's document is this followed by the uid.
+std::string DocsUrl(const Settings& cloud);
+
 platform::HttpRequest SignUpRequest(const Settings& cloud);
 platform::HttpRequest RefreshRequest(const Settings& cloud, std::string_view refreshToken);
 platform::HttpRequest ReadRequest(const Settings& cloud, std::string_view uid, const std::string& idToken,

@@ -13,13 +13,13 @@ namespace {
 using platform::HttpResponse;
 using platform::kRefreshTokenSecret;
 
-constexpr auto kUidKey = "FirebaseUid";
+constexpr auto UidKey = "FirebaseUid";
 /// Where earlier versions kept the refresh token.
-constexpr auto kRefreshTokenKey = "FirebaseRefreshToken";
-constexpr auto kAvatarIdKey = "FirebaseAvatarId";
+constexpr auto RefreshTokenKey = "FirebaseRefreshToken";
+constexpr auto AvatarIdKey = "FirebaseAvatarId";
 
-constexpr int kBadgeUnlockLevelId = 32;
-constexpr double kSyncThrottleSeconds = 20;
+constexpr int BadgeUnlockLevelId = 32;
+constexpr double SyncThrottleSeconds = 20;
 constexpr int kRenewEarlySeconds = 300;
 constexpr float kLookupTimeout = 10;
 constexpr float kStartUpReadTimeout = 20;
@@ -34,13 +34,13 @@ const platform::Settings::Cloud& Cloud() { return Host().settings.cloud; }
 
 std::string StoredRefreshToken() {
   std::string token = Host().secrets->Get(kRefreshTokenSecret).value_or("");
-  return token.empty() ? Preferences().GetString(kRefreshTokenKey) : token;
+  return token.empty() ? Preferences().GetString(RefreshTokenKey) : token;
 }
 
 void ForgetIdentity() {
   Host().secrets->Delete(kRefreshTokenSecret);
-  Preferences().DeleteKey(kRefreshTokenKey);
-  Preferences().DeleteKey(kUidKey);
+  Preferences().DeleteKey(RefreshTokenKey);
+  Preferences().DeleteKey(UidKey);
 }
 
 /// A server may quote what it was sent.
@@ -55,9 +55,9 @@ std::string Without(std::string text, std::string_view secret) {
 void ApplyServerAvatar(std::string_view document) {
   try {
     if (const auto id = CloudProtocol::ReadAvatarId(document)) {
-      Preferences().SetString(kAvatarIdKey, *id);
+      Preferences().SetString(AvatarIdKey, *id);
     } else {
-      Preferences().DeleteKey(kAvatarIdKey);
+      Preferences().DeleteKey(AvatarIdKey);
     }
   } catch (const ContentError& error) {
     Log::Warning("Firebase profile parse failed: {}", error.what());
@@ -66,13 +66,13 @@ void ApplyServerAvatar(std::string_view document) {
 
 }  // namespace
 
-bool FirebaseSyncService::HasAvatarId() const { return Preferences().HasKey(kAvatarIdKey); }
+bool FirebaseSyncService::HasAvatarId() const { return Preferences().HasKey(AvatarIdKey); }
 
 std::int64_t FirebaseSyncService::AvatarId() const {
-  return ParseWholeNumber(Preferences().GetString(kAvatarIdKey)).value_or(0);
+  return ParseWholeNumber(Preferences().GetString(AvatarIdKey)).value_or(0);
 }
 
-std::string FirebaseSyncService::Uid() const { return Preferences().GetString(kUidKey); }
+std::string FirebaseSyncService::Uid() const { return Preferences().GetString(UidKey); }
 
 void FirebaseSyncService::SyncProfile() {
   if (!_syncQueued) Start(SyncProfileThrottled());
@@ -126,8 +126,8 @@ void FirebaseSyncService::TakeSession(std::string_view exchange, const HttpRespo
 void FirebaseSyncService::StoreSession(const CloudSession& session) {
   _idToken = session.idToken;
   _tokenExpiry = Host().clock->UnixSeconds() + session.lifeSeconds - kRenewEarlySeconds;
-  Preferences().SetString(kUidKey, session.uid);
-  if (Host().secrets->Set(kRefreshTokenSecret, session.refreshToken)) Preferences().DeleteKey(kRefreshTokenKey);
+  Preferences().SetString(UidKey, session.uid);
+  if (Host().secrets->Set(kRefreshTokenSecret, session.refreshToken)) Preferences().DeleteKey(RefreshTokenKey);
 }
 
 Routine FirebaseSyncService::FetchPublicIp() {
@@ -152,7 +152,7 @@ Routine FirebaseSyncService::InitAndFetchInner() {
 
 Routine FirebaseSyncService::SyncProfileThrottled() {
   _syncQueued = true;
-  const double wait = _lastSyncTime + kSyncThrottleSeconds - Time::RealNow();
+  const double wait = _lastSyncTime + SyncThrottleSeconds - Time::RealNow();
   if (wait > 0) co_await RealSeconds(wait);
   _syncQueued = false;
   co_await SyncProfileInner();
@@ -168,10 +168,10 @@ Routine FirebaseSyncService::SyncProfileInner() {
 Routine FirebaseSyncService::SubmitAvatarIdInner(std::int64_t avatarId, SubmitCallback done) {
   co_await EnsureAuth();
   if (!HasIdentity()) co_return done(false, "network");
-  if (!IsBadgeUnlocked(*playerModel)) co_return done(false, "locked");
+  if (!BadgeUnlocked(*playerModel)) co_return done(false, "locked");
   TrackVersionChange();
   co_await Patch(BuildAvatarFields(avatarId), [avatarId, done](bool success, const std::string& code) {
-    if (success) Preferences().SetString(kAvatarIdKey, std::to_string(avatarId));
+    if (success) Preferences().SetString(AvatarIdKey, std::to_string(avatarId));
     done(success, code);
   });
 }
@@ -187,7 +187,7 @@ Routine FirebaseSyncService::ReadDocument(float timeoutSeconds) {
   const HttpResponse answer = co_await Fetch(CloudProtocol::ReadRequest(Cloud(), uid, _idToken, timeoutSeconds));
   if (Uid() != uid) co_return;
   if (Succeeded(answer)) ApplyServerAvatar(answer.body);
-  if (answer.status == kNotFound) Preferences().DeleteKey(kAvatarIdKey);
+  if (answer.status == kNotFound) Preferences().DeleteKey(AvatarIdKey);
 }
 
 Routine FirebaseSyncService::Patch(Data::Map fields, SubmitCallback done) {
@@ -201,9 +201,9 @@ Routine FirebaseSyncService::Patch(Data::Map fields, SubmitCallback done) {
   if (done) done(code.empty(), code);
 }
 
-bool IsBadgeUnlocked(const IPlayerModel& playerModel) {
+bool BadgeUnlocked(const IPlayerModel& playerModel) {
   return playerModel.Player && std::ranges::any_of(playerModel.Player->Results, [](const auto& result) {
-           return result && result->LevelId == kBadgeUnlockLevelId && (result->IsLevelCompleted || result->Star > 0);
+           return result && result->LevelId == BadgeUnlockLevelId && (result->IsLevelCompleted || result->Star > 0);
          });
 }
 

@@ -14,7 +14,7 @@ class IPlayerModel;
 struct CloudSession;
 
 /// Whether the player has won the level that earns the avatar badge.
-bool IsBadgeUnlocked(const IPlayerModel& playerModel);
+bool BadgeUnlocked(const IPlayerModel& playerModel);
 
 /// Keeps the player's cloud document up to date under an anonymous identity. The only value it reads back is the avatar
 /// badge id. Every operation returns at once.

@@ -8,11 +8,11 @@
 namespace game {
 namespace {
 
-constexpr float kProbeTimeout = 8;
-constexpr double kReachabilityPollInterval = 1;
-constexpr double kProbeIntervalReachable = 30;
-constexpr double kProbeIntervalNotReachable = 5;
-constexpr int kFailuresBeforeOffline = 2;
+constexpr float ProbeTimeout = 8;
+constexpr double ReachabilityPollInterval = 1;
+constexpr double ProbeIntervalReachable = 30;
+constexpr double ProbeIntervalNotReachable = 5;
+constexpr int FailuresBeforeOffline = 2;
 
 std::array<std::string, 2> ProbeUrls() {
   const auto& hosts = Host().settings.network;
@@ -53,9 +53,9 @@ Routine NetConnectionService::Monitor() {
       OnNoNetwork();
     } else if (Time::RealNow() >= _nextProbeTime) {
       co_await Probe();
-      _nextProbeTime = Time::RealNow() + (Available() ? kProbeIntervalReachable : kProbeIntervalNotReachable);
+      _nextProbeTime = Time::RealNow() + (Available() ? ProbeIntervalReachable : ProbeIntervalNotReachable);
     }
-    co_await RealSeconds(kReachabilityPollInterval);
+    co_await RealSeconds(ReachabilityPollInterval);
   }
 }
 
@@ -67,17 +67,17 @@ Routine NetConnectionService::ProbeOnce() {
 Routine NetConnectionService::Probe() {
   if (!Host().application->HasNetwork()) co_return OnNoNetwork();
   for (const std::string& url : ProbeUrls()) {
-    const platform::HttpResponse answer = co_await Fetch({.url = url, .timeoutSeconds = kProbeTimeout});
+    const platform::HttpResponse answer = co_await Fetch({.url = url, .timeoutSeconds = ProbeTimeout});
     // Any status at all shows that something out there answers.
     if (answer.status == 0) continue;
     _failureCount = 0;
     co_return SetStatus(NetConnectionStatus::Reachable);
   }
-  if (++_failureCount >= kFailuresBeforeOffline) SetStatus(NetConnectionStatus::NotReachable);
+  if (++_failureCount >= FailuresBeforeOffline) SetStatus(NetConnectionStatus::NotReachable);
 }
 
 void NetConnectionService::OnNoNetwork() {
-  _failureCount = kFailuresBeforeOffline;
+  _failureCount = FailuresBeforeOffline;
   SetStatus(NetConnectionStatus::NotReachable);
 }
 

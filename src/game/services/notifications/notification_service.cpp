@@ -6,12 +6,12 @@
 namespace game {
 namespace {
 
-constexpr auto kChannelId = "default";
+constexpr auto ChannelId = "default";
 
 }  // namespace
 
 void LocalNotificationService::OnPostConstruct() {
-  Host().notifications->RegisterChannel({kChannelId, "General", "General notifications"});
+  Host().notifications->RegisterChannel({ChannelId, "General", "General notifications"});
   Host().notifications->RequestPermission();
 }
 
@@ -23,7 +23,7 @@ void LocalNotificationService::Schedule(int id, int afterSeconds, const std::str
       .title = Host().application->Facts().productName,
       .text = message,
       .fireAt = Host().clock->UnixSeconds() + std::max(1, afterSeconds),
-      .channelId = kChannelId,
+      .channelId = ChannelId,
   });
 }
 

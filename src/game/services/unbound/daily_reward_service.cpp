@@ -13,6 +13,10 @@ constexpr std::int64_t kDay = 86'400;
 
 std::int64_t DailyRewardService::DeviceTime() { return Host().clock->UnixSeconds(); }
 
+std::string DailyRewardService::Url() {
+  return Host().settings.network.clockHost + "/time/seconds-since-unix-epoch.php";
+}
+
 RewardUserData& DailyRewardService::Streak() const {
   if (!_userData) throw std::logic_error("The daily reward service has no user data.");
   return *_userData;
@@ -44,8 +48,7 @@ void DailyRewardService::Init(std::shared_ptr<RewardUserData> userData) {
 
 Routine DailyRewardService::ReadClock() {
   _reading = true;
-  const std::string url = Host().settings.network.clockHost + "/time/seconds-since-unix-epoch.php";
-  const platform::HttpResponse answer = co_await Fetch({.url = url});
+  const platform::HttpResponse answer = co_await Fetch({.url = Url()});
   _reading = false;
   if (!Succeeded(answer)) co_return Dispatch(DailyRewardEvent::Disabled);
 

@@ -58,6 +58,8 @@ class DailyRewardService : public Service, public IDailyRewardService {
 
   /// The device's own clock, in Unix seconds. The rewards never trust it.
   static std::int64_t DeviceTime();
+  /// The web clock, which answers with the Unix seconds as plain text.
+  static std::string Url();
 
   /// In the order of the streak.
   std::vector<DailyRewardVo> List;

@@ -12,17 +12,28 @@ void WarnNoBoard() { Log::Warning("No board loaded. First LoadBoardDataById to l
 
 }  // namespace
 
+void GooglePlayLeaderboardService::KeepClient() { _client = Host().leaderboards; }
+
+platform::ILeaderboards* GooglePlayLeaderboardService::Client() const {
+  if (!_client) WarnNotConnected();
+  return _client.get();
+}
+
 void GooglePlayLeaderboardService::LoadBoardDataById(const std::string& boardId) {
-  if (!CheckClient(SignIn::Ask)) return;
+  if (!CheckConnected(SignIn::Ask)) return;
+  platform::ILeaderboards* client = Client();
+  if (!client) return;
   List.emplace();
-  Host().leaderboards->LoadScores(boardId, ItemCount, Callback([this](auto page) { OnScores(std::move(page)); }));
+  client->LoadScores(boardId, ItemCount, Callback([this](auto page) { OnScores(std::move(page)); }));
 }
 
 void GooglePlayLeaderboardService::LoadMore(bool up) {
-  if (!CheckClient(SignIn::Leave)) return;
+  if (!CheckConnected(SignIn::Leave)) return;
+  platform::ILeaderboards* client = Client();
+  if (!client) return;
   if (!_lastPage) return WarnNoBoard();
   const std::string& token = up ? _lastPage->previousPageToken : _lastPage->nextPageToken;
-  Host().leaderboards->LoadMoreScores(token, ItemCount, Callback([this](auto page) { OnScores(std::move(page)); }));
+  client->LoadMoreScores(token, ItemCount, Callback([this](auto page) { OnScores(std::move(page)); }));
 }
 
 void GooglePlayLeaderboardService::OnScores(std::optional<platform::ScorePage> page) {
@@ -34,7 +45,8 @@ void GooglePlayLeaderboardService::OnScores(std::optional<platform::ScorePage> p
     userIds.push_back(score.userId);
   }
   Log::Info("Scores loaded: {}", userIds.size());
-  Host().leaderboards->LoadUsers(userIds, Callback([this](const auto& users) { OnUsers(users); }));
+  if (!_client) return;
+  _client->LoadUsers(userIds, Callback([this](const auto& users) { OnUsers(users); }));
 }
 
 void GooglePlayLeaderboardService::OnUsers(const std::vector<platform::UserProfile>& users) {
@@ -56,11 +68,13 @@ void GooglePlayLeaderboardService::OnUsers(const std::vector<platform::UserProfi
 }
 
 void GooglePlayLeaderboardService::ShowBoardById(const std::string& boardId) {
-  if (CheckClient(SignIn::Ask)) Host().leaderboards->ShowLeaderboard(boardId);
+  if (!CheckConnected(SignIn::Ask)) return;
+  if (platform::ILeaderboards* client = Client()) client->ShowLeaderboard(boardId);
 }
 
 void GooglePlayLeaderboardService::PostScore(int score, const std::string& boardId) {
-  if (!Host().playerIdentity->IsAuthenticated()) return WarnNotConnected();
+  if (!IsClientSignedIn()) return WarnNotConnected();
+  _score = score;
   Host().leaderboards->ReportScore(boardId, score, [score](bool accepted) {
     if (!accepted) Log::Error("Problem posting score! (Score: {})", score);
   });
@@ -70,6 +84,8 @@ void GooglePlayLeaderboardService::Clear() {
   _lastPage.reset();
   _scores.clear();
   List.reset();
+  _client.reset();
+  _score.reset();
 }
 
 void DummyLeaderboardService::LoadBoardDataById(const std::string&) {

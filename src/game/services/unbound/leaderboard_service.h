@@ -50,11 +50,16 @@ class GooglePlayLeaderboardService : public GooglePlayService, public ILeaderboa
   void Clear() override;
 
  private:
+  void KeepClient() override;
+  /// The client kept at the sign-in; null and a warning when there is none.
+  platform::ILeaderboards* Client() const;
   void OnScores(std::optional<platform::ScorePage> page);
   void OnUsers(const std::vector<platform::UserProfile>& users);
 
+  std::shared_ptr<platform::ILeaderboards> _client;
   std::optional<platform::ScorePage> _lastPage;
   std::map<std::string, platform::Score> _scores;  ///< By user id.
+  std::optional<int> _score;                       ///< The last one posted.
 };
 
 /// Makes its rows up.

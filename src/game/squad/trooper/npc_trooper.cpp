@@ -56,21 +56,22 @@ void NpcTrooper::SetWeapon(const ItemVo& weapon) {
   fireBehaviour->Accuracy = weapon.Accuracy * abilityVo.Accuracy;
   fireBehaviour->Damage = 0;
   fireBehaviour->Mount(weapon, *WeaponModel);
-  _actualDamage = weapon.Damage * abilityVo.Attack;
+  actualDamage = weapon.Damage * abilityVo.Attack;
 }
 
 void NpcTrooper::Activate() {
   damageTaker->SetInitialHealth(abilityVo.Armor);
-  fireBehaviour->Damage = _actualDamage;
+  fireBehaviour->Damage = actualDamage;
 }
 
 void NpcTrooperMediator::OnRegister() {
   Listen(view, TrooperMediatorEvent::Dead, &NpcTrooperMediator::OnDead);
-  Listen(view, TrooperMediatorEvent::Damage, [this] { Dispatch(TrooperEvent::Damaged, view->CharacterKey); });
-  Listen(TrooperEvent::Stop, [this] { view->Stop(); });
+  Listen(view, TrooperMediatorEvent::Damage, &NpcTrooperMediator::OnDamage);
+  Listen(TrooperEvent::Stop, &NpcTrooperMediator::OnStop);
   Listen(GamePlayEvent::ItemCollected, &NpcTrooperMediator::OnItemCollected);
-  Listen(GamePlayEvent::LevelCompleted, [this] { view->Greet(); });
-  Listen(GamePlayEvent::ReachedToExtractionPoint, [this] { view->Greet(); });
+  Listen(GamePlayEvent::ShowHealth, &NpcTrooperMediator::OnShowHealth);
+  Listen(GamePlayEvent::LevelCompleted, &NpcTrooperMediator::OnLevelCompleted);
+  Listen(GamePlayEvent::ReachedToExtractionPoint, &NpcTrooperMediator::OnLevelCompleted);
   Equip();
   object->GetInChildren<TrooperSensor>()->SetTriggerEnabled(true);
 }
@@ -100,13 +101,27 @@ void NpcTrooperMediator::Equip() {
 void NpcTrooperMediator::Join() {
   if (IsListening(TrooperEvent::Move)) return;
   view->Activate();
-  Listen(TrooperEvent::Fire, [this](const Ref<Object>& target) {
-    if (view->IsInCommand(*teamModel)) view->Fire(target);
-  });
+  Listen(TrooperEvent::Fire, &NpcTrooperMediator::OnFire);
   Listen(TrooperEvent::Move, &NpcTrooperMediator::OnMove);
-  Listen(TrooperEvent::ThrowGrenade, [this](const Event& order) {
-    if (order.HasValue() && view->IsInCommand(*teamModel)) view->Throw(order.As<Vec3>());
-  });
+  Listen(TrooperEvent::ThrowGrenade, &NpcTrooperMediator::OnThrow);
+}
+
+void NpcTrooperMediator::OnStop() { view->Stop(); }
+
+void NpcTrooperMediator::OnDamage() { Dispatch(TrooperEvent::Damaged, view->CharacterKey); }
+
+/// It shows no health.
+void NpcTrooperMediator::OnShowHealth() {}
+
+void NpcTrooperMediator::OnLevelCompleted() { view->Greet(); }
+
+/// Only the captain fires and throws at the player's order, and it never is one.
+void NpcTrooperMediator::OnFire(const Ref<Object>& target) {
+  if (view->IsInCommand(*teamModel)) view->Fire(target);
+}
+
+void NpcTrooperMediator::OnThrow(const Event& order) {
+  if (order.HasValue() && view->IsInCommand(*teamModel)) view->Throw(order.As<Vec3>());
 }
 
 void NpcTrooperMediator::OnMove(Vec3 target) {

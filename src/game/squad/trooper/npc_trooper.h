@@ -34,7 +34,7 @@ class NpcTrooper : public TrooperBody {
   void OnStart() override;
 
  private:
-  float _actualDamage = 0;
+  float actualDamage = 0;
 };
 
 class NpcTrooperMediator : public Mediator<NpcTrooper> {
@@ -52,6 +52,12 @@ class NpcTrooperMediator : public Mediator<NpcTrooper> {
   void OnRegister() override;
 
   void Equip();
+  void OnStop();
+  void OnDamage();
+  void OnShowHealth();
+  void OnLevelCompleted();
+  void OnFire(const Ref<Object>& target);
+  void OnThrow(const Event& order);
   void OnMove(Vec3 target);
   Routine Follow(Vec3 target);
   Routine KeepWatch();

@@ -48,7 +48,7 @@ void Trooper::SetAbility(const AbilityVo& ability) {
 }
 
 void Trooper::Locate(const Ref<Object>& parent, Vec3 position) {
-  if (std::exchange(_isLocated, true)) return;
+  if (std::exchange(isLocated, true)) return;
   object->SetParent(parent);
   object->SetPosition(position);
   object->Get<NavAgent>()->SetEnabled(true);
@@ -74,7 +74,7 @@ void Trooper::SetVo(std::shared_ptr<AssignedTrooperVo> vo) {
 SkillType Trooper::GetSkillType() const { return Vo->PlayerTrooper->Trooper->SkillType; }
 
 void Trooper::Move(Vec3 target) {
-  if (!_isLaying) TrooperBody::Move(target);
+  if (!isLaying) TrooperBody::Move(target);
 }
 
 void Trooper::ShowHealth() { Vo->NormalizedHealth = damageTaker->GetNormalizedHealth(); }
@@ -96,7 +96,12 @@ void Trooper::Revive() {
   ShowHealth();
   damageTaker->GodMod = true;
   Dispatch(TrooperMediatorEvent::Revive);
-  After(kSafeAfterRevive, [this] { ResetGodMod(); });
+  Start(DeActiveGodMod(kSafeAfterRevive));
+}
+
+Routine Trooper::DeActiveGodMod(float seconds) {
+  co_await Seconds(seconds);
+  ResetGodMod();
 }
 
 void Trooper::LayDown() {
@@ -104,12 +109,12 @@ void Trooper::LayDown() {
 }
 
 Routine Trooper::TakeCover() {
-  _isLaying = true;
+  isLaying = true;
   moveBehaviour->LayDown();
   damageTaker->GodMod = true;
   co_await Seconds(kCoverLength);
   moveBehaviour->LayUp();
-  _isLaying = false;
+  isLaying = false;
   ResetGodMod();
 }
 
@@ -132,37 +137,54 @@ Routine Trooper::InvincibleCounter(float seconds) {
 void TrooperMediator::OnRegister() {
   Listen(view, TrooperMediatorEvent::Dead, &TrooperMediator::OnDead);
   Listen(view, TrooperMediatorEvent::Damage, &TrooperMediator::OnDamage);
-  Listen(view, TrooperMediatorEvent::ThrowGrenade, [this] { Dispatch(TrooperEvent::ThrowGrenade); });
+  Listen(view, TrooperMediatorEvent::ThrowGrenade, &TrooperMediator::OnThrowGrenade);
   Listen(view, TrooperMediatorEvent::Revive, &TrooperMediator::UpdateTrooperSensor);
 
   Listen(TrooperEvent::Fire, &TrooperMediator::OnFire);
   Listen(TrooperEvent::Move, &TrooperMediator::OnMove);
   Listen(TrooperEvent::Killed, &TrooperMediator::UpdateTrooperSensor);
   Listen(TrooperEvent::Update, &TrooperMediator::UpdateTrooperSensor);
-  Listen(TrooperEvent::Stop, [this] { view->Stop(); });
+  Listen(TrooperEvent::Stop, &TrooperMediator::OnStop);
   Listen(TrooperEvent::ThrowGrenade, &TrooperMediator::OnThrow);
-  Listen(TrooperEvent::LayDown, [this] {
-    if (!view->IsDead()) view->LayDown();
-  });
-  Listen(TrooperEvent::SpeedUp, [this](float seconds) {
-    if (!view->IsDead()) view->SpeedUpSkill(seconds);
-  });
-  Listen(TrooperEvent::Invincible, [this](float seconds) {
-    if (!view->IsDead()) view->InvincibleSkill(seconds);
-  });
+  Listen(TrooperEvent::LayDown, &TrooperMediator::OnLayDown);
+  Listen(TrooperEvent::SpeedUp, &TrooperMediator::OnSpeedUpSkill);
+  Listen(TrooperEvent::Invincible, &TrooperMediator::OnInvincibleSkill);
 
   Listen(GamePlayEvent::ItemCollected, &TrooperMediator::OnItemCollected);
-  Listen(GamePlayEvent::ShowHealth, [this] { view->ShowHealth(); });
-  Listen(GamePlayEvent::LevelCompleted, [this] { view->Greet(); });
-  Listen(GamePlayEvent::ReachedToExtractionPoint, [this] { view->Greet(); });
-  Listen(GamePlayEvent::Failed, [this] { _gameIsFail = true; });
-  Listen(GamePlayEvent::CancelFail, [this] { _gameIsFail = false; });
+  Listen(GamePlayEvent::ShowHealth, &TrooperMediator::OnShowHealth);
+  Listen(GamePlayEvent::LevelCompleted, &TrooperMediator::OnLevelCompleted);
+  Listen(GamePlayEvent::ReachedToExtractionPoint, &TrooperMediator::OnLevelCompleted);
+  Listen(GamePlayEvent::Failed, &TrooperMediator::OnFail);
+  // A revive calls the failure off, so that a later wipe-out still ends the level.
+  Listen(GamePlayEvent::CancelFail, [this] { gameIsFail = false; });
 
-  _trooperSensor = object->GetInChildren<TrooperSensor>();
+  trooperSensor = object->GetInChildren<TrooperSensor>();
   UpdateTrooperSensor();
 }
 
 bool TrooperMediator::IsCaptain() { return teamModel->Captain() == object; }
+
+void TrooperMediator::OnThrowGrenade() { Dispatch(TrooperEvent::ThrowGrenade); }
+
+void TrooperMediator::OnStop() { view->Stop(); }
+
+void TrooperMediator::OnLayDown() {
+  if (!view->IsDead()) view->LayDown();
+}
+
+void TrooperMediator::OnShowHealth() { view->ShowHealth(); }
+
+void TrooperMediator::OnLevelCompleted() { view->Greet(); }
+
+void TrooperMediator::OnFail() { gameIsFail = true; }
+
+void TrooperMediator::OnSpeedUpSkill(float seconds) {
+  if (!view->IsDead()) view->SpeedUpSkill(seconds);
+}
+
+void TrooperMediator::OnInvincibleSkill(float seconds) {
+  if (!view->IsDead()) view->InvincibleSkill(seconds);
+}
 
 void TrooperMediator::OnFire(const Ref<Object>& target) {
   if (view->IsInCommand(*teamModel)) view->Fire(target);
@@ -191,10 +213,10 @@ void TrooperMediator::UpdateTrooperSensor() {
   const Ref<CaptainIconView> icon = object->GetInChildren<CaptainIconView>();
   if (IsCaptain()) {
     icon->Show();
-    _trooperSensor->StopThink();
+    trooperSensor->StopThink();
   } else {
     icon->Hide();
-    _trooperSensor->StartThink();
+    trooperSensor->StartThink();
   }
 }
 
@@ -211,7 +233,7 @@ void TrooperMediator::OnItemCollected(const CollectData& item) {
 }
 
 void TrooperMediator::OnDead() {
-  _trooperSensor->OnDeadTrooper();
+  trooperSensor->OnDeadTrooper();
   --gameModel->TeamCount;
   view->Vo->IsDead = true;
   Dispatch(TrooperEvent::Killed, view->Key());
@@ -222,7 +244,7 @@ void TrooperMediator::OnDead() {
 
 Routine TrooperMediator::WaitForFail() {
   co_await Seconds(kSquadDownWait);
-  if (_gameIsFail || gameModel->IsFinished || !teamModel->IsAllDead()) co_return;
+  if (gameIsFail || gameModel->IsFinished || !teamModel->IsAllDead()) co_return;
   if (LevelOutcome::Of(*context).IsWon()) co_return;
   Dispatch(GamePlayEvent::TutorialFinished);
   if (netConnectionService->Status() == NetConnectionStatus::NotReachable) {

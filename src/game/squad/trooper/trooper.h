@@ -30,7 +30,7 @@ class Trooper : public TrooperBody, public IRevivable {
 
   const std::string& Key() const { return _key; }
   SkillType GetSkillType() const;
-  bool IsLaying() const { return _isLaying; }
+  bool IsLaying() const { return isLaying; }
 
   /// Also ignored while it lies down.
   void Move(Vec3 target) override;
@@ -54,11 +54,12 @@ class Trooper : public TrooperBody, public IRevivable {
  private:
   Routine SpeedUpCounter(float seconds);
   Routine InvincibleCounter(float seconds);
+  Routine DeActiveGodMod(float seconds);
   Routine TakeCover();
 
   std::string _key;
-  bool _isLocated = false;
-  bool _isLaying = false;
+  bool isLocated = false;
+  bool isLaying = false;
 };
 
 /// Turns the squad's orders into one trooper's: the captain obeys them, the others follow and fight on their own.
@@ -70,6 +71,14 @@ class TrooperMediator : public Mediator<Trooper> {
   void OnRegister() override;
 
   bool IsCaptain();
+  void OnThrowGrenade();
+  void OnStop();
+  void OnLayDown();
+  void OnShowHealth();
+  void OnLevelCompleted();
+  void OnFail();
+  void OnSpeedUpSkill(float seconds);
+  void OnInvincibleSkill(float seconds);
   void OnFire(const Ref<Object>& target);
   void OnThrow(const Event& order);
   void OnMove(Vec3 target);
@@ -80,9 +89,9 @@ class TrooperMediator : public Mediator<Trooper> {
   void OnDead();
   Routine WaitForFail();
 
-  Ref<TrooperSensor> _trooperSensor;
+  Ref<TrooperSensor> trooperSensor;
   RoutineHandle _following;
-  bool _gameIsFail = false;
+  bool gameIsFail = false;
 };
 
 }  // namespace game

@@ -39,7 +39,7 @@ bool TrooperBody::IsInCommand(ITeamModel& team) const { return !IsDead() && team
 
 void TrooperBody::SetSuit(const TrooperSuitVo& suit) {
   BodyModel->mesh = Mesh::Load(suit.Model);
-  BodyModel->material = HeadModel->material = Material::Load(suit.Material);
+  BodyModel->material = Material::Load(suit.Material);
 }
 
 void TrooperBody::SetHead(const TrooperVo& trooper) { HeadModel->mesh = Mesh::Load(trooper.Asset->HeadModel); }

@@ -50,28 +50,28 @@ void TrooperSensor::OnDeadTrooper() {
 void TrooperSensor::SetTriggerEnabled(bool enabled) {
   object->Get<SphereCollider>()->SetEnabled(enabled);
   // A trigger that is off reports no exits. When it comes on again, whoever is inside enters afresh.
-  if (!enabled) _enemyList.clear();
+  if (!enabled) enemyList.clear();
 }
 
 bool TrooperSensor::IsListed(const Ref<Object>& enemy) const {
-  return std::find(_enemyList.begin(), _enemyList.end(), enemy) != _enemyList.end();
+  return std::find(enemyList.begin(), enemyList.end(), enemy) != enemyList.end();
 }
 
 void TrooperSensor::OnTriggerEnter(Collider& other) {
   if (other.object->tag != GameTag::Enemy || IsListed(other.object)) return;
-  _enemyList.push_back(other.object);
+  enemyList.push_back(other.object);
   StartThink();
 }
 
 void TrooperSensor::OnTriggerStay(Collider& other) {
   if (other.object->tag != GameTag::Enemy) {
     OnTriggerExit(other);
-  } else if (_enemyList.empty()) {
+  } else if (enemyList.empty()) {
     OnTriggerEnter(other);
   }
 }
 
-void TrooperSensor::OnTriggerExit(Collider& other) { std::erase(_enemyList, other.object); }
+void TrooperSensor::OnTriggerExit(Collider& other) { std::erase(enemyList, other.object); }
 
 Routine TrooperSensor::Think() {
   while (true) {
@@ -82,10 +82,7 @@ Routine TrooperSensor::Think() {
       co_return;
     }
 
-    // A caught boss has no collider left to report that it has changed sides.
-    std::erase_if(_enemyList, [](const Ref<Object>& enemy) {
-      return enemy && (IsDeadUnit(*enemy) || enemy->tag != GameTag::Enemy);
-    });
+    CheckTrooperHealth();
     const Ref<Object> target = FindClosestEnemy();
     if (_distance > kRelaxesBeyond) {
       _thinksPerSecond = kRelaxedRate;
@@ -98,12 +95,18 @@ Routine TrooperSensor::Think() {
   }
 }
 
+/// A caught boss has no collider left to report that it has changed sides, so it goes with the dead.
+void TrooperSensor::CheckTrooperHealth() {
+  std::erase_if(enemyList,
+                [](const Ref<Object>& enemy) { return enemy && (IsDeadUnit(*enemy) || enemy->tag != GameTag::Enemy); });
+}
+
 Ref<Object> TrooperSensor::FindClosestEnemy() {
   Ref<Object> closest;
   float least = std::numeric_limits<float>::max();
-  for (const Ref<Object>& enemy : _enemyList) {
+  for (const Ref<Object>& enemy : enemyList) {
     if (!enemy || !enemy->IsActive()) {
-      _enemyList.clear();
+      enemyList.clear();
       break;
     }
     _distance = Distance(object->Position(), enemy->Position());

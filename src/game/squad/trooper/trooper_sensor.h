@@ -31,11 +31,12 @@ class TrooperSensor : public Component {
 
  private:
   Routine Think();
+  void CheckTrooperHealth();
   Ref<Object> FindClosestEnemy();
   void KeepDistance(const Object& target);
   bool IsListed(const Ref<Object>& enemy) const;
 
-  std::vector<Ref<Object>> _enemyList;
+  std::vector<Ref<Object>> enemyList;
   Ref<MoveBehaviour> _moveBehaviour;
   Ref<FireBehaviour> _fireBehaviour;
   Ref<DamageTaker> _damageTaker;

@@ -132,7 +132,8 @@ TEST_F(HudTest, AnUnpaidAdGivesBackTheFailureThatItCalledOff) {
   Kill(0);
   Dispatch(GamePlayEvent::Failed);
   Drive("tap Portrait1/Revive\n wait 2\n ad skip\n until FailScreen 2\n wait 0.1");
-  EXPECT_EQ(Label("FailScreen/Reason"), "") << "the failure gave no reason";
+  EXPECT_EQ(Label("FailScreen/Reason"), Get<ILocalizationService>().GetText("TimeOut"))
+      << "a failure that gives no reason shows the last one given, which in a fresh game is a time-out";
 }
 
 TEST_F(HudTest, APortraitBehindTheCountdownSettlesItEitherWay) {

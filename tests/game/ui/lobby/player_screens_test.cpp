@@ -3,7 +3,9 @@
 #include "game/model/items/item_model.h"
 #include "game/model/session/game_model.h"
 #include "game/model/shop/purchase_model.h"
+#include "game/ui/lobby/achievements/achievement_screen.h"
 #include "game/ui/lobby/coin_shop/coin_shop.h"
+#include "game/ui/lobby/help/info_panel.h"
 #include "game/ui/lobby/level_up/level_up_screen.h"
 #include "game/ui/lobby/profile/profile_screen.h"
 #include "game/ui/lobby/settings/badge_panel.h"
@@ -130,7 +132,7 @@ TEST_F(PlayerScreensTest, TheLevelUpRevealsTheLevelThenItsRewardsThenTheButton) 
   EXPECT_FALSE(IsReachable("LevelUpScreen/Confirm"));
   const std::string shown = Drive("wait 1.2\n tree");
   EXPECT_THAT(shown, HasSubstr('"' + Wording("char02") + '"'));
-  EXPECT_THAT(shown, HasSubstr("\"Wasp\""));
+  EXPECT_THAT(shown, HasSubstr("\"wasp\"")) << "an item is captioned by its key";
 
   Player().Level = 9;
   Drive("open LevelUpScreen\n wait 7.5");
@@ -247,6 +249,98 @@ TEST_F(PlayerScreensTest, SigningInFromTheProfileEndsWithoutTheLoaderWhicheverWa
   ASSERT_TRUE(IsReachable("ProfileScreen/Edit"));
   EXPECT_NE(Player().Name, "");
   EXPECT_EQ(FindComponent<ProfileScreenView>()->UserName->text, Player().Name);
+}
+
+}  // namespace
+
+namespace {
+
+class HelpOverlayTest : public PlayerScreensTest {
+ protected:
+  void Open(std::vector<InfoObjects> steps, bool notCancellable, bool isTrooperScreen = false) {
+    auto overlay = std::make_shared<InfoPanelVo>();
+    overlay->InfoObjects = std::move(steps);
+    overlay->NotCancellable = notCancellable;
+    overlay->isTrooperScreen = isTrooperScreen;
+    overlay->OnClose = [this] { ++closed; };
+    OpenPanel(overlay);
+    Pass(0.2);
+  }
+  static Ref<Widget> Spot(std::string_view name) { return Shown(name)->Get<Widget>(); }
+  static Ref<Object> Shown(std::string_view name) { return drive::Driver::Named(name).at(0); }
+  static bool IsShown(std::string_view name) { return !drive::Driver::Named(name).empty(); }
+
+  int closed = 0;
+};
+
+TEST_F(HelpOverlayTest, OneStepLeavesOnlyCloseAndItsSpotIsCentredSizedAndShifted) {
+  Open({{.SpotSize = {300, 200}, .ShiftSpot = {40, -20}, .Description = "HelpNext"}}, false);
+  EXPECT_FALSE(IsShown("InfoPanel/Next"));
+  for (const char* name : {"InfoPanel/Masker", "InfoPanel/Circle"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Spot(name)->AnchorMin(), Vec2(0.5f));
+    EXPECT_EQ(Spot(name)->AnchorMax(), Vec2(0.5f));
+    EXPECT_EQ(Spot(name)->AnchoredPosition(), Vec2(40, -20));
+    EXPECT_EQ(Spot(name)->Size(), Vec2(300, 200));
+  }
+  Drive("back");
+  EXPECT_FALSE(IsOpen("InfoPanel")) << "a cancellable overlay goes with the back key";
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(HelpOverlayTest, ASpotTakesItsTargetsPlaceAndAPictureStaysForTheStepsWithout) {
+  const Ref<Object> target = Shown("LobbyScreen/Map");
+  const Sprite picture = Sprite::Load("help");
+  Open({{.SpotTarget = target, .SpotSize = {220, 220}, .ShiftSpot = {0, 10}, .ImageData = picture},
+        {.Description = "HelpClose"}},
+       true);
+  const Ref<Widget> frame = Shown("InfoPanel/Spot")->Get<Widget>();
+  const Ref<Widget> targetFrame = target->Parent()->Get<Widget>();
+  EXPECT_EQ(frame->AnchorMin(), targetFrame->AnchorMin());
+  EXPECT_EQ(frame->AnchoredPosition(), targetFrame->AnchoredPosition());
+  EXPECT_EQ(frame->SizeDelta(), targetFrame->SizeDelta());
+  EXPECT_EQ(Spot("InfoPanel/Masker")->AnchorMax(), target->Get<Widget>()->AnchorMax());
+  EXPECT_EQ(Spot("InfoPanel/Masker")->AnchoredPosition(), target->Get<Widget>()->AnchoredPosition() + Vec2(0, 10));
+
+  Drive("tap InfoPanel/Next");
+  EXPECT_FALSE(IsShown("InfoPanel/Next"));
+  EXPECT_TRUE(IsShown("InfoPanel/Picture"));
+  EXPECT_EQ(Shown("InfoPanel/Picture")->Get<Image>()->sprite, picture);
+  Drive("back\nwait 0.5");
+  EXPECT_TRUE(IsOpen("InfoPanel")) << "only its button closes an overlay that cannot be cancelled";
+  Drive("tap InfoPanel/Close");
+  EXPECT_FALSE(IsOpen("InfoPanel"));
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(HelpOverlayTest, OverTheTrooperScreenTheOverlayIsScaledAndSetBack) {
+  Open({{.Description = "HelpNext"}}, true, true);
+  const Ref<Object> overlay = Shown("InfoPanel");
+  EXPECT_EQ(overlay->LocalScale(), Vec3(0.6169287f));
+  EXPECT_EQ(overlay->LocalPosition().z, -500);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerScreensTest, EveryAchievementOfThePlayerHasItsRowInItsOrder) {
+  // Also one that this version has no words for, in place of the last.
+  OrderedMap<std::string, AchievementState> achievements;
+  const auto& stored = Player().Achievements.value();
+  for (auto entry = stored.begin(); std::next(entry) != stored.end(); ++entry)
+    achievements[entry->first] = entry->second;
+  achievements["Unheard"] = AchievementState::Completed;
+  Player().Achievements = achievements;
+  Drive("open AchievementScreen\n wait 0.5");
+  std::vector<std::string> shown;
+  for (const Ref<Object>& row : FindComponent<AchievementScreenView>()->Content->Children()) {
+    if (row->IsActive()) shown.push_back(row->Get<AchievementListItemView>()->Key);
+  }
+  std::vector<std::string> held;
+  for (const auto& [id, state] : Player().Achievements.value()) held.push_back(id);
+  EXPECT_FALSE(held.empty());
+  EXPECT_EQ(shown, held);
 }
 
 }  // namespace

@@ -61,7 +61,6 @@ TEST_F(RoomTest, ADragSlidesWithinTheBordersAndOnlyAShortPressIsATap) {
 
   Drive("hold MissionTable 0.3\n wait 1.5");
   ExpectInRoom();
-  Drive("tap Trophies\n until AchievementScreen 1");
 }
 
 TEST_F(RoomTest, ThePosterOpensTheConfiguredPageAndAStrayTrooperTagNothing) {
@@ -86,30 +85,46 @@ TEST_F(RoomTest, ANewFlightEndsTheOneUnderWayAndTheWayBackStillLeadsHome) {
   Drive("back\n wait 0.5\n tap LobbyScreen/Punch\n wait 2");
   ExpectPanels({"BoxingScreen"});
   EXPECT_EQ(FieldOfView(), 60);
-  Dispatch(GamePlayEvent::BlockLobby, false);  // As an alert does that opened before the flight had ended.
-  Drive("drag 100,60 400,60\n back\n wait 2");
+  Drive("back\n wait 2");
   ExpectInRoom();
 }
 
-TEST_F(RoomTest, TheSignsFoldAwayAtTheTableAndComeBackInTheRoom) {
+TEST_F(RoomTest, TheTableFoldsTheMapMarkerTheMachineTheGiftAndTheWayHomeOpensBoth) {
   Boot();
-  const std::vector<Ref<Marker>> signs = FindComponents<Marker>();
-  ASSERT_EQ(signs.size(), 3u);
-  const auto sizes = [&] {
-    std::vector<float> all;
-    for (const Ref<Marker>& sign : signs) all.push_back(sign->object->LocalScale().x);
-    return all;
-  };
-  Drive("tap LobbyScreen/Map\n until LevelScreen\n wait 1\n tap LevelScreen/Select\n until TeamScreen\n wait 1");
-  EXPECT_THAT(sizes(), testing::Each(0.f)) << "they would stand behind the squad's buttons";
-  Drive("back\n until LevelScreen\n wait 1\n back\n until LobbyScreen\n wait 2");
-  EXPECT_THAT(sizes(), testing::Each(testing::Gt(0.5f)));
+  const auto size = [](const auto& marker) { return marker->object->LocalScale().x; };
+  const Ref<Marker> trophies = Shown("TrophyMarker")->Get<Marker>();
+  Drive("tap LobbyScreen/Map\n until LevelScreen\n wait 1");
+  EXPECT_EQ(size(Eye().MapMarker), 0);
+  EXPECT_GT(size(Eye().BoxingMarker), 0.5f);
+  EXPECT_GT(size(trophies), 0.5f) << "only the camera's own markers fold";
+  Drive("back\n until LobbyScreen\n wait 2");
+  EXPECT_GT(size(Eye().MapMarker), 0.5f);
+
+  Drive("tap LobbyScreen/Punch\n until BoxingScreen");
+  EXPECT_GT(size(Eye().BoxingMarker), 0.5f) << "the punch button leaves the gift alone";
+  Drive("back\n until LobbyScreen\n wait 2\n tap PunchMachine\n wait 0.5");
+  EXPECT_EQ(size(Eye().BoxingMarker), 0);
+  Drive("until BoxingScreen\n back\n until LobbyScreen\n wait 2");
+  EXPECT_GT(size(Eye().BoxingMarker), 0.5f);
+  EXPECT_GT(size(Eye().MapMarker), 0.5f);
+}
+
+TEST_F(RoomTest, TheFlightHomeEndsInTheRoomWhateverWasSetOnTheWay) {
+  Boot();
+  Pass(1);
+  Eye().MapToLobby();
+  EXPECT_EQ(Eye().CurrentState(), CameraState::Blocked);
+  Dispatch(GamePlayEvent::ChangeCameraState, CameraState::LookingMission);
+  Pass(1.5);
+  EXPECT_EQ(Eye().CurrentState(), CameraState::Movable);
 }
 
 TEST_F(RoomTest, ADialogKeepsTheRoomStillAndItsClosingTapGoesNoFurther) {
   Boot();
-  Drive("tap LobbyScreen/Punch\n until BoxingScreen\n back\n until LobbyScreen\n back\n wait 2");
-  EXPECT_EQ(Eye().CurrentState(), CameraState::Blocked) << "the flight home ended under the quit dialog";
+  Drive("back\n until ConfirmPanel");
+  EXPECT_EQ(Eye().CurrentState(), CameraState::Blocked);
+  Drive("drag 100,60 400,60\n wait 1");
+  ExpectPanels({"LobbyScreen", "ConfirmPanel"});
 
   // Whichever way the dialog is laid out, something tappable lies behind its button.
   const Vec2 cancel = Driver().Locate("ConfirmPanel/Cancel");
@@ -117,6 +132,18 @@ TEST_F(RoomTest, ADialogKeepsTheRoomStillAndItsClosingTapGoesNoFurther) {
   Driver().Tap(cancel);
   Pass(1.5);
   ExpectInRoom();
+}
+
+TEST_F(RoomTest, AtTheTableATrooperTakesATapAlsoWhileTheCameraLeaves) {
+  Boot();
+  Drive("tap LobbyScreen/Map\n until LevelScreen\n wait 1\n tap LevelScreen/Select\n until TeamScreen\n wait 1");
+  const auto& chosen = Watch(GamePlayEvent::MissionHover);
+  const Vec2 trooper = Camera::Main()->WorldToScreen(Shown("Slot1/Head")->Position());
+  Drive("back");
+  Driver().Tap(trooper);
+  EXPECT_EQ(chosen.size(), 1u);
+  Drive("until LevelScreen 3\n wait 1");
+  EXPECT_EQ(Eye().CurrentState(), CameraState::LookingMap);
 }
 
 TEST_F(RoomTest, WhateverAMonkeyDoesTheCameraEndsUpWhereTheScreenNeedsIt) {

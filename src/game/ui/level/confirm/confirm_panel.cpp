@@ -8,6 +8,9 @@ REGISTER_COMPONENT(ConfirmPanelView);
 
 namespace {
 
+/// Where the icons lie among the sprites.
+constexpr auto kIconFolder = "GUI/Sprites/";
+
 void Show(const std::string& text, const Ref<Text>& label, const Ref<Object>& fallback = nullptr) {
   if (label) label->text = text;
   if (fallback) fallback->SetActive(text.empty());
@@ -33,21 +36,21 @@ void ConfirmPanelView::OnBackKey() {
   if (!vo->NotCancellable) OnCancelClick();
 }
 
-void ConfirmPanelView::SetTitle(const std::string& text) { Show(text, TitleLabel, DefaultTitle); }
+void ConfirmPanelView::Title(const std::string& text) { Show(text, TitleLabel, DefaultTitle); }
 
-void ConfirmPanelView::SetDescription(const std::string& text) { Show(text, DescriptionLabel); }
+void ConfirmPanelView::Description(const std::string& text) { Show(text, DescriptionLabel); }
 
-void ConfirmPanelView::SetConfirmButtonLabel(const std::string& text) {
+void ConfirmPanelView::ConfirmButtonLabel(const std::string& text) {
   Show(text, ConfirmButtonText, DefaultConfirmCaption);
 }
 
-void ConfirmPanelView::SetCancelButtonLabel(const std::string& text) {
+void ConfirmPanelView::CancelButtonLabel(const std::string& text) {
   Show(text, CancelButtonText, DefaultCancelCaption);
 }
 
-void ConfirmPanelView::SetIconName(const std::string& sprite) {
+void ConfirmPanelView::IconName(const std::string& sprite) {
   if (!Icon) return;
-  Icon->sprite = Sprite::Load(sprite);
+  Icon->sprite = Sprite::Load(kIconFolder + sprite);
   Icon->SetEnabled(static_cast<bool>(Icon->sprite));
   if (Icon->sprite) Icon->SetNativeSize();
 }
@@ -61,11 +64,11 @@ void ConfirmPanelMediator::OnRegister() {
   Listen(view, ConfirmPanelEvent::Cancel, [this, request] { Answer(request->OnCancel); });
   Dispatch(TrooperRotateEvent::DisableTrooper);
 
-  view->SetTitle(request->Title);
-  view->SetDescription(request->Description);
-  view->SetConfirmButtonLabel(request->ButtonLabel);
-  view->SetCancelButtonLabel(request->CancelButtonLabel);
-  view->SetIconName(request->Icon);
+  view->Title(request->Title);
+  view->Description(request->Description);
+  view->ConfirmButtonLabel(request->ButtonLabel);
+  view->CancelButtonLabel(request->CancelButtonLabel);
+  view->IconName(request->Icon);
 }
 
 void ConfirmPanelMediator::OnRemove() { Dispatch(GamePlayEvent::ShowPlayerDetails); }

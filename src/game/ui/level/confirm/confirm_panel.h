@@ -8,15 +8,16 @@ namespace game {
 
 enum class ConfirmPanelEvent { Cancel, Confirm };
 
+/// Its setters are named as the texts they write.
 class IConfirmPanelView {
  public:
   virtual ~IConfirmPanelView() = default;
 
-  virtual void SetTitle(const std::string& text) = 0;
-  virtual void SetDescription(const std::string& text) = 0;
-  virtual void SetConfirmButtonLabel(const std::string& text) = 0;
-  virtual void SetCancelButtonLabel(const std::string& text) = 0;
-  virtual void SetIconName(const std::string& sprite) = 0;
+  virtual void Title(const std::string& text) = 0;
+  virtual void Description(const std::string& text) = 0;
+  virtual void ConfirmButtonLabel(const std::string& text) = 0;
+  virtual void CancelButtonLabel(const std::string& text) = 0;
+  virtual void IconName(const std::string& sprite) = 0;
 };
 
 /// The game's one modal dialog: "ConfirmPanel" with two buttons, "AlertPanel" with one. Every widget may be left out.
@@ -37,11 +38,11 @@ class ConfirmPanelView : public CoreView, public IConfirmPanelView {
   void OnConfirmClick() { DispatchDelayed(ConfirmPanelEvent::Confirm); }
   void OnCancelClick() { DispatchDelayed(ConfirmPanelEvent::Cancel); }
 
-  void SetTitle(const std::string& text) override;
-  void SetDescription(const std::string& text) override;
-  void SetConfirmButtonLabel(const std::string& text) override;
-  void SetCancelButtonLabel(const std::string& text) override;
-  void SetIconName(const std::string& sprite) override;
+  void Title(const std::string& text) override;
+  void Description(const std::string& text) override;
+  void ConfirmButtonLabel(const std::string& text) override;
+  void CancelButtonLabel(const std::string& text) override;
+  void IconName(const std::string& sprite) override;
 };
 
 class ConfirmPanelMediator : public Mediator<IConfirmPanelView> {

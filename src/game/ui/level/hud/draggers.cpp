@@ -2,9 +2,10 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "game/core/events/events.h"
+#include "game/core/names/names.h"
 #include "game/level/cameras/level_camera.h"
 #include "game/model/session/game_model.h"
-#include "game/ui/level/hud/hud_screen.h"
 #include "platform/host.h"
 
 namespace game {
@@ -108,10 +109,10 @@ void MissileDragger::StartCountDown() {
 }
 
 void GameplayUiDraggerMediator::OnRegister() {
-  Listen(view, GameplayDragEvent::ThrowGrenade, [this](Vec3 point) { Throw(TrooperEvent::ThrowGrenade, point); });
-  Listen(view, GameplayDragEvent::ThrowMissile, [this](Vec3 point) { Throw(GamePlayEvent::AirStrike, point); });
-  Listen(view, GameplayDragEvent::TrooperStopping, [this] { gameModel->DraggerRunning = true; });
-  Listen(view, GameplayDragEvent::TrooperMoveActive, [this] { gameModel->DraggerRunning = false; });
+  Listen(view, GameplayDragEvent::ThrowGrenade, &GameplayUiDraggerMediator::OnThrowGrenade);
+  Listen(view, GameplayDragEvent::ThrowMissile, &GameplayUiDraggerMediator::OnThrowMissile);
+  Listen(view, GameplayDragEvent::TrooperStopping, &GameplayUiDraggerMediator::OnTrooperStopping);
+  Listen(view, GameplayDragEvent::TrooperMoveActive, &GameplayUiDraggerMediator::OnTrooperMoveActive);
   Listen(view, GameplayDragEvent::OpenMap, &GameplayUiDraggerMediator::OnOpenMap);
   Listen(GamePlayEvent::UpdateUiDragger, &GameplayUiDraggerMediator::OnUpdateUiDragger);
   view->SetCamera(LevelCamera::main());
@@ -123,13 +124,19 @@ void GameplayUiDraggerMediator::OnUpdateUiDragger() {
   if (view->Type() == GameplayDragType::Missile) view->Count = gameModel->MissileCount;
 }
 
+void GameplayUiDraggerMediator::OnThrowGrenade(Vec3 point) { Throw(TrooperEvent::ThrowGrenade, point); }
+
+void GameplayUiDraggerMediator::OnThrowMissile(Vec3 point) { Throw(GamePlayEvent::AirStrike, point); }
+
+void GameplayUiDraggerMediator::OnTrooperStopping() { gameModel->DraggerRunning = true; }
+
+void GameplayUiDraggerMediator::OnTrooperMoveActive() { gameModel->DraggerRunning = false; }
+
 void GameplayUiDraggerMediator::Throw(EventKey order, Vec3 point) {
   Dispatch(order, point);
   Dispatch(GamePlayEvent::CalculateThrowables);
 }
 
-void GameplayUiDraggerMediator::OnOpenMap() {
-  if (object->GetInParent<HudScreenMediator>()->CanInterrupt()) Dispatch(GamePlayEvent::Ammunition);
-}
+void GameplayUiDraggerMediator::OnOpenMap() { Dispatch(GamePlayEvent::Ammunition); }
 
 }  // namespace game

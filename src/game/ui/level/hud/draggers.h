@@ -100,7 +100,12 @@ class GameplayUiDraggerMediator : public Mediator<IGameplayUiDragger> {
   void OnRegister() override;
 
   void OnUpdateUiDragger();
+  void OnThrowGrenade(Vec3 point);
+  void OnThrowMissile(Vec3 point);
+  /// The HUD has counted the throw by the time the wallet is brought in line.
   void Throw(EventKey order, Vec3 point);
+  void OnTrooperStopping();
+  void OnTrooperMoveActive();
   void OnOpenMap();
 
   Inject<IGameModel> gameModel;

@@ -33,7 +33,6 @@ constexpr float kHandDelay = 7;
 constexpr float kHandSweep = 2;
 constexpr double kPortraitDelay = 0.5;
 constexpr double kArrowDelay = 2;
-constexpr double kPanelOpening = 0.05;
 
 constexpr float kBarsOffScreen = 150;
 constexpr Vec2 kHandTarget{-700, 300};
@@ -210,7 +209,6 @@ void HudScreenMediator::OnRegister() {
   ListenToView();
   ListenToLevel();
   ListenToTopBar();
-  Listen(ScreenEvent::OpenPanel, [this] { _panelDue = Time::RealNow() + kPanelOpening; });
   OnUpdateSlots();
   UpdateMedelCount();
   if (!gameModel->LevelRunning) {
@@ -224,31 +222,26 @@ void HudScreenMediator::OnRegister() {
 void HudScreenMediator::ListenToView() {
   Listen(view, HudScreenEvent::Pause, &HudScreenMediator::OnPause);
   Listen(view, HudScreenEvent::TimeOut, &HudScreenMediator::OnTimeOut);
-  Listen(view, HudScreenEvent::Map, [this] {
-    if (CanInterrupt()) Dispatch(GamePlayEvent::Map);
-  });
-  Listen(view, HudScreenEvent::Skip, [this] { Dispatch(GamePlayEvent::Skip); });
+  Listen(view, HudScreenEvent::Map, &HudScreenMediator::OnMap);
+  Listen(view, HudScreenEvent::Skip, &HudScreenMediator::OnSkip);
   Listen(view, HudScreenEvent::DebugSuccess, &HudScreenMediator::OnDebugSuccess);
 }
 
 void HudScreenMediator::ListenToLevel() {
-  Listen(TrooperEvent::ThrowGrenade, [this] { Spend(gameModel->GrenadeCount, BackendEvent::ThrowGrenade); });
-  Listen(GamePlayEvent::AirStrike, [this] { Spend(gameModel->MissileCount, BackendEvent::ThrowMissile); });
+  Listen(TrooperEvent::ThrowGrenade, &HudScreenMediator::OnThrowGranade);
+  Listen(GamePlayEvent::AirStrike, &HudScreenMediator::OnThrowMissile);
   Listen(GamePlayEvent::ItemCollected, &HudScreenMediator::OnItemCollected);
-  Listen(GamePlayEvent::MissileBought, [this](int count) {
-    gameModel->MissileCount += count;
-    OnUpdateSlots();
-  });
-  Listen(GamePlayEvent::StopTimer, [this] { view->TimerActive = false; });
-  Listen(GamePlayEvent::StartTimer, [this](float seconds) { view->StartTimer(seconds); });
+  Listen(GamePlayEvent::MissileBought, &HudScreenMediator::OnMissileBought);
+  Listen(GamePlayEvent::StopTimer, &HudScreenMediator::OnStopTimer);
+  Listen(GamePlayEvent::StartTimer, &HudScreenMediator::OnStartTimer);
   Listen(GamePlayEvent::ShowQuestMessage, &HudScreenMediator::OnShowQuestMessage);
   Listen(TrooperEvent::TeamCreated, &HudScreenMediator::Load);
-  Listen(GamePlayEvent::ShowIntroHand, [this] { view->HandAnim(); });
+  Listen(GamePlayEvent::ShowIntroHand, &HudScreenMediator::OnShowIntroHand);
   Listen(GamePlayEvent::EnebleCinematic, &HudScreenMediator::OnEnebleCinematic);
   Listen(GamePlayEvent::DisableCinematic, &HudScreenMediator::OnDisableCinematic);
   Listen(GamePlayEvent::CaptainUpdated, &HudScreenMediator::OnUpdateTrooperSkill);
-  Listen(GamePlayEvent::ShowTutorial, [this] { view->ShowInfo(); });
-  Listen(TrooperEvent::Damaged, [this] { view->OnDamage(); });
+  Listen(GamePlayEvent::ShowTutorial, &HudScreenMediator::OnShowTutorial);
+  Listen(TrooperEvent::Damaged, &HudScreenMediator::OnTrooperDamage);
 }
 
 /// The medals stay away also while the coins slide off for a dialog over the shop: in a level, the bar is given its
@@ -299,12 +292,14 @@ void HudScreenMediator::HidePauseInShowcase() {
   if (IsShowcase()) view->PauseButton->SetActive(false);
 }
 
-bool HudScreenMediator::CanInterrupt() const { return Time::Scale() != 0 && Time::RealNow() >= _panelDue; }
-
 void HudScreenMediator::OnPause() {
-  if (gameModel->AdActive || gameModel->IsPaused || IsShowcase() || !CanInterrupt()) return;
+  if (gameModel->AdActive || IsShowcase() || gameModel->IsPaused) return;
   Dispatch(GamePlayEvent::Pause);
 }
+
+void HudScreenMediator::OnMap() { Dispatch(GamePlayEvent::Map); }
+
+void HudScreenMediator::OnSkip() { Dispatch(GamePlayEvent::Skip); }
 
 void HudScreenMediator::OnTimeOut() {
   gameModel->SetFailType(FailType::TimeOut);
@@ -320,6 +315,10 @@ void HudScreenMediator::OnDebugSuccess() {
   Dispatch(GamePlayEvent::TutorialFinished);
   Dispatch(GamePlayEvent::LevelCompleted);
 }
+
+void HudScreenMediator::OnThrowGranade() { Spend(gameModel->GrenadeCount, BackendEvent::ThrowGrenade); }
+
+void HudScreenMediator::OnThrowMissile() { Spend(gameModel->MissileCount, BackendEvent::ThrowMissile); }
 
 void HudScreenMediator::Spend(int& stock, BackendEvent notice) {
   --stock;
@@ -337,6 +336,15 @@ void HudScreenMediator::OnItemCollected(const CollectData& item) {
   UpdateMedelCount();
 }
 
+void HudScreenMediator::OnMissileBought(int count) {
+  gameModel->MissileCount += count;
+  OnUpdateSlots();
+}
+
+void HudScreenMediator::OnStopTimer() { view->TimerActive = false; }
+
+void HudScreenMediator::OnStartTimer(float seconds) { view->StartTimer(seconds); }
+
 void HudScreenMediator::OnUpdateSlots() {
   view->UpdateBombSlot(gameModel->GrenadeCount);
   view->UpdateMissileSlot(gameModel->MissileCount);
@@ -348,7 +356,9 @@ void HudScreenMediator::UpdateMedelCount() {
   view->SetCurrentMedalCount(static_cast<int>(gameModel->MedalIndexList.size()));
 }
 
-void HudScreenMediator::OnShowQuestMessage(QuestMessage message) {
+void HudScreenMediator::OnShowQuestMessage(const QuestMessage& message) { AddQuestMessage(message); }
+
+void HudScreenMediator::AddQuestMessage(QuestMessage message) {
   if (std::string text = localizationService->GetText(message.Message); !text.empty())
     message.Message = std::move(text);
   const Ref<Object> line = view->QuestListItem->object;
@@ -356,6 +366,12 @@ void HudScreenMediator::OnShowQuestMessage(QuestMessage message) {
   view->QuestListItem->SetMessage(message, line);
   line->SetLocalScale(kOne);
 }
+
+void HudScreenMediator::OnShowIntroHand() { view->HandAnim(); }
+
+void HudScreenMediator::OnShowTutorial() { view->ShowInfo(); }
+
+void HudScreenMediator::OnTrooperDamage() { view->OnDamage(); }
 
 void HudScreenMediator::OnUpdateTrooperSkill(const Ref<Object>& captain) {
   if (captain) view->UpdataSkillType(static_cast<int>(captain->Get<Trooper>()->GetSkillType()));

@@ -116,9 +116,6 @@ class HudScreenView : public CoreView {
 /// Also keeps the level's books: the throwables, the pickups and the time-out.
 class HudScreenMediator : public Mediator<HudScreenView> {
  public:
-  /// Whether a pop-up that stops time may open. Not while time is stopped already or another panel is on its way:
-  /// the first of the two to close would set the game going behind the other.
-  bool CanInterrupt() const;
   /// A moment later, asks for the guiding arrow to be put in the other state.
   Routine ShowArrow(bool shown);
 
@@ -135,13 +132,24 @@ class HudScreenMediator : public Mediator<HudScreenView> {
 
   void OnPause();
   void OnTimeOut();
+  void OnMap();
+  void OnSkip();
   void OnDebugSuccess();
+  void OnThrowGranade();
+  void OnThrowMissile();
   void Spend(int& stock, BackendEvent notice);
   void OnItemCollected(const CollectData& item);
+  void OnMissileBought(int count);
+  void OnStopTimer();
+  void OnStartTimer(float seconds);
   void OnUpdateSlots();
   void UpdateMedelCount();
-  void OnShowQuestMessage(QuestMessage message);
+  void OnShowQuestMessage(const QuestMessage& message);
+  void AddQuestMessage(QuestMessage message);
+  void OnShowIntroHand();
   void OnUpdateTrooperSkill(const Ref<Object>& captain);
+  void OnShowTutorial();
+  void OnTrooperDamage();
   void OnEnebleCinematic();
   void OnDisableCinematic();
   void ListenToTopBar();
@@ -151,8 +159,6 @@ class HudScreenMediator : public Mediator<HudScreenView> {
   Inject<ITeamModel> teamModel;
   Inject<IPlayerModel> playerModel;
   Inject<ILocalizationService> localizationService;
-  /// The real time by which the panel requested last will have opened.
-  double _panelDue = 0;
 };
 
 }  // namespace game

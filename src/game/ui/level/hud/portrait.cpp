@@ -144,9 +144,13 @@ void HudCharMediator::Revive() {
   Dispatch(GamePlayEvent::UpdateExtratinPoint);
   Dispatch(HudCharEvent::Update, Key());
   Dispatch(TrooperEvent::TeamCreated);
-  // Not a routine, which would end when a cinematic hides the portraits.
-  Tween::Call(Ref(this), kAfterAd, [this] { gameModel->AdActive = false; });
+  AfterAd();
   Dispatch(TrooperEvent::Update);
+}
+
+/// Not a routine, which would end when a cinematic hides the portraits.
+void HudCharMediator::AfterAd() {
+  Tween::Call(Ref(this), kAfterAd, [this] { gameModel->AdActive = false; });
 }
 
 void HudCharMediator::GiveUp(bool calledOffFailure) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/controls.h"
+#include "game/core/events/hud_events.h"
 #include "game/core/prelude.h"
 
 namespace game {
@@ -11,13 +12,6 @@ class ILocalizationService;
 class ITeamModel;
 class ITrackingService;
 struct AssignedTrooperVo;
-
-enum class HudCharEvent {
-  CharSelected,
-  Revive,
-  Update,  ///< On the context, with the key of the trooper whose health has changed.
-  LastDead,
-};
 
 /// One member of the squad on the HUD. A touch makes it the captain or, once it has fallen, asks to revive it.
 class HudCharView : public View {
@@ -68,6 +62,8 @@ class HudCharMediator : public Mediator<HudCharView> {
   void OnRevive();
   void OnAdClosed(const std::string& zone, bool calledOffFailure);
   void Revive();
+  /// Pauses stay away for a moment after the ad.
+  void AfterAd();
   void GiveUp(bool calledOffFailure);
 
   Inject<ITeamModel> teamModel;

@@ -88,7 +88,7 @@ void AmmunitionShopListItemMediator::OnBuy() {
   const auto question =
       ConfirmPanelVo::Question(localizationService->GetText("BuyItemDescription", view->Vo()->CoinPrice().Amount),
                                Callback([this] { OnConfirm(); }));
-  question->Title = localizationService->GetText("BuyItem");
+  question->Title = "Buy Item";
   OpenPanel(question);
 }
 

@@ -58,7 +58,7 @@ class AmmunitionShopListItemView : public View {
 
   const std::shared_ptr<PurchaseVo>& Vo() const { return _vo; }
   void SetVo(std::shared_ptr<PurchaseVo> offer);
-  void SetIconTexture(const std::shared_ptr<Texture>& texture) { Icon->sprite = Sprite(texture); }
+  void IconTexture(const std::shared_ptr<Texture>& texture) { Icon->sprite = Sprite(texture); }
 
  private:
   std::shared_ptr<PurchaseVo> _vo;

@@ -26,8 +26,8 @@ void FailScreenView::Describe(Fields& fields) {
 
 void FailScreenView::PlaySound() { object->Get<AudioSource>()->Play(); }
 
-void FailScreenView::SetFailInfo(std::optional<FailType> reason) {
-  FailInfo->text = reason ? model->GetText(kReasonKeys.at(static_cast<std::size_t>(*reason))) : "";
+void FailScreenView::SetFailInfo(FailType reason) {
+  FailInfo->text = model->GetText(kReasonKeys.at(static_cast<std::size_t>(reason)));
 }
 
 void FailScreenMediator::OnRegister() {

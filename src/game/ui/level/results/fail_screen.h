@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/ui/text.h"
 #include "game/core/screen/panel.h"
 #include "game/model/enums.h"
@@ -29,7 +27,7 @@ class FailScreenView : public ModelView, public IPanelView {
   /// From the audio source on its own object.
   void PlaySound();
   /// Without a reason the label stays empty.
-  void SetFailInfo(std::optional<FailType> reason);
+  void SetFailInfo(FailType reason);
 };
 
 class FailScreenMediator : public Mediator<FailScreenView> {

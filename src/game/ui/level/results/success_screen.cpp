@@ -113,7 +113,7 @@ void SuccessScreenMediator::OnRegister() {
 
   view->StarCount = gameModel->StarCount;
   view->Score = gameModel->GainedScore;
-  view->SetLevelName(gameModel->SuccessLevel);
+  view->LevelName(gameModel->SuccessLevel);
   view->SetMedal(gameModel->GainedMedal);
   view->SetCoin(gameModel->GainedCoin);
   view->Reveal();

@@ -34,7 +34,7 @@ class SuccessScreenView : public ModelView, public IPanelView {
   void OnBackKey() override { OnConfirmClick(); }
   void OnConfirmClick() { Dispatch(SuccessScreenEvent::Confirm); }
 
-  void SetLevelName(const std::string& name) { LevelLabel->text = model->GetText("Level") + " " + name; }
+  void LevelName(const std::string& name) { LevelLabel->text = model->GetText("Level") + " " + name; }
   void SetCoin(int amount) { CoinLabel->text = std::to_string(amount); }
   void SetMedal(int amount) { MedalLabel->text = std::to_string(amount); }
   /// Every currency goes into the coin label.

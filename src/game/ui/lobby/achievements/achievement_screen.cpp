@@ -55,8 +55,6 @@ void AchievementScreenMediator::OnRegister() {
 
   int row = 0;
   for (const auto& [id, state] : playerModel->Player->Achievements.value()) {
-    // A save from another version may hold achievements that this one has no name for.
-    if (localizationService->GetText("Title_" + id).empty()) continue;
     Fill(*view->Content->Child(row++)->Get<AchievementListItemView>(), id, state);
   }
   Dispatch(GamePlayEvent::BlockLobby, true);

@@ -20,16 +20,11 @@ REGISTER_COMPONENT(LobbyCameraView);
 
 namespace {
 
-constexpr float kDragSpeed = 8;      ///< Metres for a drag across the whole screen.
-constexpr float kMovementSpeed = 8;  ///< The share of the remaining way that the glide covers in a second.
 constexpr float kCaughtUp = 0.01f;
 constexpr float kLookLead = 2.5f;  ///< The look target runs ahead, so the view turns as it slides.
-constexpr float kSwingLimit = 0.02f;
-constexpr float kSwingInterval = 0.001f;
 constexpr double kTapSeconds = 0.15;
 constexpr float kTapReach = 100;
 
-constexpr float kTransitionTime = 1;
 constexpr float kRoomFov = 30;
 constexpr float kBoxingFov = 60;
 constexpr float kBoxingZoomTime = 1.5f;
@@ -63,6 +58,7 @@ void LobbyCameraView::Describe(Fields& fields) {
   fields.Require("BoxingMachine", BoxingMachine);
   fields.Require("MapMarker", MapMarker);
   fields.Require("BoxingMarker", BoxingMarker);
+  fields("MovementSpeed", MovementSpeed);
   fields("HoverPosition", HoverPosition);
 }
 
@@ -71,7 +67,6 @@ void LobbyCameraView::OnStart() {
   _currentCamera = object->Get<Camera>();
   if (ObjectToLook) _lookPos = ObjectToLook->Position();
   if (ObjectToFollow && ObjectToLook) Glide();
-  _roomSigns = FindComponents<Marker>();
 }
 
 void LobbyCameraView::OnUpdate() {
@@ -85,31 +80,29 @@ void LobbyCameraView::OnUpdate() {
   Glide();
 }
 
-void LobbyCameraView::SetCurrentState(CameraState state) {
-  _currentState = state;
-  _isReturning = false;
-}
+void LobbyCameraView::SetCurrentState(CameraState state) { _currentState = state; }
 
 bool LobbyCameraView::IsInRoom() const {
-  return !_isAway && (_currentState == CameraState::Movable || _currentState == CameraState::Moving);
+  return _currentState == CameraState::Movable || _currentState == CameraState::Moving;
 }
 
 void LobbyCameraView::StopGliding() {
+  // Away from the room the camera's place is no place for the room's view to come back to.
   if (!_isAway) ObjectToFollow->SetPosition(object->Position());
 }
 
 void LobbyCameraView::Press() {
   if (_currentState == CameraState::Moving) StopGliding();
   _mouseOrigin = _currentCamera->ScreenToViewport(Input::PointerPosition()).x;
-  // The squad screen's buttons lie over the table and the troopers, which must not answer the same tap.
-  const bool isOnButton = _currentState == CameraState::LookingMission && IsOverInterface(Input::PointerPosition());
-  _touchTime = _currentState == CameraState::Blocked || isOnButton ? std::nullopt : std::optional(Time::RealNow());
+  _touchTime = Time::RealNow();
+  // A button that frees the room acts before the camera hears its release, which then must not tap what lies behind.
+  _pressedWhileBlocked = _currentState == CameraState::Blocked;
 }
 
 void LobbyCameraView::Drag() {
   _currentState = CameraState::Moving;
   const float x = _currentCamera->ScreenToViewport(Input::PointerPosition()).x;
-  const float travel = (x - std::exchange(_mouseOrigin, x)) * kDragSpeed;
+  const float travel = (x - std::exchange(_mouseOrigin, x)) * dragSpeed;
   ObjectToFollow->SetPosition(ObjectToFollow->Position() - kRight * travel);
 
   Vec3 local = ObjectToFollow->LocalPosition();
@@ -118,13 +111,16 @@ void LobbyCameraView::Drag() {
 }
 
 bool LobbyCameraView::Release() {
-  _swingFactor = -kSwingWait;
-  if (!_touchTime || Time::RealNow() - *_touchTime > kTapSeconds || _currentState == CameraState::Blocked) return false;
+  _swingFactor = -_swingWait;
+  if (Time::RealNow() - _touchTime > kTapSeconds || _currentState == CameraState::Blocked || _pressedWhileBlocked) {
+    return false;
+  }
 
+  // Panels keep the room still by the state alone: a tap is not asked whether it fell on a button.
   if (const auto hit = Physics::Raycast(_currentCamera->ScreenToRay(Input::PointerPosition()), kTapReach)) {
     if (IsInRoom()) {
       TapInRoom(*hit->collider->object);
-    } else if (_currentState == CameraState::LookingMission && !Tween::IsTweening(object)) {
+    } else if (_currentState == CameraState::LookingMission) {
       TapAtTable(*hit->collider->object);
     }
   }
@@ -161,15 +157,15 @@ void LobbyCameraView::TapAtTable(Object& tapped) {
 }
 
 void LobbyCameraView::Sway() {
-  if (_isAway || _currentState != CameraState::Movable || !SwayStep()) return;
+  if (_currentState != CameraState::Movable || !SwayStep()) return;
   const float x = ObjectToFollow->LocalPosition().x;
   if (x >= LeftBorderLimit && x <= RightBorderLimit) return;
-  _swingSide = x > RightBorderLimit ? -1 : 1;
+  _swingSide = -_swingSide;
   SwayStep();
 }
 
 bool LobbyCameraView::SwayStep() {
-  if (_swingFactor < kSwingLimit) _swingFactor += kSwingInterval;
+  if (_swingFactor < _swingLimit) _swingFactor += _swingInterval;
   if (_swingFactor <= 0) return false;
   ObjectToFollow->SetPosition(ObjectToFollow->Position() + kRight * _swingFactor * _swingSide);
   Glide();
@@ -178,8 +174,9 @@ bool LobbyCameraView::SwayStep() {
 
 void LobbyCameraView::Glide() {
   if (IsInRoom()) {
+    _interpolation = MovementSpeed * Time::Delta();
     const Vec3 from = object->Position();
-    _pos = {Lerp(Vec2(from), Vec2(ObjectToFollow->Position()), kMovementSpeed * Time::Delta()), from.z};
+    _pos = {Lerp(Vec2(from), Vec2(ObjectToFollow->Position()), Clamp01(_interpolation)), from.z};
     object->SetPosition(_pos);
     const Vec3 target = ObjectToLook->Position();
     ObjectToLook->SetPosition({_pos.x * kLookLead, target.y, target.z});
@@ -195,11 +192,9 @@ bool LobbyCameraView::HasTable() const {
 
 void LobbyCameraView::SetsBeforeGoToMap() {
   if (!HasTable()) return;
-  StopGliding();
   SetCurrentState(CameraState::LookingMap);
-  // At the table the room's signs would stand behind the panels' buttons.
-  for (const Ref<Marker>& sign : _roomSigns) sign->Close();
-  FixFOV();
+  StopGliding();
+  if (MapMarker) MapMarker->Close();
   GoToMap();
 }
 
@@ -207,54 +202,66 @@ void LobbyCameraView::GoToMap() {
   if (!HasTable()) return;
   Dispatch(LobbyCameraEvent::ClearTopBar);
   const Vec3 table = MissionTable->Position();
-  Fly(table + kMapShot.eye, table + kMapShot.target,
-      [this] { Arrive(CameraState::LookingMap, LobbyCameraEvent::MapScreen); });
+  Fly(table + kMapShot.eye, table + kMapShot.target, &LobbyCameraView::MapArrived);
 }
 
 void LobbyCameraView::MapToMission() {
   if (!MissionTable || !ObjectToLook) return;
   const Vec3 table = MissionTable->Position();
-  Fly(table + kSquadShot.eye, table + kSquadShot.target,
-      [this] { Arrive(CameraState::LookingMission, LobbyCameraEvent::MissionScreen); });
+  Fly(table + kSquadShot.eye, table + kSquadShot.target, &LobbyCameraView::MissionArrived);
 }
 
 void LobbyCameraView::MapToLobby() {
-  _currentState = CameraState::Blocked;
-  _isReturning = true;
-  for (const Ref<Marker>& sign : _roomSigns) sign->Open();
-  Fly(ObjectToFollow->Position(), {_pos.x * kLookLead, _lookPos.y, _lookPos.z}, [this] {
-    _isAway = false;
-    if (_isReturning) SetCurrentState(CameraState::Movable);
-  });
+  SetCurrentState(CameraState::Blocked);
+  MapMarker->Open();
+  BoxingMarker->Open();
+  Fly(ObjectToFollow->Position(), {_pos.x * kLookLead, _lookPos.y, _lookPos.z}, &LobbyCameraView::LobbyArrived);
 }
 
 void LobbyCameraView::GoToBoxing() {
-  StopGliding();
   SetCurrentState(CameraState::Blocked);
+  StopGliding();
   Zoom(kBoxingFov, kBoxingZoomTime);
   const Vec3 machine = BoxingMachine->Position();
-  Fly(machine + kBoxingShot.eye, machine + kBoxingShot.target,
-      [this] { Arrive(CameraState::Boxing, LobbyCameraEvent::BoxingScreen); });
+  Fly(machine + kBoxingShot.eye, machine + kBoxingShot.target, &LobbyCameraView::BoxArrived);
 }
 
 void LobbyCameraView::FixFOV() {
-  if (_currentCamera) Zoom(kRoomFov, kTransitionTime);
+  if (_currentCamera) Zoom(kRoomFov, transitionTime);
 }
 
-void LobbyCameraView::Fly(Vec3 to, Vec3 lookAt, std::function<void()> arrive) {
+void LobbyCameraView::MapArrived() {
+  SetCurrentState(CameraState::LookingMap);
+  Dispatch(LobbyCameraEvent::MapScreen);
+}
+
+void LobbyCameraView::MissionArrived() {
+  SetCurrentState(CameraState::LookingMission);
+  Dispatch(LobbyCameraEvent::MissionScreen);
+}
+
+void LobbyCameraView::LobbyArrived() {
+  _isAway = false;
+  SetCurrentState(CameraState::Movable);
+}
+
+void LobbyCameraView::BoxArrived() {
+  SetCurrentState(CameraState::Boxing);
+  Dispatch(LobbyCameraEvent::BoxingScreen);
+}
+
+void LobbyCameraView::Fly(Vec3 to, Vec3 lookAt, void (LobbyCameraView::*arrive)()) {
+  // A flight that is still under way would arrive later and open the screen of the place it was heading for. Away
+  // from the machine, its wide view goes with it.
+  if (arrive != &LobbyCameraView::BoxArrived) FixFOV();
   _isAway = true;
   Tween::KillAll(object);
   Tween::KillAll(ObjectToLook);
-  Tween::Move(ObjectToLook, lookAt, kTransitionTime).Ease(Ease::InOutQuad);
-  Tween::Move(object, to, kTransitionTime)
+  Tween::Move(ObjectToLook, lookAt, transitionTime).Ease(Ease::InOutQuad);
+  Tween::Move(object, to, transitionTime)
       .Ease(Ease::InOutQuad)
       .OnUpdate([this] { object->LookAt(ObjectToLook->Position()); })
-      .OnComplete(std::move(arrive));
-}
-
-void LobbyCameraView::Arrive(CameraState state, LobbyCameraEvent notice) {
-  SetCurrentState(state);
-  Dispatch(notice);
+      .OnComplete([this, arrive] { (this->*arrive)(); });
 }
 
 void LobbyCameraView::Zoom(float fieldOfView, float seconds) {

@@ -32,6 +32,8 @@ class LobbyCameraView : public View {
   Ref<Object> BoxingMachine;
   Ref<Marker> MapMarker;
   Ref<GiftBox> BoxingMarker;
+  /// The share of the remaining way that the glide covers in a second.
+  float MovementSpeed = 8;
   Vec3 HoverPosition = kZero;
 
   void Describe(Fields& fields) override;
@@ -41,7 +43,7 @@ class LobbyCameraView : public View {
   CameraState CurrentState() const { return _currentState; }
   void SetCurrentState(CameraState state);
 
-  // Each flight ends the one under way, and reports its arrival as a LobbyCameraEvent.
+  // Each flight ends the one under way. It arrives through its handler below.
 
   /// From the room to the map.
   void SetsBeforeGoToMap();
@@ -53,6 +55,11 @@ class LobbyCameraView : public View {
   void GoToBoxing();
   /// Narrows the view again after the punch machine.
   void FixFOV();
+
+  void MapArrived();
+  void MissionArrived();
+  void LobbyArrived();
+  void BoxArrived();
 
  private:
   bool IsInRoom() const;
@@ -69,30 +76,32 @@ class LobbyCameraView : public View {
   /// False while the sway still waits.
   bool SwayStep();
   void Glide();
-  void Fly(Vec3 to, Vec3 lookAt, std::function<void()> arrive);
-  void Arrive(CameraState state, LobbyCameraEvent notice);
+  void Fly(Vec3 to, Vec3 lookAt, void (LobbyCameraView::*arrive)());
   void Zoom(float fieldOfView, float seconds);
 
-  static constexpr float kSwingWait = 0.05f;
-
+  /// Metres for a drag across the whole screen.
+  float dragSpeed = 8;
+  /// The seconds of every flight, and of narrowing the view again.
+  float transitionTime = 1;
   CameraState _currentState = CameraState::Movable;
   Ref<Camera> _currentCamera;
   /// The viewport x of the pointer's last sample.
   float _mouseOrigin = 0;
-  /// Nothing for a press that began while the room was blocked, such as the one that closes a dialog.
-  std::optional<double> _touchTime;
+  /// Of the last press, in real seconds.
+  double _touchTime = 0;
+  bool _pressedWhileBlocked = false;
+  /// From the start of a flight until one lands back in the room.
+  bool _isAway = false;
+  float _interpolation = 0;
   /// Where the last glide left the camera.
   Vec3 _pos = kZero;
   Vec3 _lookPos = kZero;
-  /// Metres a frame; negative while the sway waits.
-  float _swingFactor = -kSwingWait;
+  /// Sway steps are metres a frame. After a release the sway waits, while its step is negative.
+  float _swingWait = 0.05f;
+  float _swingFactor = -0.05f;
+  float _swingLimit = 0.02f;
   float _swingSide = -1;
-  /// From the start of a flight until it is home again. A panel that frees the room meanwhile does not move it.
-  bool _isAway = false;
-  /// Every sign over the room, the map and gift markers among them.
-  std::vector<Ref<Marker>> _roomSigns;
-  /// It flies home, and no panel has taken the room since.
-  bool _isReturning = false;
+  float _swingInterval = 0.001f;
 };
 
 class LobbyCameraMediator : public Mediator<LobbyCameraView> {

@@ -29,8 +29,10 @@ void CoinShopListItemView::SetVo(std::shared_ptr<PurchaseVo> vo) {
 }
 
 void CoinShopListItemMediator::OnRegister() {
-  Listen(view, PurchasingEvent::Started, [this] { purchaseService->Buy(view->Vo()->MetaKey); });
+  Listen(view, PurchasingEvent::Started, &CoinShopListItemMediator::OnPurchaseStarted);
 }
+
+void CoinShopListItemMediator::OnPurchaseStarted() { purchaseService->Buy(view->Vo()->MetaKey); }
 
 void CoinShopScreenView::Describe(Fields& fields) {
   fields.Require("Container", Container);
@@ -56,10 +58,12 @@ void CoinShopScreenView::HideAll() {
 void CoinShopScreenMediator::OnRegister() {
   Dispatch(GamePlayEvent::UpdatePlayerDetail, std::vector{TopBarElements::Coin});
   Listen(view, CoinShopScreenEvent::Back, [this] { GoBackFrom(*object); });
-  Listen(view, CoinShopScreenEvent::EffectSound, [this](std::string clip) { Dispatch(AudioEvent::Play, clip); });
+  Listen(view, CoinShopScreenEvent::EffectSound, &CoinShopScreenMediator::OnEffectSound);
   Dispatch(TrooperRotateEvent::DisableTrooper);
   OnCreateList();
 }
+
+void CoinShopScreenMediator::OnEffectSound(std::string clip) { Dispatch(AudioEvent::Play, clip); }
 
 void CoinShopScreenMediator::OnCreateList() {
   SharedList<PurchaseVo> packs = purchaseModel->GetListByType(PurchaseType::Coin);

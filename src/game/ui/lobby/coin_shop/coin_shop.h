@@ -32,6 +32,8 @@ class CoinShopListItemMediator : public Mediator<CoinShopListItemView> {
   void OnRegister() override;
 
  private:
+  void OnPurchaseStarted();
+
   Inject<IPurchaseService> purchaseService;
 };
 
@@ -63,6 +65,7 @@ class CoinShopScreenMediator : public Mediator<CoinShopScreenView> {
   void OnRegister() override;
 
  private:
+  void OnEffectSound(std::string clip);
   void OnCreateList();
 
   Inject<IPurchaseModel> purchaseModel;

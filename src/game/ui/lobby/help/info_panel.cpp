@@ -21,11 +21,6 @@ void InfoPanelView::Describe(Fields& fields) {
   fields.Operation("OnCloseClick", &InfoPanelView::OnCloseClick);
 }
 
-/// The target may still be popping in, and the window may change its shape.
-void InfoPanelView::OnLateUpdate() {
-  if (!InfoList.empty()) PlaceSpot();
-}
-
 void InfoPanelView::OnBackKey() {
   if (!vo->NotCancellable) OnCloseClick();
 }
@@ -55,20 +50,29 @@ void InfoPanelView::ShowStep() {
     Image->object->SetActive(true);
     Image->sprite = step.ImageData;
   }
-  PlaceSpot();
-  NextBTN->SetActive(no + 1 < std::ssize(InfoList));
+  PlaceSpot(*Masker);
+  PlaceSpot(*Circle);
+  if (no >= std::ssize(InfoList) - 1) NextBTN->SetActive(false);
 }
 
-void InfoPanelView::PlaceSpot() {
+void InfoPanelView::PlaceSpot(Widget& spot) {
   const InfoObjects& step = InfoList[no];
-  Vec2 centre{0};
   if (const Ref<Object> target = step.SpotTarget) {
-    centre = Vec2(object->ToLocal(target->ToWorld(Vec3(RectOf(*target).Center(), 0))));
+    // The spot's frame is laid out like the target's, and the spot in it like the target in that.
+    const auto targetFrame = target->Parent()->Get<Widget>();
+    Widget& frame = *spot.object->Parent()->Get<Widget>();
+    frame.SetAnchors(targetFrame->AnchorMin(), targetFrame->AnchorMax());
+    frame.SetAnchoredPosition(targetFrame->AnchoredPosition());
+    frame.SetSizeDelta(targetFrame->SizeDelta());
+    const auto placed = target->Get<Widget>();
+    spot.SetAnchors(placed->AnchorMin(), placed->AnchorMax());
+    spot.SetAnchoredPosition(placed->AnchoredPosition());
+  } else {
+    spot.SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    spot.SetAnchoredPosition(Vec2(0));
   }
-  for (const Ref<Widget>& spot : {Masker, Circle}) {
-    spot->SetSize(step.SpotSize);
-    spot->SetAnchoredPosition(centre + step.ShiftSpot);
-  }
+  spot.SetSize(step.SpotSize);
+  spot.SetAnchoredPosition(spot.AnchoredPosition() + step.ShiftSpot);
 }
 
 void InfoPanelMediator::OnRegister() {

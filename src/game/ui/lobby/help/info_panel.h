@@ -34,7 +34,6 @@ class InfoPanelView : public ModelView, public IInfoPanelView, public IPanelView
   int no = 0;
 
   void Describe(Fields& fields) override;
-  void OnLateUpdate() override;
   void OnBackKey() override;
   void OnNextClick();
   void OnCloseClick() { Dispatch(InfoPanelEvent::Close); }
@@ -44,7 +43,8 @@ class InfoPanelView : public ModelView, public IInfoPanelView, public IPanelView
 
  private:
   void ShowStep();
-  void PlaceSpot();
+  /// Over the step's target, in a parent of its own that takes the layout of the target's parent.
+  void PlaceSpot(Widget& spot);
 };
 
 class InfoPanelMediator : public Mediator<IInfoPanelView> {

@@ -85,10 +85,10 @@ void LevelScreenView::OnUpdateMap(std::shared_ptr<MissionVo> mission, int missio
   FileName->text = model->GetText("MapFileTitle", isLocked ? " " : "\n", number, missionCount + 1);
   if (isLocked) FileName->text += "<br><sprite name=lock>";
   RequiredStar->text = isLocked ? model->GetText("FileLock", stars, mission->UnlockStarCount) : "";
-  ObjectiveTitle->text = model->GetText("Objectives");
+  SetObjectiveTitle(model->GetText("Objectives"));
   ObjectiveList->align = localizationService->CurrentLanguageCode() == "ar" ? Align::TopRight : Align::TopLeft;
   ObjectiveList->text = isLocked ? "" : model->GetText("SelectMissionPrompt");
-  Paging->text.clear();
+  SetPaging("");
   Start(OpenPage(std::move(mission)));
 }
 
@@ -124,9 +124,16 @@ void LevelScreenView::ComingSoon(int missionCount) {
 }
 
 void LevelScreenView::ShowLevel(const LevelVo& level) {
-  Paging->text = fmt::format("-{}-", level.Id);
-  ObjectiveTitle->text = model->GetText("ObjectiveTitleNumbered", level.Id);
+  SetPaging(fmt::format("-{}-", level.Id));
+  SetObjectiveTitle(model->GetText("ObjectiveTitleNumbered", level.Id));
+  FillObjectives(level);
+}
 
+void LevelScreenView::SetPaging(std::string text) { Paging->text = std::move(text); }
+
+void LevelScreenView::SetObjectiveTitle(std::string text) { ObjectiveTitle->text = std::move(text); }
+
+void LevelScreenView::FillObjectives(const LevelVo& level) {
   SharedList<QuestVo> quests = level.QuestList;
   std::stable_sort(quests.begin(), quests.end(),
                    [](const auto& a, const auto& b) { return a->MetaOrder < b->MetaOrder; });

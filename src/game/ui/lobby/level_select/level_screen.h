@@ -62,6 +62,10 @@ class LevelScreenView : public ModelView, public IPanelView {
   void ComingSoon(int missionCount);
   bool IsComingSoon() const { return _isComingSoon; }
   void ShowLevel(const LevelVo& level);
+  void SetPaging(std::string text);
+  void SetObjectiveTitle(std::string text);
+  /// The level's quests, in their order.
+  void FillObjectives(const LevelVo& level);
   /// Clears the table at once, and slides the papers away.
   void HideAll();
 

@@ -139,7 +139,7 @@ void LevelUpScreenMediator::ShowRewards(int level) {
   }
   for (int slot = 1; const auto& item : itemModel->GetUnlockedItem(level)) {
     if (slot == view->Rewards->ChildCount()) break;
-    view->ShowReward(slot++, item->Asset->Thumbnail, item->Asset->Name);
+    view->ShowReward(slot++, item->Asset->Thumbnail, item->MetaKey);
   }
 }
 

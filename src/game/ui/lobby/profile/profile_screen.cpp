@@ -141,13 +141,17 @@ void ProfileScreenMediator::AskAgain() {
 void ProfileScreenMediator::Init(const ProfileResponseVo& profile) {
   const std::string level = std::to_string(playerModel->Player->Level);
   view->SetProfileData(profile.UserName, level, configModel->GetCurrentXpPercentage());
+  SetPhoto();
+}
+
+void ProfileScreenMediator::SetPhoto() {
   if (!playerModel->Photo) return;
   view->ProfileImage->sprite = Sprite(playerModel->Photo);
   view->ProfileImage->SetEnabled(true);
 }
 
 void ProfileScreenMediator::Rename(const Event& event) {
-  const std::string name = CutToCodeUnits(Trimmed(event.TryAs<std::string>().value_or("")), kMaxNameLength);
+  const std::string name = CutToCodeUnits(Trimmed(event.TryAs<std::string>().value_or("")), MaxNameLength);
   if (name.empty()) return view->ShowResponseText("", true, playerModel->Player->Name);
 
   view->ShowResponseText("", true, name);

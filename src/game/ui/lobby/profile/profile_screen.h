@@ -62,7 +62,7 @@ class ProfileScreenView : public ModelView, public IPanelView, public Integratio
 class ProfileScreenMediator : public Mediator<ProfileScreenView> {
  public:
   /// In UTF-16 code units.
-  static constexpr int kMaxNameLength = 24;
+  static constexpr int MaxNameLength = 24;
 
   void OnRegister() override;
 
@@ -70,6 +70,7 @@ class ProfileScreenMediator : public Mediator<ProfileScreenView> {
   void ListenToSignIn();
   void AskAgain();
   void Init(const ProfileResponseVo& profile);
+  void SetPhoto();
   void Rename(const Event& event);
   void Close() { GoBackFrom(*object); }
 

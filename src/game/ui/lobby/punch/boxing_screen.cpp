@@ -116,9 +116,7 @@ void BoxingScreenView::Highlight(int index) {
 
 void BoxingScreenMediator::OnRegister() {
   Listen(view, BoxingScreenEvent::Abort, &BoxingScreenMediator::OnAbort);
-  Listen(view, BoxingScreenEvent::EffectSound, [this](std::string clip) {
-    if (!_isBusy) Dispatch(AudioEvent::Play, clip);
-  });
+  Listen(view, BoxingScreenEvent::EffectSound, &BoxingScreenMediator::OnEffectSound);
   Listen(view, BoxingScreenEvent::Punch, &BoxingScreenMediator::OnPunch);
   Listen(view, BoxingScreenEvent::AdPunch, &BoxingScreenMediator::OnAdPunch);
   Listen(view, BoxingScreenEvent::PunchDone, &BoxingScreenMediator::OnPunchDone);
@@ -135,10 +133,18 @@ void BoxingScreenMediator::OnRemove() {
   if (!_rewardKey.empty()) Dispatch(GamePlayEvent::PunchAnimationDone);
 }
 
-void BoxingScreenMediator::RefreshButtons() {
+void BoxingScreenMediator::OnEffectSound(std::string clip) {
+  if (!_isBusy) Dispatch(AudioEvent::Play, clip);
+}
+
+void BoxingScreenMediator::SetPunchButton() {
   const bool isDue = dailyRewardModel->GetDailyRewardState();
   view->EnablePunchButton(isDue);
   view->AdPunchButton->SetActive(!isDue && dailyRewardModel->CanAdPunch());
+}
+
+void BoxingScreenMediator::RefreshButtons() {
+  SetPunchButton();
   view->SetPunchCounter(playerModel->Settings->DailyRewardTime, dailyRewardModel->GetSpinDuration());
 }
 

@@ -66,12 +66,15 @@ class BoxingScreenMediator : public Mediator<BoxingScreenView> {
 
  private:
   void OnAbort();
+  void OnEffectSound(std::string clip);
   void OnPunch();
   void OnAdPunch();
   void OnAdPunchClosed(std::string zone);
   void OnDailyRewardResponse(const Event& event);
   void ShowPunch(const DailyRewardResponseVo& answer);
   void OnPunchDone();
+  void SetPunchButton();
+  /// The punch buttons, and the time until the next free punch.
   void RefreshButtons();
 
   Inject<IPlayerModel> playerModel;

@@ -44,17 +44,25 @@ void RewardScreenView::Come() {
 }
 
 void RewardScreenMediator::OnRegister() {
-  Listen(view, RewardScreenEvent::Confirm, [this] { object->Destroy(); });
-  Listen(view, RewardScreenEvent::PlayMusic, [this] { Dispatch(AudioEvent::Play, AudioClipKey::Chest); });
+  Listen(view, RewardScreenEvent::Confirm, &RewardScreenMediator::OnConfirm);
+  Listen(view, RewardScreenEvent::PlayMusic, &RewardScreenMediator::OnPlayMusic);
   Dispatch(GamePlayEvent::UpdatePlayerDetail, std::vector<TopBarElements>());
 
   const auto request = view->VoAs<RewardPanelVo>();
   if (const auto prize = request ? dailyRewardModel->GetDailyRewardByKey(request->RewardKey) : nullptr) {
-    view->Texter->text = PrizeText(*prize);
-    view->SetImage(PrizePicture(*prize));
+    SetReward(*prize);
   }
   view->Come();
 }
+
+void RewardScreenMediator::SetReward(const DailyRewardVo& prize) {
+  view->Texter->text = PrizeText(prize);
+  view->SetImage(PrizePicture(prize));
+}
+
+void RewardScreenMediator::OnConfirm() { object->Destroy(); }
+
+void RewardScreenMediator::OnPlayMusic() { Dispatch(AudioEvent::Play, AudioClipKey::Chest); }
 
 void RewardScreenMediator::OnRemove() {
   Dispatch(GamePlayEvent::UpdatePlayerDetail, std::vector{TopBarElements::Coin, TopBarElements::Medal});

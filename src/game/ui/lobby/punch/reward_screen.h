@@ -11,6 +11,7 @@ class Text;
 namespace game {
 
 class IDailyRewardModel;
+struct DailyRewardVo;
 
 struct RewardPanelVo : IPanelVo {
   explicit RewardPanelVo(std::string rewardKey)
@@ -46,6 +47,10 @@ class RewardScreenMediator : public Mediator<RewardScreenView> {
   void OnRemove() override;
 
  private:
+  void SetReward(const DailyRewardVo& prize);
+  void OnConfirm();
+  void OnPlayMusic();
+
   Inject<IDailyRewardModel> dailyRewardModel;
 };
 

@@ -100,14 +100,17 @@ void Lobby::ShowTroopers() {
 }
 
 void Lobby::SetUpBoxer() {
+  if (BoxingSlot->ChildCount() > 0) return SetBoxAnim();
   for (const Ref<Object>& place : Slots->Children()) {
     if (BoxingSlot->ChildCount() > 0 || place->ChildCount() == 0) continue;
     const Ref<Object> figure = place->Child(0);
     if (const auto trooper = figure->Get<LobbyTrooperView>()) trooper->RemoveSlotItem();
     StandAt(*figure, BoxingSlot);
   }
-  SetLobbyPose(*BoxingSlot, LobbyLocation::boxingIdle);
+  SetBoxAnim();
 }
+
+void Lobby::SetBoxAnim() { SetLobbyPose(*BoxingSlot, LobbyLocation::boxingIdle); }
 
 void Lobby::BoxPunch(int score) {
   box->Animate(0, score, kCountSeconds, kCountDelay);

@@ -85,6 +85,8 @@ class Lobby : public View {
 
   /// Has a trooper ready at the machine: the one who stands there, or else the first in the room.
   void SetUpBoxer();
+  /// The boxer stands ready at the machine.
+  void SetBoxAnim();
   void BoxPunch(int score);
   void BoxHit();
 

@@ -77,10 +77,15 @@ void BadgePanelMediator::OnInputChanged(const std::string& text) {
 }
 
 void BadgePanelMediator::OnSave(const std::string& text) {
-  const std::int64_t id = ParseWholeNumber(text).value_or(0);
-  if (id < kAvatarIdMin || id > kAvatarIdMax) return ShowError("BadgeInvalid");
+  if (!IsValidAvatarId(text)) return ShowError("BadgeInvalid");
+  const std::int64_t id = *ParseWholeNumber(text);
   const std::string question = localizationService->GetText("BadgeConfirm", id);
   OpenPanel(ConfirmPanelVo::Question(question, Callback([this, id] { Submit(id); })));
+}
+
+bool BadgePanelMediator::IsValidAvatarId(std::string_view text) {
+  const auto id = ParseWholeNumber(text);
+  return id && *id >= AvatarIdMin && *id <= AvatarIdMax;
 }
 
 void BadgePanelMediator::Submit(std::int64_t id) {

@@ -40,8 +40,11 @@ class BadgePanelView : public CoreView {
 
 class BadgePanelMediator : public Mediator<BadgePanelView> {
  public:
-  static constexpr std::int64_t kAvatarIdMin = 100'324'358;
-  static constexpr std::int64_t kAvatarIdMax = 130'000'000;
+  static constexpr std::int64_t AvatarIdMin = 100'324'358;
+  static constexpr std::int64_t AvatarIdMax = 130'000'000;
+
+  /// A whole number in the range, with white space around it allowed.
+  static bool IsValidAvatarId(std::string_view text);
 
   void OnRegister() override;
 

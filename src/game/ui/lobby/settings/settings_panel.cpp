@@ -5,7 +5,6 @@
 #include "game/core/screen/screen_model.h"
 #include "game/model/player/player_model.h"
 #include "game/model/session/game_model.h"
-#include "game/services/cloud/firebase_sync_service.h"
 #include "game/ui/lobby/settings/badge_panel.h"
 #include "game/ui/lobby/top_bar/top_bar.h"
 #include "platform/host.h"
@@ -49,10 +48,10 @@ void SettingsPanelMediator::OnRegister() {
   Dispatch(GamePlayEvent::UpdatePlayerDetail, TopBarState());
   Dispatch(TrooperRotateEvent::DisableTrooper);
 
-  Listen(LocalizationEvent::LanguageChanged, &SettingsPanelMediator::ShowCaptions);
-  ShowCaptions();
+  view->UserId->text = fmt::format("User: {}", playerModel->Settings->UserId);
+  view->Version->text = "Version: " + Host().application->Facts().version;
   if (view->DebugButton) view->DebugButton->SetActive(false);
-  view->SetBadgeUnlocked(IsBadgeUnlocked(*playerModel));
+  view->SetBadgeUnlocked(IsBadgeUnlocked());
   view->QualityBars->SetActive(!gameModel->LevelRunning);
   _firstSettings = *playerModel->Settings;
 }
@@ -61,9 +60,12 @@ void SettingsPanelMediator::OnRemove() {
   if (_returnsToRoom) Dispatch(GamePlayEvent::ChangeCameraState, CameraState::Moving);
 }
 
-void SettingsPanelMediator::ShowCaptions() {
-  view->UserId->text = localizationService->GetText("SettingsUser", playerModel->Settings->UserId);
-  view->Version->text = localizationService->GetText("SettingsVersion", Host().application->Facts().version);
+bool SettingsPanelMediator::IsBadgeUnlocked() const {
+  if (!playerModel->Player) return false;
+  const auto& results = playerModel->Player->Results;
+  return std::any_of(results.begin(), results.end(), [](const auto& result) {
+    return result && result->LevelId == BadgeUnlockLevelId && (result->IsLevelCompleted || result->Star > 0);
+  });
 }
 
 bool SettingsPanelMediator::HasChanges() const {

@@ -34,14 +34,16 @@ class SettingsPanelView : public ModelView, public IPanelView {
 /// Saves when the player leaves the panel with something changed.
 class SettingsPanelMediator : public Mediator<SettingsPanelView> {
  public:
+  /// A result of this level, won or starred, unlocks the badge.
+  static constexpr int BadgeUnlockLevelId = 32;
+
   void OnRegister() override;
   void OnRemove() override;
 
  private:
   bool HasChanges() const;
   void OnBack();
-  /// The user and version lines, in the current language.
-  void ShowCaptions();
+  bool IsBadgeUnlocked() const;
 
   Inject<IPlayerModel> playerModel;
   Inject<IGameModel> gameModel;

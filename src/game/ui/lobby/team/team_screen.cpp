@@ -8,7 +8,6 @@
 #include "game/model/team/team_model.h"
 #include "game/ui/lobby/camera/lobby_camera.h"
 #include "game/ui/lobby/team/team_trooper.h"
-#include "game/ui/lobby/trooper/squad_trooper_panel_vo.h"
 
 namespace game {
 
@@ -35,21 +34,21 @@ Tween ShrinkAway(const Ref<Object>& widget, float seconds) {
 }  // namespace
 
 void SpeechBubble::Open() {
-  GrowIn(object, kBubbleSeconds).Delay(kBubbleSeconds).OnComplete([this] { Animate(); });
+  GrowIn(object, kBubbleSeconds).Delay(kBubbleSeconds);
+  Animate();
 }
 
 void TeamScreenView::Describe(Fields& fields) {
   fields.Require("Bubble", Bubble);
   fields.Require("Hover", Hover);
   fields.Require("ScreenElements", ScreenElements);
-  fields.Require("EjectButton", EjectButton);
   fields.Require("EjectPortrait", EjectPortrait);
   fields("animTime", animTime);
-  fields.Operation("OnStartGameClick", [this] { Dispatch(TeamScreenEvent::StartMission); });
-  fields.Operation("OnTrooperClick", [this] { Dispatch(TeamScreenEvent::Upgrade); });
-  fields.Operation("OnSellectTrooperClick", [this] { Dispatch(TeamScreenEvent::SelectTrooper); });
-  fields.Operation("OnEjectClick", [this] { Dispatch(TeamScreenEvent::Disband); });
-  fields.Operation("OnInfoClick", [this] { Dispatch(TeamScreenEvent::Info); });
+  fields.Operation("OnStartGameClick", &TeamScreenView::OnStartGameClick);
+  fields.Operation("OnTrooperClick", &TeamScreenView::OnTrooperClick);
+  fields.Operation("OnSellectTrooperClick", &TeamScreenView::OnSellectTrooperClick);
+  fields.Operation("OnEjectClick", &TeamScreenView::OnEjectClick);
+  fields.Operation("OnInfoClick", &TeamScreenView::OnInfoClick);
   fields.Operation("OnBackClick", &TeamScreenView::OnBackClick);
 }
 
@@ -84,15 +83,13 @@ void TeamScreenView::Hide(float time) {
     for (const Ref<Object>& button : Hover->Children()) button->SetLocalScale(kZero);
     return;
   }
-  // The camera is on its way to the map: what is still shrinking must not start a level behind it.
-  object->Get<WidgetGroup>()->touchable = false;
   Bubble->Close();
   CloseHover();
   for (const Ref<Object>& element : ScreenElements) ShrinkAway(element, animTime);
 }
 
 void TeamScreenView::ShowEjectable(const std::shared_ptr<PlayerTrooperVo>& member) {
-  EjectButton->SetActive(member != nullptr);
+  EjectPortrait->object->SetActive(member != nullptr);
   if (member) EjectPortrait->sprite = Sprite::Load(member->Trooper->Asset->Thumbnail);
 }
 
@@ -118,9 +115,11 @@ void TeamScreenView::ToggleButton(int index, bool show) {
     button->SetActive(true);
     GrowIn(button, animTime).Delay(animTime / int{kHoverButtons} * index);
   } else {
-    ShrinkAway(button, animTime).OnComplete([button] { button->SetActive(false); });
+    ShrinkAway(button, animTime).OnComplete([this, index] { OnButtonHideComplete(index); });
   }
 }
+
+void TeamScreenView::OnButtonHideComplete(int index) { Hover->Child(index)->SetActive(false); }
 
 void TeamScreenMediator::OnRegister() {
   using enum TopBarElements;
@@ -163,20 +162,14 @@ void TeamScreenMediator::OnDisband() {
   view->ShowEjectable(nullptr);
 }
 
-void TeamScreenMediator::OnMissionHover(const TeamTrooperVo& chosen) {
-  // An emptied slot has no trooper to show, so it offers the first who could fill it.
-  if (!chosen.TrooperVo) {
-    const auto isFree = [this](const PlayerTrooperVo& owned) { return !teamModel->GetAssignedByKey(owned.TrooperKey); };
-    teamModel->Selected = FindBy(teamModel->List(), isFree, true);
-  }
-  OpenTrooperScreen(chosen);
-}
+void TeamScreenMediator::OnMissionHover(const TeamTrooperVo& chosen) { OpenTrooperScreen(chosen); }
 
 void TeamScreenMediator::OpenTrooperScreen(Payload chosen) {
   Dispatch(TrooperEvent::ChangeTrooperVo, std::move(chosen));
+  // An emptied slot, or a squad and roster with nobody in them, leave no trooper to show.
   if (!teamModel->Selected) return;
   gameModel->ShowActiveSelectTrooper = true;
-  OpenPanel(std::make_shared<SquadTrooperPanelVo>(SelectedMember()));
+  OpenScreen(GameElement::TrooperScreen);
 }
 
 std::shared_ptr<PlayerTrooperVo> TeamScreenMediator::SelectedMember() const {

@@ -33,7 +33,7 @@ class TeamScreenView : public ModelView, public IPanelView {
   Ref<Object> Hover;
   /// They scale in one after another, in this order.
   std::vector<Ref<Object>> ScreenElements;
-  Ref<Object> EjectButton;
+  /// Whom the eject button would send away.
   Ref<Image> EjectPortrait;
   /// The seconds of every scale animation.
   float animTime = 0.3f;
@@ -41,15 +41,23 @@ class TeamScreenView : public ModelView, public IPanelView {
   void Describe(Fields& fields) override;
   void OnBackKey() override;
 
+  void OnStartGameClick() { Dispatch(TeamScreenEvent::StartMission); }
+  void OnTrooperClick() { Dispatch(TeamScreenEvent::Upgrade); }
+  void OnSellectTrooperClick() { Dispatch(TeamScreenEvent::SelectTrooper); }
+  void OnEjectClick() { Dispatch(TeamScreenEvent::Disband); }
+  /// Nobody listens.
+  void OnInfoClick() { Dispatch(TeamScreenEvent::Info); }
+
   void OnEnter(float delay);
   /// At once for a time near 0, otherwise in animTime.
   void Hide(float time);
-  /// Shows whom the eject button would send away; for null, hides the button.
+  /// For null, nobody.
   void ShowEjectable(const std::shared_ptr<PlayerTrooperVo>& member);
 
   void OpenHover(Vec3 screenPosition, bool hideButtons, bool showChangeButton);
   void ShowHoverButtons();
   void CloseHover();
+  void OnButtonHideComplete(int index);
 
  private:
   void OnBackClick();

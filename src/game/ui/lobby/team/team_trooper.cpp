@@ -46,7 +46,7 @@ void TeamTrooperView::SetWeapon(const std::shared_ptr<InventoryVo>& weapon) {
 void TeamTrooperView::SetSuit(const std::shared_ptr<TrooperSuitVo>& suit) {
   if (!suit) return;
   BodyModel->mesh = Mesh::Load(suit->Model);
-  BodyModel->material = HeadModel->material = Material::Load(suit->Material);
+  BodyModel->material = Material::Load(suit->Material);
   BodyModel->color = kWhite;
 
   const auto animator = object->GetInChildren<Animator>();
@@ -82,7 +82,7 @@ void TeamTrooperMediator::OnRegister() { Listen(view, TeamTrooperEvent::OnChange
 
 void TeamTrooperMediator::Dress(std::shared_ptr<PlayerTrooperVo> trooper) {
   if (!trooper) return;
-  const auto level = missionModel->CurrentLevel;
+  const auto level = missinModel->CurrentLevel;
   view->SetWeapon(inventoryModel->GetById(trooper->WeaponInventoryId));
   view->SetSuit(trooperModel->GetSuitData(level ? level->SuitStyle : SuitStyle::Combat));
   view->SetHead(trooper->Trooper->Asset->HeadModel);

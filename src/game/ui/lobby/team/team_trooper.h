@@ -73,7 +73,7 @@ class TeamTrooperMediator : public Mediator<TeamTrooperView> {
 
   Inject<IInventoryModel> inventoryModel;
   Inject<ITrooperModel> trooperModel;
-  Inject<IMissionModel> missionModel;
+  Inject<IMissionModel> missinModel;
 };
 
 }  // namespace game

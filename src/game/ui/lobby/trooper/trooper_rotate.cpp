@@ -95,11 +95,10 @@ void TrooperRotate::Turn(float degrees) {
 }
 
 void TrooperRotateMediator::OnRegister() {
-  Listen(view, TrooperRotateEvent::RotateActive,
-         [this](bool atRest) { Dispatch(TrooperRotateEvent::RotateActive, atRest); });
+  Listen(view, TrooperRotateEvent::RotateActive, &TrooperRotateMediator::OnRotateActive);
   Listen(TrooperRotateEvent::ShowTrooper, &TrooperRotateMediator::OnShowTrooper);
   Listen(TrooperRotateEvent::DisableTrooper, &TrooperRotateMediator::OnDisableTrooper);
-  Listen(TrooperRotateEvent::ResetTrooperRotation, [this](bool right) { view->TrooperRotationReset(right); });
+  Listen(TrooperRotateEvent::ResetTrooperRotation, &TrooperRotateMediator::OnResetTrooperRotation);
   Listen(GamePlayEvent::ShowPlayerDetails, &TrooperRotateMediator::OnDialogClosed);
   Listen(ScreenEvent::OpenPanel, [this](const Event& event) {
     const auto panel = event.TryAs<std::shared_ptr<IPanelVo>>().value_or(nullptr);
@@ -107,6 +106,10 @@ void TrooperRotateMediator::OnRegister() {
   });
   view->SetShown(false);
 }
+
+void TrooperRotateMediator::OnRotateActive(bool atRest) { Dispatch(TrooperRotateEvent::RotateActive, atRest); }
+
+void TrooperRotateMediator::OnResetTrooperRotation(bool right) { view->TrooperRotationReset(right); }
 
 void TrooperRotateMediator::OnShowTrooper() {
   view->SetShown(true);

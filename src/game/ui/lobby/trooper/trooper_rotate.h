@@ -47,6 +47,8 @@ class TrooperRotateMediator : public Mediator<TrooperRotate> {
   void OnRemove() override { view->SetEnabled(false); }
 
  private:
+  void OnRotateActive(bool atRest);
+  void OnResetTrooperRotation(bool right);
   void OnShowTrooper();
   void OnDisableTrooper();
   void OnDialogClosed();

@@ -10,7 +10,6 @@
 #include "game/model/statistics/statistic_model.h"
 #include "game/model/team/team_model.h"
 #include "game/model/wallet/wallet_model.h"
-#include "game/ui/lobby/trooper/squad_trooper_panel_vo.h"
 #include "game/ui/lobby/weapon_wheel/gun_shop.h"
 
 namespace game {
@@ -30,38 +29,61 @@ void TrooperScreenMediator::OnRegister() {
   Dispatch(GamePlayEvent::UpdatePlayerDetail, std::vector{Medal, Coin, Settings});
   AddListeners();
 
-  const auto request = view->VoAs<SquadTrooperPanelVo>();
-  _openedFor = request ? request->Member : teamModel->Selected;
+  WeaponList = itemModel->GetListByType(ItemType::Weapon);
+  view->FillWeaponCards(WeaponList);
+  view->SelectedTrooper->PlayerTrooper = teamModel->Selected;
+  UpdateList(ItemType::Weapon);
   trooperVos = teamModel->List();
-  view->FillWeaponCards(itemModel->GetListByType(ItemType::Weapon));
-  view->HideLeftRihtButtons(trooperVos.size() > 1);
-  view->ActiveSelectTrooper(gameModel->ShowActiveSelectTrooper);
+  const auto shown = std::find(trooperVos.begin(), trooperVos.end(), teamModel->Selected);
+  _trooperPage = shown == trooperVos.end() ? 0 : static_cast<int>(shown - trooperVos.begin());
+  ShowLeftRigtButton(trooperVos.size() > 1);
+  ShowActiveSellectTrooper(gameModel->ShowActiveSelectTrooper);
   OnTrooperUpdated();
   Dispatch(TrooperRotateEvent::ResetTrooperRotation, true);
 }
 
 void TrooperScreenMediator::AddListeners() {
   Listen(view, TrooperScreenEvent::Back, &TrooperScreenMediator::OnBack);
-  Listen(view, TrooperScreenEvent::WeaponTab, [this] {
-    PlaySound(AudioClipKey::Button);
-    UpdateList(ItemType::Weapon);
-  });
-  Listen(view, TrooperScreenEvent::RightPage, [this] { Page(1); });
-  Listen(view, TrooperScreenEvent::LeftPage, [this] { Page(-1); });
+  Listen(view, TrooperScreenEvent::WeaponTab, &TrooperScreenMediator::OnWeaponTab);
+  Listen(view, TrooperScreenEvent::RightPage, &TrooperScreenMediator::OnRightPage);
+  Listen(view, TrooperScreenEvent::LeftPage, &TrooperScreenMediator::OnLeftPage);
   Listen(view, TrooperScreenEvent::Train, &TrooperScreenMediator::OnTrain);
-  Listen(view, TrooperScreenEvent::UpdateWeaponId,
-         [this] { view->InventoryVo = inventoryModel->GetById(view->WeaponItemid); });
-  Listen(view, TrooperScreenEvent::GunShop, [] { OpenPanel(std::make_shared<GunShopPanelVo>()); });
+  Listen(view, TrooperScreenEvent::UpdateWeaponId, &TrooperScreenMediator::OnUpdateWeaponById);
+  Listen(view, TrooperScreenEvent::GunShop, &TrooperScreenMediator::OnGunShop);
   Listen(view, TrooperScreenEvent::UpgradeInfo, &TrooperScreenMediator::OnUpgradeInfo);
   Listen(view, TrooperScreenEvent::SellectTrooper, &TrooperScreenMediator::OnSelectTrooper);
 
   Listen(WalletEvent::BalanceUpdated, &TrooperScreenMediator::ShowMedals);
-  Listen(TrooperRotateEvent::RotateActive, [this](bool atRest) { TrooperRotateActive = atRest; });
+  Listen(TrooperRotateEvent::RotateActive, &TrooperScreenMediator::OnRotateActive);
   Listen(GamePlayEvent::UpdateTrooperDetails, &TrooperScreenMediator::OnTrooperUpdated);
-  Listen(GamePlayEvent::UpdateInventory, [this] {
-    PlaySound(AudioClipKey::GiveItem);
-    ShowDetails();
-  });
+  Listen(GamePlayEvent::UpdateInventory, &TrooperScreenMediator::OnGiveItem);
+}
+
+void TrooperScreenMediator::UpdateList(ItemType type) { view->ActiveType = type; }
+
+void TrooperScreenMediator::OnWeaponTab() {
+  PlaySound(AudioClipKey::Button);
+  UpdateList(ItemType::Weapon);
+}
+
+void TrooperScreenMediator::OnUpdateWeaponById() { view->InventoryVo = inventoryModel->GetById(view->WeaponItemid); }
+
+void TrooperScreenMediator::OnGunShop() { OpenPanel(std::make_shared<GunShopPanelVo>()); }
+
+void TrooperScreenMediator::OnRotateActive(bool atRest) { TrooperRotateActive = atRest; }
+
+void TrooperScreenMediator::OnGiveItem() {
+  PlaySound(AudioClipKey::GiveItem);
+  UpdateList(ItemType::Weapon);
+  ShowDetails();
+}
+
+void TrooperScreenMediator::ShowLeftRigtButton(bool shown) { view->HideLeftRihtButtons(shown); }
+
+void TrooperScreenMediator::ShowActiveSellectTrooper(bool shown) { view->ActiveSelectTrooper(shown); }
+
+void TrooperScreenMediator::CheckIfCompeletyUpgraded(const PlayerTrooperVo& trooper) {
+  if (trooper.IsFullyUpgraded()) statisticModel->RecordStat(StatType::CompletelyUpgraded);
 }
 
 void TrooperScreenMediator::OnTrooperUpdated() {
@@ -112,7 +134,7 @@ void TrooperScreenMediator::OnTrainSuccess(SkillValueType skill) {
     view->UpgradeText->text = localizationService->GetText("NeedMedal", price.Amount);
   } else {
     const bool canRiseFurther = trooper.UpgradeSkillLevel(skill);
-    if (trooper.IsFullyUpgraded()) statisticModel->RecordStat(StatType::CompletelyUpgraded);
+    CheckIfCompeletyUpgraded(trooper);
     if (canRiseFurther) PlaySound(AudioClipKey::Upgrade);
     walletModel->Withdraw(price);
     OnUpgradeInfo(skill);
@@ -121,20 +143,30 @@ void TrooperScreenMediator::OnTrainSuccess(SkillValueType skill) {
   Dispatch(BaseGameEvent::SaveGame);
 }
 
+void TrooperScreenMediator::OnRightPage() { Page(1); }
+
+void TrooperScreenMediator::OnLeftPage() { Page(-1); }
+
 void TrooperScreenMediator::Page(int step) {
   if (!TrooperRotateActive) return;
   PlaySound(AudioClipKey::Button);
-  const auto count = std::ssize(trooperVos);
-  const auto shown = std::find(trooperVos.begin(), trooperVos.end(), teamModel->Selected) - trooperVos.begin();
-  teamModel->Selected = trooperVos[(shown % count + step + count) % count];
+  const int count = static_cast<int>(trooperVos.size());
+  const auto next = [&] { _trooperPage = (_trooperPage + step + count) % count; };
+  next();
+  if (trooperVos[_trooperPage] == teamModel->Selected) next();
+  teamModel->Selected = trooperVos[_trooperPage];
   Dispatch(TrooperRotateEvent::ResetTrooperRotation, step > 0);
   OnTrooperUpdated();
 }
 
 void TrooperScreenMediator::OnSelectTrooper() {
-  if (_openedFor) teamModel->UnAssign(_openedFor->TrooperKey);
+  const auto openedFor = view->SelectedTrooper ? view->SelectedTrooper->PlayerTrooper : nullptr;
+  if (!openedFor) return Log::Error("PlayerTrooper is null");
+  teamModel->UnAssign(openedFor->TrooperKey);
   const std::string& key = teamModel->Selected->TrooperKey;
+  // A screen that was reopened on a trooper outside the squad swaps nobody out: the squad keeps to its size.
   if (std::ssize(teamModel->AssignedList()) < missionModel->CurrentLevel->MaxTrooper) teamModel->Assign(key);
+  if (const auto member = teamModel->GetAssignedByKey(key)) view->SelectedTrooper = member;
   if (gameModel->ShowActiveSelectTrooper) Dispatch(TrooperEvent::ChangeTrooper, teamModel->GetAssignedByKey(key));
   OnBack();
 }

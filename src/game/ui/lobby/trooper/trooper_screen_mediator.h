@@ -23,12 +23,25 @@ class TrooperScreenMediator : public Mediator<TrooperScreenView> {
  private:
   void AddListeners();
   void OnTrooperUpdated();
+  /// The refresh without bringing the model back.
   void ShowDetails();
   void ShowMedals();
-  void UpdateList(ItemType type) { view->ActiveType = type; }
+  /// The screen lists no items: it only remembers the kind.
+  void UpdateList(ItemType type);
+  void OnWeaponTab();
+  void OnUpdateWeaponById();
+  void OnGunShop();
+  void OnRotateActive(bool atRest);
+  void OnGiveItem();
+  void ShowLeftRigtButton(bool shown);
+  void ShowActiveSellectTrooper(bool shown);
+  /// Counts a trooper whose every skill is at its top.
+  void CheckIfCompeletyUpgraded(const PlayerTrooperVo& trooper);
   void OnUpgradeInfo(SkillValueType skill);
   void OnTrain(SkillValueType skill);
   void OnTrainSuccess(SkillValueType skill);
+  void OnRightPage();
+  void OnLeftPage();
   /// `step` is 1 to the right, -1 to the left.
   void Page(int step);
   void OnSelectTrooper();
@@ -43,9 +56,10 @@ class TrooperScreenMediator : public Mediator<TrooperScreenView> {
   Inject<ILocalizationService> localizationService;
   Inject<IStatisticModel> statisticModel;
 
+  /// Where the shown trooper stands in trooperVos.
+  int _trooperPage = 0;
   SharedList<PlayerTrooperVo> trooperVos;
-  /// The squad member that selecting replaces; null when the screen was opened for a free place.
-  std::shared_ptr<PlayerTrooperVo> _openedFor;
+  SharedList<ItemVo> WeaponList;
   /// Whether the model is at rest. Paging waits for it.
   bool TrooperRotateActive = false;
 };

@@ -17,13 +17,6 @@ constexpr double kFullHealth = 1681.793;
 constexpr double kFullSpeed = 10.77369;
 constexpr double kFullAttack = 1.838554;
 
-void ShowSkill(const PlayerTrooperVo& trooper, SkillValueType skill, double full, Text& value, Text& level,
-               Image& fill) {
-  value.text = fmt::format("%{}", std::lround(trooper.GetSkillValue(skill) / full * 100));
-  level.text = std::to_string(trooper.GetSkillLevel(skill));
-  fill.fillAmount = trooper.GetSkillPercent(skill);
-}
-
 /// Buttons name a skill by its word.
 SkillValueType SkillNamed(const std::string& name) { return Data(name).As<SkillValueType>(); }
 
@@ -84,6 +77,27 @@ void TrooperScreenView::FillWeaponCards(const SharedList<ItemVo>& weapons) {
   }
 }
 
+std::string TrooperScreenView::CalculetaSkillValue(SkillValueType skill, const PlayerTrooperVo& trooper) {
+  double full = 0;
+  switch (skill) {
+    case SkillValueType::Health:
+      full = kFullHealth;
+      break;
+    case SkillValueType::Speed:
+      full = kFullSpeed;
+      break;
+    case SkillValueType::Attack:
+      full = kFullAttack;
+      break;
+    case SkillValueType::Range:
+    case SkillValueType::Accuracy:
+      return "%0";
+    default:
+      throw std::out_of_range("type");
+  }
+  return fmt::format("%{}", std::lround(trooper.GetSkillValue(skill) / full * 100));
+}
+
 void TrooperScreenView::SetTrooperDetails(const PlayerTrooperVo& trooper) {
   using enum SkillValueType;
   WeaponItemid = trooper.WeaponInventoryId;
@@ -91,9 +105,14 @@ void TrooperScreenView::SetTrooperDetails(const PlayerTrooperVo& trooper) {
   ActiveTrooperSkill(trooper.Trooper->SkillType);
   ActiveWeaponSkill(trooper);
   NameLabel->SetKey(trooper.Trooper->MetaKey);
-  ShowSkill(trooper, Attack, kFullAttack, *_attackRow->BonusPower, *_attackRow->LevelLabel, *_attackRow->FillImage);
-  ShowSkill(trooper, Health, kFullHealth, *HealthValue, *HealthLevel, *HealthFill);
-  ShowSkill(trooper, Speed, kFullSpeed, *SpeedText, *SpeedLevel, *SpeedFill);
+  const auto show = [&](SkillValueType skill, Text& value, Text& level, Image& fill) {
+    value.text = CalculetaSkillValue(skill, trooper);
+    level.text = std::to_string(trooper.GetSkillLevel(skill));
+    fill.fillAmount = trooper.GetSkillPercent(skill);
+  };
+  show(Attack, *_attackRow->BonusPower, *_attackRow->LevelLabel, *_attackRow->FillImage);
+  show(Health, *HealthValue, *HealthLevel, *HealthFill);
+  show(Speed, *SpeedText, *SpeedLevel, *SpeedFill);
 }
 
 void TrooperScreenView::ActiveTrooperSkill(SkillType colour) {
@@ -110,7 +129,7 @@ void TrooperScreenView::ActiveWeaponSkill(const PlayerTrooperVo& trooper) {
   const ItemVo& weapon = *InventoryVo->Item;
   WeaponName->text = weapon.Asset->Name;
   WeaponInfoLabel->text = WeaponInfoText(*localizationService, weapon, trooper.Trooper->SkillType);
-  ShowWeaponBars(Fills1, Fills2, weapon, trooper);
+  ShowWeaponBars(Fills1, Fills2, weapon, trooper, tweentime);
 }
 
 void TrooperScreenView::ActiveSelectTrooper(bool active) {

@@ -4,6 +4,7 @@
 #include "game/core/screen/panel.h"
 #include "game/model/collections.h"
 #include "game/model/enums.h"
+#include "game/model/team/trooper.h"
 #include "game/model/view/view_model.h"
 #include "game/ui/lobby/trooper/weapon_stats.h"
 
@@ -66,7 +67,11 @@ class TrooperScreenView : public ModelView, public IPanelView {
   Ref<Text> BarTexts;
   Ref<Object> LeftRightButtons;
   SkillBadges SkillSprites;
+  /// The seconds the stat bars take to slide.
+  static constexpr float tweentime = 0.5f;
 
+  /// The squad member the screen works for: the trooper it opened on, until selecting swaps another in.
+  std::shared_ptr<AssignedTrooperVo> SelectedTrooper = std::make_shared<AssignedTrooperVo>();
   /// The inventory id of the shown trooper's weapon. The mediator answers UpdateWeaponId with its entry.
   int WeaponItemid = 0;
   std::shared_ptr<game::InventoryVo> InventoryVo;
@@ -81,6 +86,8 @@ class TrooperScreenView : public ModelView, public IPanelView {
   void FillWeaponCards(const SharedList<ItemVo>& weapons);
   void SetTrooperDetails(const PlayerTrooperVo& trooper);
   void ActiveSelectTrooper(bool active);
+  /// The skill's value as a percentage of the best any trooper reaches.
+  static std::string CalculetaSkillValue(SkillValueType skill, const PlayerTrooperVo& trooper);
   void HideLeftRihtButtons(bool shown) { LeftRightButtons->SetActive(shown); }
   /// Whether that skill's train button can be pressed.
   void ShowInfosButton(SkillValueType skill, bool active);

@@ -9,23 +9,19 @@ namespace game {
 
 namespace {
 
-constexpr float kAttackMax = 700;
-constexpr float kRangeMax = 1.2f;
-constexpr float kAccuracyMax = 1;
 /// The part of the damage bar that even the weakest weapon fills.
 constexpr float kDamageFloor = 0.2f;
-constexpr float kBarSeconds = 0.5f;
 
 std::size_t IndexOf(SkillType colour) { return colour == SkillType::Blue ? 0 : colour == SkillType::Green ? 1 : 2; }
 
 Vec3 FillsFor(Vec3 stats) {
-  return {stats.x * (1 - kDamageFloor) / kAttackMax + kDamageFloor, stats.y / kRangeMax, 1 - stats.z / kAccuracyMax};
+  return {stats.x * (1 - kDamageFloor) / AttackMax + kDamageFloor, stats.y / RangeMax, 1 - stats.z / AccuracyMax};
 }
 
-void Slide(const StatBars& bars, Vec3 fills) {
+void Slide(const StatBars& bars, Vec3 fills, float seconds) {
   for (int i = 0; i < Vec3::length(); ++i) {
     Tween::KillAll(bars[i]);
-    Tween::Field(bars[i], &Image::fillAmount, Clamp01(fills[i]), kBarSeconds);
+    Tween::Field(bars[i], &Image::fillAmount, Clamp01(fills[i]), seconds);
   }
 }
 
@@ -42,12 +38,13 @@ std::string WeaponInfoText(const ILocalizationService& localization, const ItemV
   return localization.GetText("WeaponInfo", tint, weapon.Damage, tint, weapon.Range, tint, weapon.AttackSpeed);
 }
 
-void ShowWeaponBars(const StatBars& base, const StatBars& bonus, const ItemVo& weapon, const PlayerTrooperVo& trooper) {
+void ShowWeaponBars(const StatBars& base, const StatBars& bonus, const ItemVo& weapon, const PlayerTrooperVo& trooper,
+                    float seconds) {
   using enum SkillValueType;
   const Vec3 stats(weapon.Damage, weapon.Range, weapon.AttackSpeed);
   const Vec3 skills(trooper.GetSkillValue(Attack), trooper.GetSkillValue(Range), trooper.GetSkillValue(Accuracy));
-  Slide(base, FillsFor(stats));
-  Slide(bonus, trooper.Trooper->SkillType == weapon.SkillType ? FillsFor(stats * skills) : kZero);
+  Slide(base, FillsFor(stats), seconds);
+  Slide(bonus, trooper.Trooper->SkillType == weapon.SkillType ? FillsFor(stats * skills) : kZero, seconds);
 }
 
 }  // namespace game

@@ -11,13 +11,17 @@ void GunShopScreenMediator::OnRegister() {
   Dispatch(GamePlayEvent::UpdatePlayerDetail, std::vector{TopBarElements::Coin, TopBarElements::Medal});
   PlaySound(AudioClipKey::Button);
   Listen(view, ShopScreenEvent::Back, &GunShopScreenMediator::OnBack);
-  Listen(view, ShopScreenEvent::EffectSound, [](std::string clip) { PlaySound(clip); });
-  Listen(GamePlayEvent::CloseGunShop, [this] { GoBackFrom(*object); });
+  Listen(view, ShopScreenEvent::EffectSound, &GunShopScreenMediator::OnEffectSound);
+  Listen(GamePlayEvent::CloseGunShop, &GunShopScreenMediator::OnBack2);
 }
 
 void GunShopScreenMediator::OnRemove() {
   Dispatch(GamePlayEvent::UpdatePlayerDetail, std::vector{TopBarElements::Medal});
 }
+
+void GunShopScreenMediator::OnEffectSound(std::string clip) { PlaySound(clip); }
+
+void GunShopScreenMediator::OnBack2() { GoBackFrom(*object); }
 
 void GunShopScreenMediator::OnBack() {
   PlaySound(AudioClipKey::Button);

@@ -28,6 +28,9 @@ class GunShopScreenMediator : public Mediator<GunShopScreenView> {
 
  private:
   void OnBack();
+  void OnEffectSound(std::string clip);
+  /// After an equip.
+  void OnBack2();
 };
 
 }  // namespace game

@@ -11,7 +11,7 @@ REGISTER_COMPONENT(WeaponMove);
 
 namespace {
 
-constexpr float kAngleStep = 360.f / WeaponMove::kSlots;
+constexpr float kAngleStep = WeaponMove::AngleStep;
 /// The steps from an angle of 0 to that at which slot 0 is at the front.
 constexpr int kStepsToFirstSlot = 2;
 constexpr std::size_t kRememberedAngles = 5;
@@ -42,20 +42,27 @@ bool IsPointerOnWheel() {
   return !under.empty() && under.front()->tag == GameTag::UiSlot;
 }
 
+bool IsPointerOnPanel() { return IsOverInterface(Input::PointerPosition()); }
+
 }  // namespace
 
 float CheckSnap(float angle) { return std::trunc(angle / kAngleStep + (angle > 0 ? 0.5f : 0)) * kAngleStep; }
 
-WheelStop FindWheelStop(float angle, float speedAngle, int weaponCount) {
-  constexpr int kSlots = WeaponMove::kSlots;
-  int steps = RoundToInt(CheckSnap(angle - speedAngle * kFlingGain) / kAngleStep);
-  int slot = ((steps - kStepsToFirstSlot) % kSlots + kSlots) % kSlots;
-  if (slot >= weaponCount) {
-    const int filled = speedAngle < 0 ? kSlots : weaponCount - 1;
-    steps += filled - slot;
-    slot = filled % kSlots;
+int WeaponMove::FindComingSlot(float finalRot) {
+  // A whole number of steps, which rounding keeps whole where the snap left a trace of float error.
+  const int steps = RoundToInt(std::fmod(finalRot + 1080, 360.f) / kAngleStep);
+  return (steps + kSlots - kStepsToFirstSlot) % kSlots;
+}
+
+void WeaponMove::CheckEmptySlots(float speedAngle, int weaponCount, float& finalRot, int& comingSlot) {
+  if (comingSlot <= weaponCount - 1) return;
+  if (speedAngle < 0) {
+    finalRot += static_cast<float>(kSlots - comingSlot) * kAngleStep;
+    comingSlot = 0;
+  } else {
+    finalRot -= static_cast<float>(comingSlot - weaponCount + 1) * kAngleStep;
+    comingSlot = weaponCount - 1;
   }
-  return {steps * kAngleStep, slot};
 }
 
 void ShopItemView::Describe(Fields& fields) {
@@ -82,6 +89,7 @@ void WeaponMove::Describe(Fields& fields) {
   fields.Require("ButtonSprites", ButtonSprites);
   fields.Require("Materials", Materials);
   fields.Require("SkillImage", SkillImage);
+  fields("Bars", Bars);
   fields.Require("Fills1", Fills1);
   fields.Require("Fills2", Fills2);
   fields.Require("WeaponName", WeaponName);
@@ -105,11 +113,13 @@ void WeaponMove::Init() {
 
 void WeaponMove::UpdateSlots() {
   PlaceWeapons();
-  const ItemVo& weapon = *SelectedWeapon()->Item;
-  WeaponName->text = weapon.Asset->Name;
-  SkillImage->sprite = BadgeOf(SkillSprites, weapon.SkillType);
-  BarTexts->text = WeaponInfoText(*localizationService, weapon, weapon.SkillType);
-  ShowWeaponBars(Fills1, Fills2, weapon, *PlayerTrooper);
+  const ShopItemView& front = *SelectedWeapon();
+  const ItemVo& weapon = *front.Item;
+  if (Bars) Bars->SetActive(true);
+  WeaponName->text = front.Name;
+  UpdateWeaponSkill(front.SkillType);
+  BarTexts->text = WeaponInfoText(*localizationService, weapon, front.SkillType);
+  ShowWeaponBars(Fills1, Fills2, weapon, *PlayerTrooper, Tweentime);
   ShowOffer();
 }
 
@@ -123,15 +133,17 @@ void WeaponMove::PlaceWeapons() {
   }
 }
 
+void WeaponMove::UpdateWeaponSkill(SkillType colour) { SkillImage->sprite = BadgeOf(SkillSprites, colour); }
+
 WeaponMove::Offer WeaponMove::CurrentOffer() const {
   const ShopItemView& weapon = *SelectedWeapon();
   if (weapon.IsLocked) return Offer::Locked;
-  if (weapon.Item->MetaKey == CurrentWeaponMetaKey) return Offer::Equipped;
+  if (weapon.MetaKey == CurrentWeaponMetaKey) return Offer::Equipped;
   return weapon.InventoryCount != 0 ? Offer::Equip : Offer::Buy;
 }
 
 void WeaponMove::ShowOffer() {
-  const ItemVo& weapon = *SelectedWeapon()->Item;
+  const ShopItemView& weapon = *SelectedWeapon();
   const Offer offer = CurrentOffer();
   const auto face = static_cast<std::size_t>(offer);
   SingleButton->object->Get<Image>()->sprite = ButtonSprites[face];
@@ -139,7 +151,7 @@ void WeaponMove::ShowOffer() {
   PriceIcon->SetActive(offer == Offer::Buy);
   ButtonText->effect = Materials[std::min(face, Materials.size() - 1)];
   // The other offers are named after their texts.
-  ButtonText->text = offer == Offer::Buy ? std::to_string(weapon.Coin) : localizationService->GetText(EnumName(offer));
+  ButtonText->text = offer == Offer::Buy ? weapon.Price : localizationService->GetText(EnumName(offer));
   UnlockLevelText->text = offer == Offer::Locked ? localizationService->GetText(
                                                        "UnlockLevel", ColorTextOf(weapon.SkillType), weapon.UnlockLevel)
                                                  : "";
@@ -153,13 +165,22 @@ void WeaponMove::OnButtonClick() {
 }
 
 void WeaponMove::OnUpdate() {
-  if (Input::WasPressed() && IsPointerOnWheel()) Grab();
-  if (Input::IsHeld()) {
-    _moveActive = _moveActive && IsPointerOnWheel();
-    if (_moveActive) Drag();
-  } else if (!_touchList.empty()) {
+  if (Input::WasPressed() && IsPointerOnPanel()) {
+    _touchList.clear();
     _moveActive = false;
-    Throw(DeltaAngle(std::exchange(_touchList, {}).back(), PointerAngle()));
+    if (IsPointerOnWheel()) Grab();
+  }
+  if (Input::IsHeld()) {
+    // Off the panel the drag holds on to where it last was.
+    if (IsPointerOnPanel()) {
+      if (_moveActive) _moveActive = IsPointerOnWheel();
+      _lastAngle = PointerAngle();
+    }
+    if (_moveActive) Drag();
+  } else if (Input::WasReleased() && IsPointerOnPanel()) {
+    // A release over nothing leaves the wheel where the drag left it, until the next touch.
+    _moveActive = false;
+    if (!_touchList.empty()) Throw(DeltaAngle(std::exchange(_touchList, {}).back(), PointerAngle()));
   }
 }
 
@@ -168,25 +189,26 @@ void WeaponMove::Grab() {
   Tween::KillAll(SkillImage->object);
   Tween::Scale(SkillImage->object, 0.f, kBadgeSeconds).Ease(Ease::InBack);
   _moveActive = true;
-  _startAngle = PointerAngle();
+  _touchList.clear();
+  _startAngle = _lastAngle = PointerAngle();
   _firstAngle = object->LocalEuler().z;
 }
 
 void WeaponMove::Drag() {
-  const float angle = PointerAngle();
-  _touchList.push_front(angle);
+  _touchList.push_front(_lastAngle);
   if (_touchList.size() > kRememberedAngles) _touchList.pop_back();
-  object->SetLocalEuler({0, 0, _firstAngle + _startAngle - angle});
+  object->SetLocalEuler({0, 0, _firstAngle + _startAngle - _lastAngle});
   PlaceWeapons();
 }
 
 void WeaponMove::Throw(float speedAngle) {
   Tween::Scale(SkillImage->object, 1.f, kBadgeSeconds).Delay(kBadgeSeconds);
   const float angle = object->LocalEuler().z;
-  const WheelStop stop = FindWheelStop(angle, speedAngle, static_cast<int>(WeaponsImage.size()));
-  _comingSlot = stop.slot;
+  _finalRot = CheckSnap(angle - speedAngle * kFlingGain);
+  _comingSlot = FindComingSlot(_finalRot);
+  CheckEmptySlots(speedAngle, static_cast<int>(WeaponsImage.size()), _finalRot, _comingSlot);
   UpdateSlots();
-  Tween::Spin(object, {0, 0, stop.angle - angle}, std::abs(speedAngle * kFlingSecondsPerDegree) + kShortestFlingSeconds)
+  Tween::Spin(object, {0, 0, _finalRot - angle}, std::abs(speedAngle * kFlingSecondsPerDegree) + kShortestFlingSeconds)
       .Ease(Ease::OutBack)
       .OnUpdate([this] { PlaceWeapons(); });
 }

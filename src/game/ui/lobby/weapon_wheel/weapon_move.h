@@ -23,9 +23,20 @@ class ShopItemView : public View {
 
   std::shared_ptr<ItemVo> Item;
   int SlotId = 0;
+  /// Equals SlotId once the weapon is placed.
+  int ListId = 0;
+  game::SkillType SkillType = game::SkillType::Blue;
+  std::string MetaKey;
+  std::string Name;
+  /// The catalogue's numbers, as texts.
+  std::string Damage, Range, AttackSpeed;
   /// The owned copies that nobody carries.
   int InventoryCount = 0;
+  int UnlockLevel = 0;
+  bool IsUsed = false;
   bool IsLocked = false;
+  /// In coins, as a text.
+  std::string Price;
 
   void Describe(Fields& fields) override;
   void Show(std::shared_ptr<ItemVo> weapon, bool locked);
@@ -34,20 +45,15 @@ class ShopItemView : public View {
 /// The nearest angle at which a slot is at the front; below 0, the next one towards 0.
 float CheckSnap(float angle);
 
-/// Where a fling comes to rest.
-struct WheelStop {
-  float angle = 0;
-  int slot = 0;
-};
-
-/// For a wheel at `angle`, released with `speedAngle` degrees of recent finger travel. It never rests on an empty slot.
-WheelStop FindWheelStop(float angle, float speedAngle, int weaponCount);
-
 /// The wheel of weapons, on the object that turns. A finger spins it by anything tagged "UiSlot"; the weapon that
 /// comes to rest at the front is described beside it. Slot k is at the front when the wheel stands at 45 + 22.5 k.
 class WeaponMove : public ModelView {
  public:
   static constexpr int kSlots = 16;
+  /// The degrees between two slots.
+  static constexpr float AngleStep = 360.f / kSlots;
+  /// The seconds the stat bars take to slide.
+  static constexpr float Tweentime = 0.5f;
 
   std::array<Ref<Object>, kSlots> WeaponSlots;
   /// The mediator keeps one for each weapon of the catalogue, in the order of the slots.
@@ -58,6 +64,7 @@ class WeaponMove : public ModelView {
   /// For the price, for equip, and for a button that is off.
   std::array<TextEffect, 3> Materials;
   Ref<Image> SkillImage;
+  Ref<Object> Bars;
   StatBars Fills1, Fills2;
   Ref<Text> WeaponName, BarTexts, ButtonText, UnlockLevelText;
   Ref<Button> SingleButton;
@@ -74,6 +81,13 @@ class WeaponMove : public ModelView {
   void Init();
   void UpdateSlots();
   const Ref<ShopItemView>& SelectedWeapon() const { return WeaponsImage.at(_comingSlot); }
+  void UpdateWeaponSkill(SkillType colour);
+
+  /// The slot that is at the front when the wheel rests at `finalRot`, a whole number of steps.
+  static int FindComingSlot(float finalRot);
+  /// Past the last of `weaponCount` weapons the slots are empty: a fling that would rest on one goes on to slot 0
+  /// when it turns that way (`speedAngle` below 0), and otherwise comes back to the last weapon.
+  static void CheckEmptySlots(float speedAngle, int weaponCount, float& finalRot, int& comingSlot);
 
  private:
   enum class Offer { Buy, Equip, Equipped, Locked };
@@ -92,8 +106,11 @@ class WeaponMove : public ModelView {
 
   Vec2 _heroPos{0};
   int _comingSlot = 0;
+  /// Where the current fling comes to rest.
+  float _finalRot = 0;
   bool _moveActive = false;
   float _startAngle = 0;  ///< The pointer's, at touch-down.
+  float _lastAngle = 0;   ///< The pointer's, where it was last over the panel.
   float _firstAngle = 0;  ///< The wheel's, at touch-down.
   /// The pointer's angles in the last few frames of a drag, newest first.
   std::deque<float> _touchList;

@@ -20,7 +20,7 @@ CurrencyVo PriceOf(const ItemVo& item) { return {.CurrencyType = CurrencyType::C
 
 void WeaponMoveMediator::OnRegister() {
   Listen(view, ShopEvent::Buy, &WeaponMoveMediator::OnBuy);
-  Listen(view, ShopEvent::Equip, [this] { Equip(view->SelectedWeapon()->Item->MetaKey); });
+  Listen(view, ShopEvent::Equip, &WeaponMoveMediator::OnEquipClick);
   Listen(BackendEvent::SuccessfullyBought, &WeaponMoveMediator::OnSuccessfullyBought);
   Listen(BackendEvent::BuyError, &WeaponMoveMediator::OnBuyError);
   Listen(ServerResponseEvent::EquipItemSuccess, &WeaponMoveMediator::OnGiveItemSuccess);
@@ -33,14 +33,40 @@ void WeaponMoveMediator::OnRegister() {
 }
 
 void WeaponMoveMediator::SetItemInSlots() {
-  int slot = 0;
-  for (const auto& item : WheelOrder()) {
-    ShopItemView& weapon = *view->WeaponsImage.at(slot);
-    weapon.SlotId = slot++;
-    weapon.InventoryCount = inventoryModel->GetUnusedCountByKey(item->MetaKey);
-    weapon.Show(item, playerModel->Player->Level < item->UnlockLevel);
+  // The objects take the catalogue's weapons in its order; the wheel's order then gives each its slot.
+  const auto weapons = itemModel->GetListByType(ItemType::Weapon);
+  for (std::size_t k = 0; k < weapons.size(); ++k) {
+    const ItemVo& item = *weapons[k];
+    ShopItemView& weapon = *view->WeaponsImage.at(k);
+    weapon.MetaKey = item.MetaKey;
+    weapon.Name = item.Asset->Name;
+    weapon.Damage = fmt::format("{}", item.Damage);
+    weapon.Range = fmt::format("{}", item.Range);
+    weapon.AttackSpeed = fmt::format("{}", item.AttackSpeed);
+    weapon.Price = std::to_string(item.Coin);
+    weapon.InventoryCount = inventoryModel->GetUnusedCountByKey(item.MetaKey);
+    weapon.UnlockLevel = item.UnlockLevel;
+    weapon.IsLocked = playerModel->Player->Level < item.UnlockLevel;
   }
-  view->WeaponsImage.resize(slot);
+  view->WeaponsImage.resize(weapons.size());
+
+  std::vector<Ref<ShopItemView>> placed;
+  for (const auto& item : WheelOrder()) {
+    const Ref<ShopItemView> weapon = GetChild(item->MetaKey);
+    weapon->SlotId = weapon->ListId = static_cast<int>(placed.size());
+    weapon->SkillType = item->SkillType;
+    weapon->Show(item, weapon->IsLocked);
+    placed.push_back(weapon);
+  }
+  // The wheel reads its weapons by slot.
+  view->WeaponsImage = std::move(placed);
+}
+
+Ref<ShopItemView> WeaponMoveMediator::GetChild(const std::string& key) const {
+  for (const auto& weapon : view->WeaponsImage) {
+    if (weapon->MetaKey == key) return weapon;
+  }
+  return nullptr;
 }
 
 SharedList<ItemVo> WeaponMoveMediator::WheelOrder() const {
@@ -55,21 +81,22 @@ SharedList<ItemVo> WeaponMoveMediator::WheelOrder() const {
 
 void WeaponMoveMediator::OnBuy(Ref<ShopItemView> weapon) {
   PlaySound(AudioClipKey::Button);
-  if (!walletModel->HasEnough(PriceOf(*weapon->Item))) return Dispatch(WalletEvent::NotEnough, PurchaseType::Coin);
+  const auto item = itemModel->GetByKey(weapon->MetaKey);
+  if (!walletModel->HasEnough(PriceOf(*item))) return Dispatch(WalletEvent::NotEnough, PurchaseType::Coin);
 
-  const auto buy = [this, weapon] {
+  const auto buy = [this, weapon, item] {
     _boughtView = weapon;
-    Dispatch(BackendEvent::BuyItem, weapon->Item->MetaKey);
+    Dispatch(BackendEvent::BuyItem, item->MetaKey);
   };
   const auto decline = [this] {
     Dispatch(TrooperRotateEvent::ShowTrooper);
     PlaySound(AudioClipKey::Button);
   };
-  const auto question = ConfirmPanelVo::Question(localizationService->GetText("BuyItemDescription", weapon->Item->Coin),
+  const auto question = ConfirmPanelVo::Question(localizationService->GetText("BuyItemDescription", item->Coin),
                                                  Callback(buy), Callback(decline));
-  question->Title = localizationService->GetText("BuyItem");
-  question->ButtonLabel = localizationService->GetText("BuyWeaponOk");
-  question->CancelButtonLabel = localizationService->GetText("BuyWeaponCancel");
+  question->Title = "Buy Item";
+  question->ButtonLabel = "Ok";
+  question->CancelButtonLabel = "Cancel";
   Dispatch(TrooperRotateEvent::DisableTrooper);
   OpenPanel(question);
 }
@@ -77,13 +104,14 @@ void WeaponMoveMediator::OnBuy(Ref<ShopItemView> weapon) {
 void WeaponMoveMediator::OnSuccessfullyBought() {
   const Ref<ShopItemView> bought = std::exchange(_boughtView, nullptr);
   if (!bought) return;
-  bought->InventoryCount = inventoryModel->GetUnusedCountByKey(bought->Item->MetaKey);
+  bought->InventoryCount = inventoryModel->GetUnusedCountByKey(bought->MetaKey);
   view->UpdateSlots();
   walletModel->Withdraw(PriceOf(*bought->Item));
   Dispatch(BaseGameEvent::SaveGame);
   Dispatch(TrooperRotateEvent::ShowTrooper);
   PlaySound(AudioClipKey::Chest);
-  Equip(bought->Item->MetaKey);
+  // What was bought, even if the wheel has turned since.
+  EquipSpareOf(bought->MetaKey);
 }
 
 void WeaponMoveMediator::OnBuyError() {
@@ -92,12 +120,16 @@ void WeaponMoveMediator::OnBuyError() {
   _boughtView = nullptr;
 }
 
-void WeaponMoveMediator::Equip(const std::string& key) {
+void WeaponMoveMediator::OnEquipClick() { EquipSpareOf(view->SelectedWeapon()->MetaKey); }
+
+void WeaponMoveMediator::EquipSpareOf(const std::string& key) {
   if (inventoryModel->GetByKey(key).empty()) return;
-  if (const auto spare = inventoryModel->GetUnusedByKey(key)) return Dispatch(BackendEvent::EquipItem, spare->Id);
+  if (const auto spare = inventoryModel->GetUnusedByKey(key)) return OnGiveItem(spare->Id);
   Dispatch(GamePlayEvent::UpdateInventory);
   Dispatch(GamePlayEvent::CloseGunShop);
 }
+
+void WeaponMoveMediator::OnGiveItem(int inventoryId) { Dispatch(BackendEvent::EquipItem, inventoryId); }
 
 void WeaponMoveMediator::OnGiveItemSuccess(const GiveItemResponseVo& response) {
   PlayerTrooperVo& trooper = *teamModel->Selected;
@@ -109,7 +141,7 @@ void WeaponMoveMediator::OnGiveItemSuccess(const GiveItemResponseVo& response) {
   given->IsUsed = true;
   trooper.WeaponInventoryId = given->Id;
   for (const auto& weapon : view->WeaponsImage) {
-    weapon->InventoryCount = inventoryModel->GetUnusedCountByKey(weapon->Item->MetaKey);
+    weapon->InventoryCount = inventoryModel->GetUnusedCountByKey(weapon->MetaKey);
   }
   Dispatch(GamePlayEvent::CloseGunShop);
   Dispatch(BaseGameEvent::SaveGame);

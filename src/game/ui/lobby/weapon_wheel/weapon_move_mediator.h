@@ -25,8 +25,13 @@ class WeaponMoveMediator : public Mediator<WeaponMove> {
   void OnBuy(Ref<ShopItemView> weapon);
   void OnSuccessfullyBought();
   void OnBuyError();
-  void Equip(const std::string& key);
+  /// Gives the trooper a spare copy of the front weapon.
+  void OnEquipClick();
+  void EquipSpareOf(const std::string& key);
+  void OnGiveItem(int inventoryId);
   void OnGiveItemSuccess(const GiveItemResponseVo& response);
+  /// The weapon object that shows that item, or none.
+  Ref<ShopItemView> GetChild(const std::string& key) const;
 
   Inject<IItemModel> itemModel;
   Inject<IInventoryModel> inventoryModel;
