@@ -139,6 +139,17 @@ std::shared_ptr<void>& Content::detail::CacheSlot(TypeId type, std::string_view 
   return (asset ? *asset : catalogue.kinds[std::string(kind)][std::string(name)]).cache[type];
 }
 
+std::size_t Content::UnloadUnused() {
+  std::size_t dropped = 0;
+  for (auto& [kind, assets] : PerRun<Catalogue>().kinds) {
+    for (auto& [name, asset] : assets) {
+      dropped += std::erase_if(
+          asset.cache, [](const auto& made) { return made.first != TypeOf<Data>() && made.second.use_count() == 1; });
+    }
+  }
+  return dropped;
+}
+
 void Bundle::LoadAll() const {
   ForEachIn(*this, [](const std::string& kind, const std::string& assetName, const Asset& asset) {
     if (asset.file.extension() == ".json") Guarded("Bundle", [&] { Content::ReadData(kind, assetName); });

@@ -28,6 +28,10 @@ std::string ReadBytes(std::string_view kind, std::string_view name);
 /// Parsed once and kept until its bundle, if it has one, is unloaded.
 Data ReadData(std::string_view kind, std::string_view name);
 
+/// Drops what was made from files and is held by nothing but the cache: meshes, palettes, pictures, clips and the
+/// like, made again when next asked for. What the files say, as read, is kept. Returns how many were dropped.
+std::size_t UnloadUnused();
+
 namespace detail {
 std::shared_ptr<void>& CacheSlot(TypeId type, std::string_view kind, std::string_view name);
 }

@@ -83,6 +83,12 @@ Context::Counts Context::BindingCounts() const {
           static_cast<int>(_state->commandBindings.size())};
 }
 
+std::vector<const Context::CommandBinding*> Context::CommandBindings() const {
+  std::vector<const CommandBinding*> bindings;
+  for (const CommandBinding& binding : _state->commandBindings) bindings.push_back(&binding);
+  return bindings;
+}
+
 // Injection.
 
 InjectionSlot::InjectionSlot(TypeId type, EventKey name) : _type(type), _name(name) {
@@ -124,7 +130,7 @@ void* Context::Resolve(TypeId type, EventKey name) {
     // Behind what it depends on, so that it is destroyed first.
     std::erase(instances, made.owner);
     instances.push_back(made.owner);
-    if (made.service) made.service->PostConstruct();
+    if (made.service) made.service->OnPostConstruct();
   }
   return facet->cast(binding->instance);
 }
@@ -191,10 +197,12 @@ void Context::Route(const Event& event, Serial newest) {
   Notify(event, newest);
 }
 
-Context::CommandBinding& Context::AddCommands(EventKey key, std::vector<MakeCommand> commands) {
+Context::CommandBinding& Context::AddCommands(EventKey key, std::vector<MakeCommand> commands,
+                                              std::vector<TypeId> types) {
   CommandBinding& binding = _state->commandBindings.emplace_back();
   binding._key = key;
   binding._commands = std::move(commands);
+  binding._types = std::move(types);
   return binding;
 }
 

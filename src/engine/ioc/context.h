@@ -73,7 +73,8 @@ class Context : public Tracked, public Dispatcher {
   /// The commands run in order, without waiting for each other unless the binding is marked InSequence.
   template <class... Commands>
   CommandBinding& On(EventKey key) {
-    return AddCommands(key, {+[]() -> std::unique_ptr<Command> { return std::make_unique<Commands>(); }...});
+    return AddCommands(key, {+[]() -> std::unique_ptr<Command> { return std::make_unique<Commands>(); }...},
+                       {TypeOf<Commands>()...});
   }
 
   /// Every member of these enumerations reaches all contexts, wherever it is dispatched. The root's list holds.
@@ -87,6 +88,8 @@ class Context : public Tracked, public Dispatcher {
   };
   /// How many bindings of each kind were ever made.
   Counts BindingCounts() const;
+  /// In the order they were made, spent ones included.
+  std::vector<const CommandBinding*> CommandBindings() const;
 
   using MakeCommand = std::unique_ptr<Command> (*)();
 
@@ -97,11 +100,18 @@ class Context : public Tracked, public Dispatcher {
     /// Only the first dispatch runs it.
     CommandBinding& Once();
 
+    EventKey Key() const { return _key; }
+    /// The classes of its commands, in the order they run.
+    const std::vector<TypeId>& Commands() const { return _types; }
+    bool IsInSequence() const { return _inSequence; }
+    bool IsOnce() const { return _once; }
+
    private:
     friend class Context;
 
     EventKey _key;
     std::vector<MakeCommand> _commands;
+    std::vector<TypeId> _types;
     bool _inSequence = false;
     bool _once = false;
     bool _spent = false;
@@ -139,7 +149,7 @@ class Context : public Tracked, public Dispatcher {
   void* Resolve(TypeId type, EventKey name);
   void Fill(const std::vector<InjectionSlot*>& slots);
   void AddMediation(TypeId view, std::unique_ptr<MediatorBase> (*make)());
-  CommandBinding& AddCommands(EventKey key, std::vector<MakeCommand> commands);
+  CommandBinding& AddCommands(EventKey key, std::vector<MakeCommand> commands, std::vector<TypeId> types);
   void AddBridge(TypeId enumeration);
   void Route(const Event& event, Serial newest) override;
   void RunCommands(const Event& event);

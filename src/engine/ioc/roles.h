@@ -39,7 +39,7 @@ class InContext : public Base {
 class Service : public InContext<Actor> {
  public:
   /// Runs once the injections are filled. In a cycle, the other side may not have had its own call yet.
-  virtual void PostConstruct() {}
+  virtual void OnPostConstruct() {}
 };
 
 /// One action, made afresh for each dispatch. It lives while it is held or has a listener, routine or callback, and no

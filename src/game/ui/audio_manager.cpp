@@ -14,9 +14,9 @@ namespace {
 constexpr int kLevelTracks = 3;
 constexpr float kFadeSeconds = 1;
 
-void Restart(AudioSource& source, std::string_view clip) {
+void Restart(AudioSource& source, const AudioClip& clip) {
   source.Stop();
-  source.Clip = AudioClip::Find(clip);
+  source.Clip = clip;
   source.Play();
 }
 
@@ -29,37 +29,51 @@ void AudioManager::Describe(Fields& fields) {
 }
 
 void AudioManagerMediator::OnRegister() {
-  Listen(AudioEvent::Play, &AudioManagerMediator::PlayEffect);
-  Listen(AudioEvent::Play2, &AudioManagerMediator::PlayJingle);
-
-  Listen(SystemEvent::StartGame, &AudioManagerMediator::ApplyVolumes);
-  Listen(AudioEvent::ToggleMusic, [this] { Toggle(playerModel->Settings->Music, _musicTemp); });
-  Listen(AudioEvent::ToggleEffects, [this] { Toggle(playerModel->Settings->Effects, _effectsTemp); });
+  Listen(AudioEvent::Play, &AudioManagerMediator::OnPlayAudio);
+  Listen(AudioEvent::ToggleEffects, &AudioManagerMediator::OnToggleEffects);
+  Listen(AudioEvent::ToggleMusic, &AudioManagerMediator::OnToggleMusic);
+  Listen(AudioEvent::StartGameplay, &AudioManagerMediator::OnLoadLevel);
   Listen(AudioEvent::Mute, [this] { SetMuted(true); });
   Listen(AudioEvent::UnMute, [this] { SetMuted(false); });
+  Listen(AudioEvent::Play2, &AudioManagerMediator::OnPlayAudio2);
 
-  Listen(AudioEvent::StartGameplay,
-         [this] { StartSong(fmt::format("Gameplay{}", Random().Range(1, kLevelTracks + 1))); });
-  Listen(GamePlayEvent::Successed, [this] { StartSong("SuccessSong"); });
+  Listen(GamePlayEvent::Failed, &AudioManagerMediator::FailSong);
+  Listen(GamePlayEvent::AbortMission, [this] { startSong("FailSong"); });
+  Listen(GamePlayEvent::Successed, &AudioManagerMediator::SuccessSong);
   Listen(ServerResponseEvent::ResultSuccessResponsed, [this] { _levelIsWon = true; });
   Listen(GamePlayEvent::LevelLoaded, [this] { _levelIsWon = false; });
-  Listen(GamePlayEvent::Failed, [this] {
-    if (!_levelIsWon) StartSong("FailSong");
-  });
-  Listen(GamePlayEvent::AbortMission, [this] { StartSong("FailSong"); });
   for (const auto interruption : {GamePlayEvent::LoadLevel, GamePlayEvent::Pause, GamePlayEvent::Map}) {
-    Listen(interruption, [this] { view->StartedSong->Pause(); });
+    Listen(interruption, &AudioManagerMediator::OnPause);
   }
-  Listen(GamePlayEvent::Resume, &AudioManagerMediator::ResumeSong);
-  Listen(GamePlayEvent::PlaySong, &AudioManagerMediator::ResumeSong);
+  Listen(GamePlayEvent::Resume, &AudioManagerMediator::OnResume);
+  Listen(GamePlayEvent::PlaySong, &AudioManagerMediator::OnResume);
+  Listen(SystemEvent::StartGame, &AudioManagerMediator::OnInit);
 
   baseGameModel->Mixer = AudioMixer::Main();
 }
 
-void AudioManagerMediator::ApplyVolumes() {
+void AudioManagerMediator::OnInit() {
   if (!playerModel->Settings) return;
+  SetMusic();
+  SetSfx();
+}
+
+void AudioManagerMediator::SetMusic() {
   AudioMixer::Main()->SetDecibels(kMusicVolume, LinearToDecibel(playerModel->Settings->Music));
+}
+
+void AudioManagerMediator::SetSfx() {
   AudioMixer::Main()->SetDecibels(kEffectsVolume, LinearToDecibel(playerModel->Settings->Effects));
+}
+
+void AudioManagerMediator::OnToggleMusic() {
+  Toggle(playerModel->Settings->Music, _musicTemp);
+  SetMusic();
+}
+
+void AudioManagerMediator::OnToggleEffects() {
+  Toggle(playerModel->Settings->Effects, _effectsTemp);
+  SetSfx();
 }
 
 void AudioManagerMediator::Toggle(float& setting, float& restored) {
@@ -68,7 +82,6 @@ void AudioManagerMediator::Toggle(float& setting, float& restored) {
   } else {
     setting = restored;
   }
-  ApplyVolumes();
 }
 
 void AudioManagerMediator::SetMuted(bool muted) {
@@ -76,21 +89,32 @@ void AudioManagerMediator::SetMuted(bool muted) {
   view->PlaySoundEffect->Mute = muted;
 }
 
-void AudioManagerMediator::PlayEffect(const std::string& clip) {
-  if (!view->PlaySoundEffect->IsPlaying()) Restart(*view->PlaySoundEffect, clip);
+void AudioManagerMediator::OnPlayAudio(const std::string& clip) {
+  if (!view->PlaySoundEffect->IsPlaying()) Restart(*view->PlaySoundEffect, GetAudioClip(clip));
 }
 
-void AudioManagerMediator::PlayJingle(const std::string& clip) { Restart(*view->EndSong, clip); }
+void AudioManagerMediator::OnPlayAudio2(const std::string& clip) { Restart(*view->EndSong, GetAudioClip(clip)); }
 
-void AudioManagerMediator::StartSong(std::string_view clip) {
+void AudioManagerMediator::OnLoadLevel() { startSong(fmt::format("Gameplay{}", Random().Range(1, kLevelTracks + 1))); }
+
+void AudioManagerMediator::SuccessSong() { startSong("SuccessSong"); }
+
+/// After the level was won, a failure is none.
+void AudioManagerMediator::FailSong() {
+  if (!_levelIsWon) startSong("FailSong");
+}
+
+void AudioManagerMediator::OnPause() { view->StartedSong->Pause(); }
+
+void AudioManagerMediator::OnResume() {
+  if (!view->StartedSong->IsPlaying()) view->StartedSong->Play();
+}
+
+void AudioManagerMediator::startSong(std::string_view clip) {
   view->EndSong->Clip = view->StartedSong->Clip;
   view->StartedSong->Volume = 0;
-  Restart(*view->StartedSong, clip);
+  Restart(*view->StartedSong, GetAudioClip(clip));
   Start(FadeIn());
-}
-
-void AudioManagerMediator::ResumeSong() {
-  if (!view->StartedSong->IsPlaying()) view->StartedSong->Play();
 }
 
 Routine AudioManagerMediator::FadeOut() {

@@ -28,15 +28,29 @@ class AudioManagerMediator : public Mediator<AudioManager> {
   void stopSong() { Start(FadeOut()); }
 
  private:
-  void ApplyVolumes();
+  /// Applies the saved volumes.
+  void OnInit();
+  void SetMusic();
+  void SetSfx();
+  void OnToggleMusic();
+  void OnToggleEffects();
   /// Silences the setting, or brings it back to what it was.
-  void Toggle(float& setting, float& restored);
+  static void Toggle(float& setting, float& restored);
   void SetMuted(bool muted);
 
-  void PlayEffect(const std::string& clip);
-  void PlayJingle(const std::string& clip);
-  void StartSong(std::string_view clip);
-  void ResumeSong();
+  /// The clip of that name; none when there is no such clip.
+  static AudioClip GetAudioClip(std::string_view name) { return AudioClip::Find(name); }
+  /// One effect at a time: a request while one plays is dropped.
+  void OnPlayAudio(const std::string& clip);
+  /// A jingle on the second source, never dropped.
+  void OnPlayAudio2(const std::string& clip);
+  /// The next level track, drawn at random.
+  void OnLoadLevel();
+  void SuccessSong();
+  void FailSong();
+  void OnPause();
+  void OnResume();
+  void startSong(std::string_view clip);
   Routine FadeIn();
   Routine FadeOut();
 

@@ -81,7 +81,7 @@ void QualitySelectorMediator::OnStepped(int direction) {
 
 void LanguageSelectorView::Describe(Fields& fields) {
   fields("LanguageLabel", LanguageLabel);
-  fields.Operation("OnLanguageClick", [this] { Dispatch(LanguageSelectorEvent::Update); });
+  fields.Operation("OnLanguageClick", &LanguageSelectorView::OnLanguageClick);
 }
 
 void LanguageSelectorView::SetLanguage(std::string text) {
@@ -90,14 +90,14 @@ void LanguageSelectorView::SetLanguage(std::string text) {
 
 void LanguageSelectorMediator::OnRegister() {
   Listen(view, LanguageSelectorEvent::Update, &LanguageSelectorMediator::SelectNext);
-  const auto& codes = localizationService->GetLanguageCodeList();
-  const auto saved = std::find(codes.begin(), codes.end(), playerModel->Settings->Language);
-  _index = saved == codes.end() ? 0 : saved - codes.begin();
+  availableLanguages = localizationService->GetLanguageCodeList();
+  const auto saved = std::ranges::find(availableLanguages, playerModel->Settings->Language);
+  currentLanguageIndex = saved == availableLanguages.end() ? 0 : saved - availableLanguages.begin();
   view->SetLanguage(ToUpper(ShownCode()));
 }
 
 void LanguageSelectorMediator::SelectNext() {
-  _index = (_index + 1) % localizationService->GetLanguageCodeList().size();
+  currentLanguageIndex = (currentLanguageIndex + 1) % availableLanguages.size();
   view->SetLanguage(ToUpper(ShownCode()));
   playerModel->Settings->Language = ShownCode();
   localizationService->SetLanguageByCode(ShownCode());

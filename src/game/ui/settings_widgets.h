@@ -103,6 +103,8 @@ class LanguageSelectorView : public View {
 
   void Describe(Fields& fields) override;
   void SetLanguage(std::string text);
+  /// The button's action.
+  void OnLanguageClick() { Dispatch(LanguageSelectorEvent::Update); }
 };
 
 class LanguageSelectorMediator : public Mediator<LanguageSelectorView> {
@@ -110,12 +112,13 @@ class LanguageSelectorMediator : public Mediator<LanguageSelectorView> {
   void OnRegister() override;
 
  private:
-  const std::string& ShownCode() const { return localizationService->GetLanguageCodeList()[_index]; }
+  const std::string& ShownCode() const { return availableLanguages[currentLanguageIndex]; }
   void SelectNext();
 
   Inject<IBasePlayerModel> playerModel;
   Inject<ILocalizationService> localizationService;
-  std::size_t _index = 0;
+  std::vector<std::string> availableLanguages;
+  std::size_t currentLanguageIndex = 0;
 };
 
 }  // namespace game

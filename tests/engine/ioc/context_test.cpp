@@ -18,13 +18,13 @@ struct IShell {
 
 struct Egg : Service, IShell {
   Inject<Hen> hen;
-  void PostConstruct() override { PerRun<Trace>() += hen ? "egg " : "no hen "; }
+  void OnPostConstruct() override { PerRun<Trace>() += hen ? "egg " : "no hen "; }
 };
 
 struct Hen : Service {
   Inject<Egg> egg;
   Inject<Trace> unbound;
-  void PostConstruct() override { PerRun<Trace>() += egg ? "hen " : "no egg "; }
+  void OnPostConstruct() override { PerRun<Trace>() += egg ? "hen " : "no egg "; }
 };
 
 template <char Letter>

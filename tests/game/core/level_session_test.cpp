@@ -1,7 +1,27 @@
+#include "game/account/sign_in/authentication.h"
 #include "game/core/loading/scene_model.h"
+#include "game/core/services/purchase_service.h"
+#include "game/enemies/spawning/enemy_pool_command.h"
+#include "game/level/flow/failure_commands.h"
+#include "game/level/flow/leave_commands.h"
+#include "game/level/flow/play_commands.h"
+#include "game/level/flow/start_commands.h"
+#include "game/level/flow/success_commands.h"
+#include "game/model/config/config_model.h"
+#include "game/model/daily_reward/daily_reward_command.h"
+#include "game/model/enums.h"
+#include "game/model/shop/buy_commands.h"
+#include "game/model/shop/store_commands.h"
+#include "game/model/shop/store_gate.h"
 #include "game/services/connection/net_connection_service.h"
 #include "game/ui/audio_manager.h"
+#include "game/ui/lobby/profile/profile_screen.h"
+#include "game/wiring/application/application_commands.h"
 #include "game/wiring/contexts/contexts.h"
+#include "game/wiring/errors/error_commands.h"
+#include "game/wiring/startup/game_start_commands.h"
+#include "game/wiring/startup/launch_commands.h"
+#include "game/wiring/startup/user_data_commands.h"
 #include "tests/game/ui/level/hud_fixture.h"
 
 namespace game {
@@ -9,6 +29,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::MatchesRegex;
+using testing::UnorderedElementsAre;
 
 /// What the application's frame does around a real level.
 class LevelSessionTest : public HudFixture {
@@ -26,6 +47,38 @@ class LevelSessionTest : public HudFixture {
 
 using ContextsTest = HudFixture;
 
+/// A command binding as the contexts' tables give it.
+struct Binding {
+  EventKey key;
+  std::vector<TypeId> commands;
+  bool inSequence = false;
+  bool once = false;
+
+  bool operator==(const Binding&) const = default;
+
+  friend void PrintTo(const Binding& binding, std::ostream* out) {
+    *out << binding.key.type->name << " " << binding.key.value << ":";
+    for (const TypeId command : binding.commands) *out << " " << command->name;
+    *out << (binding.inSequence ? ", in sequence" : "") << (binding.once ? ", once" : "");
+  }
+};
+
+constexpr bool S = true;
+constexpr bool O = true;
+
+template <class... Commands>
+Binding Bound(EventKey key, bool inSequence = false, bool once = false) {
+  return {key, {TypeOf<Commands>()...}, inSequence, once};
+}
+
+std::vector<Binding> BindingsOf(const Context& context) {
+  std::vector<Binding> bindings;
+  for (const Context::CommandBinding* binding : context.CommandBindings()) {
+    bindings.push_back({binding->Key(), binding->Commands(), binding->IsInSequence(), binding->IsOnce()});
+  }
+  return bindings;
+}
+
 TEST_F(ContextsTest, EachHasAllItsBindings) {
   const auto countsOf = [](const Context& context) {
     const auto [injections, mediations, commands] = context.BindingCounts();
@@ -33,9 +86,49 @@ TEST_F(ContextsTest, EachHasAllItsBindings) {
   };
   Boot();
   EXPECT_THAT(countsOf(*Context::Root()), ElementsAre(33, 50, 37));
-  EXPECT_THAT(countsOf(*FindComponent<LobbyBootstrap>()->GetContext()), ElementsAre(0, 6, 1));
+  EXPECT_THAT(
+      BindingsOf(*Context::Root()),
+      UnorderedElementsAre(
+          Bound<CheckConnectionCommand, LoadShadersCommand, LoadCommonBundleCommand>(ContextEvent::Start, S, O),
+          Bound<ClearLobbyCommand, DownloadUserDataCommand, InitAdServiceCommand>(AuthenticationEvent::LoggedIn, S),
+          Bound<StartGameCommand, SetLanguageCommand, LoadUserPictureCommand, CloudInitCommand>(SystemEvent::StartGame,
+                                                                                                S),
+          Bound<LoadStoreDataCommand>(PurchaseEvent::DataReady), Bound<LoadFakeStoreDataCommand>(PurchaseEvent::Failed),
+          Bound<CheckVersionCommand>(SystemEvent::CheckVersion, false, O),
+          Bound<LoadEnvSetCommand, LoadCharSetCommand, LoadTerrainCommand, LoadLevelCommand>(GamePlayEvent::LoadLevel,
+                                                                                             S),
+          Bound<ClearLevelCommand>(GamePlayEvent::ClearLevel), Bound<OpenLobbyCommand>(SystemEvent::OpenLobby, S),
+          Bound<PauseCommand>(GamePlayEvent::Pause), Bound<MapCommand>(GamePlayEvent::Map),
+          Bound<AmmunitionCommand>(GamePlayEvent::Ammunition), Bound<ResumeCommand>(GamePlayEvent::Resume),
+          Bound<AbortMissionCommand>(GamePlayEvent::AbortMission),
+          Bound<OpenMissionScreenCommand>(SystemEvent::OpenMissionScreen),
+          Bound<ResetUserCommand>(SystemEvent::ResetUser), Bound<DailyRewardCommand>(BackendEvent::DailyReward),
+          Bound<BuyGrenadeCommand>(BackendEvent::BuyGrenade), Bound<BuyMissileCommand>(BackendEvent::BuyMissile),
+          Bound<EquipItemCommand>(BackendEvent::EquipItem), Bound<BuyItemCommand>(BackendEvent::BuyItem),
+          Bound<ResultSuccessCommand>(BackendEvent::ResultSuccess), Bound<QuitLevelCommand>(BackendEvent::QuitLevel),
+          Bound<StartLevelCommand>(BackendEvent::StartLevel), Bound<PurchaseCommand>(PurchaseEvent::Completed),
+          Bound<CalculateThrowablesCommand>(GamePlayEvent::CalculateThrowables),
+          Bound<ProfileCommand>(BackendEvent::Profile), Bound<AppQuitCommand>(ScreenEvent::AppQuit),
+          Bound<QuitCommand>(SystemEvent::Quit), Bound<SaveCommand, CloudSyncCommand>(BaseGameEvent::SaveGame),
+          Bound<PlayerLevelUpCommand>(GamePlayEvent::LevelUp), Bound<SetTimescaleCommand>(GamePlayEvent::SetTimescale),
+          Bound<OpenPurchaseCommand>(WalletEvent::NotEnough), Bound<ServerErrorCommand>(SystemEvent::ServerError),
+          Bound<NetConnectionChangedCommand>(NetConnectionEvent::StatusChanged),
+          Bound<SendMailCommand>(SystemEvent::SendMail),
+          Bound<LoadUserPictureLocalCommand>(AuthenticationEvent::Linked)));
+
+  const Context& lobby = *FindComponent<LobbyBootstrap>()->GetContext();
+  EXPECT_THAT(countsOf(lobby), ElementsAre(0, 6, 1));
+  EXPECT_THAT(BindingsOf(lobby), ElementsAre(Bound<InitializeLobbyCommand>(ContextEvent::Start)));
+
   Load();
   EXPECT_THAT(countsOf(Level()), ElementsAre(0, 42, 5));
+  // The enemies fill their pool with a command of their own, after the level's.
+  EXPECT_THAT(BindingsOf(Level()),
+              UnorderedElementsAre(Bound<LevelLoadedCommand, FillEnemyPoolCommand>(ContextEvent::Start),
+                                   Bound<LevelFailedCommand>(GamePlayEvent::Failed),
+                                   Bound<LevelSuccessCommand>(GamePlayEvent::LevelCompleted),
+                                   Bound<ReviveTrooperCommand>(GamePlayEvent::Revive),
+                                   Bound<TryAgainCommand>(GamePlayEvent::TryAgain)));
 }
 
 TEST_F(LevelSessionTest, TheLevelStandsStillForAsLongAsTheNetworkIsGone) {

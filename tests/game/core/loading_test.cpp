@@ -57,7 +57,20 @@ TEST_F(LoadingTest, SceneRequestsWaitTheirTurnAndAreEachAnsweredOnce) {
   Pass(2);
   EXPECT_THAT(answers, ElementsAre("load: one", "again: one", "beside: one two", "reload: one two", "clear: one",
                                    "missing: one", "replace: two"));
-  EXPECT_THAT(logged, Contains(HasSubstr("Direct scene load failed for nowhere")));
+  EXPECT_THAT(logged, Contains(HasSubstr("Scene bundle not found: nowhere at bundles/nowhere (no such folder). "
+                                         "Attempting direct scene load.")));
+  EXPECT_THAT(logged, Contains(HasSubstr("Direct scene load failed for Nowhere: scenes: expected a file named")));
+}
+
+TEST_F(LoadingTest, EveryFormOfTheRequestLoadsAndSaysSo) {
+  EXPECT_TRUE(scenes->LoadScene("one", SceneLayer::Background));
+  EXPECT_TRUE(scenes->LoadScene("one", SceneLayer::Background, true));
+  EXPECT_TRUE(scenes->LoadScene("two", SceneLayer::Middle, Note("two"), false));
+  Pass(1);
+  EXPECT_THAT(answers, ElementsAre("two: one two"));
+  EXPECT_EQ(SceneModel::FirstLetterToUpper("level7"), "Level7");
+  EXPECT_EQ(SceneModel::FirstLetterToUpper("a"), "A");
+  EXPECT_EQ(SceneModel::FirstLetterToUpper(""), "");
 }
 
 TEST_F(LoadingTest, ASceneAskedForWhileItUnloadsComesBackFresh) {
@@ -75,13 +88,16 @@ TEST_F(LoadingTest, ClearingAnswersAtOnceWhenThereIsNothingToUnload) {
   scenes->Clear(SceneLayer::Background, Note("empty"));
   EXPECT_THAT(answers, ElementsAre("empty:"));
 
-  scenes->LoadScene("one", SceneLayer::Background, [](SceneLayer) { throw std::runtime_error("a faulty caller"); });
+  scenes->LoadScene("one", SceneLayer::Background,
+                    ISceneModel::OnCompleted([](SceneLayer) { throw std::runtime_error("a faulty caller"); }));
   scenes->LoadScene("two", SceneLayer::Middle);
+  scenes->Clear(SceneLayer::Foreground, Note("idle while another loads"));
+  EXPECT_THAT(answers, ElementsAre("empty:", "idle while another loads:"));
   scenes->ClearLayers({}, [&](const auto&) { answers.push_back("none"); });
   scenes->ClearLayers({SceneLayer::Background, SceneLayer::Middle},
                       [&](const auto& layers) { Note("both")(layers[0]); });
   Pass(1);
-  EXPECT_THAT(answers, ElementsAre("empty:", "both:"));
+  EXPECT_THAT(answers, ElementsAre("empty:", "idle while another loads:", "both:"));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("a faulty caller")));
 }
 

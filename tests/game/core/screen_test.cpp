@@ -1,3 +1,4 @@
+#include "engine/render/mesh.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspect.h"
 #include "game/core/events/lobby_events.h"
@@ -160,7 +161,11 @@ TEST_F(ScreenTest, ADelayedReportWaitsForGameTime) {
 TEST_F(ScreenTest, TheLoadingScreenHidesTheTopBarAndSpansAnyWidth) {
   const auto& topBar = Watch(GamePlayEvent::UpdatePlayerDetail);
   const auto& reports = Watch(SystemEvent::ReportError);
+  const Material kept = Material::Load("raider");
+  const std::weak_ptr<const Palette> unused = Material::Load("boss").GetPalette();
   Drive("open LoadingScreen\ntap Report");
+  EXPECT_TRUE(unused.expired()) << "what nothing held was let go";
+  EXPECT_EQ(Material::Load("raider"), kept);
   EXPECT_TRUE(topBar.at(0).As<std::vector<TopBarElements>>().empty());
   EXPECT_EQ(reports.size(), 1u);
   EXPECT_THAT(Texts(), Contains("User: 0"));

@@ -158,8 +158,9 @@ TEST_F(TimerTest, TicksThenEndsAndCountsOnlyWhileItRuns) {
   const Ref<Timer> timer = Object::Create("Timer")->Add<Timer>();
   timer->TotalTime = 0.09f;
   std::string heard;
-  timer->Listen(timer, TimerEvent::Tick, [&] { heard += timer->TimeElapsed >= timer->TotalTime ? 'T' : 't'; });
-  timer->Listen(timer, TimerEvent::End, [&] { heard += timer->IsCompleted && timer->TimeElapsed == 0 ? 'E' : '?'; });
+  timer->TickEvent.Subscribe([&] { heard += timer->TimeElapsed >= timer->TotalTime ? 'T' : 't'; });
+  const auto end =
+      timer->EndEvent.Subscribe([&] { heard += timer->IsCompleted && timer->TimeElapsed == 0 ? 'E' : '?'; });
   Frames(2);
 
   timer->ResumeTime();
@@ -171,6 +172,18 @@ TEST_F(TimerTest, TicksThenEndsAndCountsOnlyWhileItRuns) {
   EXPECT_EQ(heard, "ttTE");
   timer->ResetTime();
   EXPECT_NEAR(timer->FinishTime, 0.1f, 0.001f);
+
+  timer->EndEvent.Unsubscribe(end);
+  timer->EndEvent.Subscribe([&] { heard += 'a'; });
+  timer->EndEvent.Subscribe([&] {
+    heard += 'b';
+    timer->ResumeTime();
+  });
+  timer->TotalTime = 0;
+  heard.clear();
+  timer->ResumeTime();
+  Frames(2);
+  EXPECT_EQ(heard, "TabTab") << "in the order they subscribed, and a run started from the end goes on at once";
 }
 
 }  // namespace

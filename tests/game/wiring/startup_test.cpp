@@ -12,8 +12,11 @@
 #include "game/model/team/team_model.h"
 #include "game/model/team/trooper_model.h"
 #include "game/model/wallet/wallet_model.h"
+#include "game/services/ads/ad_adapters.h"
 #include "game/ui/lobby/top_bar/top_bar.h"
+#include "game/wiring/startup/launch_commands.h"
 #include "game/wiring/startup/server_info.h"
+#include "game/wiring/startup/user_data_commands.h"
 #include "tests/game/game_test.h"
 
 namespace game {
@@ -158,6 +161,139 @@ TEST_F(StartupTest, AFailedLoadAlertsHidesTheLoaderAndSavesNothing) {
   EXPECT_TRUE(saves.empty());
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].As<ErrorReporter>().Source, ErrorSource::Init);
+}
+
+TEST_F(StartupTest, AnAdOfNoKindStopsOnlyTheAdStartAndAlertsOnceTheGameHasStarted) {
+  AddContent("tables/AdData.json", R"({"AdServiceList": [
+    {"Zone": "Rewarded", "AdServiceType": "AdMobRewarded", "Duration": 1, "RewardAmount": 1},
+    {"Zone": "Banner", "AdServiceType": 2}
+  ]})");
+  Launch();
+  const auto& starts = Watch(SystemEvent::StartGame);
+  const auto& blocks = Watch(GamePlayEvent::BlockLobby);
+  ASSERT_TRUE(PassUntil([] { return IsOpen("AlertPanel"); }));
+  EXPECT_EQ(starts.size(), 1u);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("adServiceVo: no kind of ad has the value 2"),
+                                        "ServerErrorCommand: ResponseParsing"));
+  ASSERT_TRUE(PassUntil([] { return IsOpen("LobbyScreen"); }));
+  EXPECT_TRUE(IsOpen("AlertPanel")) << "the lobby screen, which clears the others, leaves the alert to its answer";
+  EXPECT_FALSE(Get<IAdService>().Show("Rewarded", AdShowType::Now)) << "the ads never started";
+  EXPECT_TRUE(blocks.back().As<bool>()) << "the lobby behind it waits for the answer";
+  Drive("tap AlertPanel/Confirm\n wait 0.5");
+  EXPECT_FALSE(blocks.back().As<bool>());
+  EXPECT_FALSE(IsOpen("AlertPanel"));
+}
+
+/// The ad start on its own, over a service that only keeps what it is given.
+class AdStartTest : public EngineTest {
+ protected:
+  struct KeptAds : IAdService {
+    int CurrentRewardAmount() const override { return 0; }
+    void Init(std::vector<AdEntry> list) override { started = std::move(list); }
+    bool Show(std::string_view, AdShowType) override { return false; }
+    void Hide(std::string_view) override {}
+    void Load(const AdServiceData& data) override { rows = data.AdServiceList; }
+    void Load() override {}
+    std::optional<std::vector<AdServiceVo>> GetAdServiceList() const override { return rows; }
+    bool IsShowing() const override { return false; }
+
+    std::optional<std::vector<AdServiceVo>> rows;
+    std::optional<std::vector<AdEntry>> started;
+  };
+
+  AdStartTest() {
+    _context.emplace();
+    _context->BindInstance<IAdService>(ads);
+    _context->On<InitAdServiceCommand>(AuthenticationEvent::LoggedIn);
+  }
+
+  void StartAds() { _context->Dispatch(AuthenticationEvent::LoggedIn); }
+
+  const std::shared_ptr<KeptAds> ads = std::make_shared<KeptAds>();
+
+ private:
+  std::optional<Context> _context;
+};
+
+TEST_F(AdStartTest, EachRowGetsTheAdapterOfItsKindWithItsFieldsInRowOrder) {
+  const auto row = [](AdServiceType kind, std::string zone) {
+    return AdServiceVo{.AdServiceType = kind,
+                       .Duration = 30,
+                       .RewardAmount = 5,
+                       .AndroidZoneId = "unit",
+                       .AndroidGameId = "game",
+                       .ZoneId = "placement",
+                       .Zone = std::move(zone)};
+  };
+  ads->rows = {row(AdServiceType::AdMobInterstitial, "Intersititial"), row(AdServiceType::VendraRewarded, "Video"),
+               row(AdServiceType::AdMobRewarded, "Rewarded")};
+  StartAds();
+  ASSERT_TRUE(ads->started);
+  const std::vector<AdEntry>& entries = *ads->started;
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_TRUE(std::dynamic_pointer_cast<AdMobInterstitial>(entries[0].Adapter));
+  EXPECT_TRUE(std::dynamic_pointer_cast<AdMobRewarded>(entries[2].Adapter));
+  const auto vendra = std::dynamic_pointer_cast<VendraRewarded>(entries[1].Adapter);
+  ASSERT_TRUE(vendra);
+  EXPECT_EQ(vendra->GameId, "game");
+  const std::pair<std::string, std::string> zoneAndId[] = {
+      {"Intersititial", "unit"}, {"Video", "placement"}, {"Rewarded", "unit"}};
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    EXPECT_EQ(entries[i].Zone, zoneAndId[i].first);
+    EXPECT_EQ(entries[i].Adapter->ZoneId, zoneAndId[i].second);
+    EXPECT_EQ(entries[i].Adapter->Duration, 30);
+    EXPECT_EQ(entries[i].Adapter->RewardAmount, 5);
+  }
+}
+
+TEST_F(AdStartTest, NoRowsOrARowOfNoKindStartNothing) {
+  StartAds();
+  EXPECT_THAT(logged, Contains(HasSubstr("adServiceList is null!!!!")));
+  EXPECT_FALSE(ads->started);
+
+  ads->rows = {AdServiceVo{.Zone = "Rewarded"}, AdServiceVo{.AdServiceType = AdServiceType{2}, .Zone = "Banner"}};
+  EXPECT_THROW(StartAds(), std::out_of_range) << "for the user data's guard to report";
+  EXPECT_FALSE(ads->started);
+}
+
+using StartBundlesTest = EngineTest;
+
+/// Finds no bundle, and says so in a later frame, as the loader does.
+struct NoBundles : IBundleModel {
+  void LoadBundle(std::string name, BundleLayer layer, bool load) override {
+    asked.push_back(name);
+    QueueLoad([=, this] { context->Dispatch(BundleEvent::Loaded, BundleLoadData{name, layer, nullptr, load}); });
+  }
+  void Clear(BundleLayer, bool) override {}
+  void ClearLayers(const std::vector<BundleLayer>&) override {}
+
+  Context* context = nullptr;
+  std::vector<std::string> asked;
+};
+
+TEST_F(StartBundlesTest, WithoutItsShadersTheStartGoesOnOnceTheirLoadIsAnswered) {
+  Context context;
+  const auto bundles = std::make_shared<NoBundles>();
+  bundles->context = &context;
+  context.BindInstance<IBundleModel>(bundles);
+  context.On<LoadShadersCommand, LoadCommonBundleCommand>(ContextEvent::Start).InSequence();
+  Actor listener;
+  int started = 0;
+  listener.Listen(context, SystemEvent::InitGame, [&] { ++started; });
+  context.Dispatch(ContextEvent::Start);
+  context.Dispatch(BundleEvent::Loaded, BundleLoadData{.Name = "terrain"});
+  EXPECT_THAT(bundles->asked, ElementsAre("shaders")) << "another bundle's answer is no concern of it";
+  Pass(1);
+  EXPECT_THAT(bundles->asked, ElementsAre("shaders", "common"));
+  EXPECT_EQ(started, 1);
+}
+
+TEST(AdRowTest, TakesItsKindByNameOrByNumber) {
+  const auto kindOf = [](std::string_view text) { return Data::Parse(text, "row").As<AdServiceVo>().AdServiceType; };
+  EXPECT_EQ(kindOf(R"({"AdServiceType": "AdMobInterstitial", "Zone": "a"})"), AdServiceType::AdMobInterstitial);
+  EXPECT_EQ(kindOf(R"({"AdServiceType": 1, "Zone": "a"})"), AdServiceType::AdMobRewarded);
+  EXPECT_EQ(static_cast<int>(kindOf(R"({"AdServiceType": 2, "Zone": "a"})")), 2);
+  EXPECT_THROW(kindOf(R"({"AdServiceType": "Banner", "Zone": "a"})"), ContentError);
 }
 
 TEST_F(StartupTest, AResetLeavesNothingOfThePlayer) {

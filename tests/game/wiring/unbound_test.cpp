@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "game/core/loading/scene_model.h"
@@ -94,7 +95,17 @@ TEST_F(UnboundCoreTest, TheRequestsThatNothingSendsOpenTheirPanels) {
 
 TEST(SkillTypeTest, EachColourGivesTheOneBeforeIt) {
   using enum SkillType;
+  using Extensions::GetSkillType;
   EXPECT_THAT((std::array{GetSkillType(Red), GetSkillType(Green), GetSkillType(Blue)}), ElementsAre(Blue, Red, Green));
+}
+
+TEST(RequestRecordTest, ArgumentsOutOfFieldOrderLandInTheirFields) {
+  const PurchaseCoinRequestVo coins("payload", "EUR", "pcoin1", "0.99");
+  EXPECT_EQ(coins.ProductId, "pcoin1");
+  EXPECT_EQ(coins.Price, "0.99");
+  const InfiniteLevelCheckpointRequestVo checkpoint(12, 1, {}, 3);
+  EXPECT_EQ(checkpoint.DeadTruck, 3);
+  EXPECT_EQ(checkpoint.DeadCivil, 1);
 }
 
 struct Sleeper : Component, IPoolable {
@@ -196,6 +207,22 @@ TEST_F(UnboundCoreTest, SharingWritesThePictureAndTagsTheText) {
   Make(R"({"ShareAppLink": {"Link": "https://example.org", "Image": "star"}})")->Get<ShareAppLink>()->ShareScore("900");
   EXPECT_EQ(sheet->item.text, "900 #pointman\n https://example.org");
   EXPECT_TRUE(std::filesystem::exists(sheet->item.imageFile));
+}
+
+TEST_F(UnboundCoreTest, AMaterialWhoseBundleWasUnloadedIsTakenUpAfreshAsTheMeshStarts) {
+  const Material stale = Material::Load("boss");
+  Bundle("shaders").Unload();
+  const Material unnamed(Palette{{"helmet", kWhite}});
+  std::vector<Ref<MeshRenderer>> meshes;
+  for (const Material& paint : {stale, unnamed}) {
+    meshes.push_back(Make(R"({"MeshRenderer": {}, "ShaderFix": {}})")->Get<MeshRenderer>());
+    meshes.back()->material = paint;
+  }
+  Frames();
+  EXPECT_NE(meshes[0]->material, stale);
+  EXPECT_EQ(meshes[0]->material, Material::Load("boss"));
+  EXPECT_EQ(*meshes[0]->material.GetPalette(), *stale.GetPalette()) << "the same paint, read afresh";
+  EXPECT_EQ(meshes[1]->material, unnamed);
 }
 
 TEST_F(UnboundCoreTest, TheCreditsRollFasterUnderAFingerAndLeaveOnBack) {

@@ -29,10 +29,15 @@ bool BundleModel::IsHeldElsewhere(const BundleLoadData& request) const {
 }
 
 void BundleModel::CheckQueue() {
-  _isBusy = !_queue.empty();
-  if (!_isBusy) return;
+  _isBusy = false;
+  if (_queue.empty()) return;
   BundleLoadData request = std::move(_queue.front());
   _queue.pop_front();
+  LoadBundleInner(std::move(request));
+}
+
+void BundleModel::LoadBundleInner(BundleLoadData request) {
+  _isBusy = true;
   Start(Fulfil(std::move(request)));
 }
 

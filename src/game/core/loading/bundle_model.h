@@ -56,7 +56,9 @@ class BundleModel : public Service, public IBundleModel {
 
  private:
   bool IsHeldElsewhere(const BundleLoadData& request) const;
+  /// Starts the next request, if one waits.
   void CheckQueue();
+  void LoadBundleInner(BundleLoadData request);
   Routine Fulfil(BundleLoadData request);
 
   std::map<BundleLayer, std::shared_ptr<Bundle>> _bundles;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/text.h"
+#include "engine/ui/widget.h"
 #include "game/core/screen/panel.h"
 
 namespace game {
@@ -16,16 +17,22 @@ class LoadingScreenView : public PanelView {
   void Describe(Fields& fields) override;
   void OnStart() override { FitSplash(); }
   void OnUpdate() override { FitSplash(); }
+  /// The report button's action.
+  void OnReport() { Dispatch(LoadingEvent::Report); }
 
  private:
   void FitSplash();
 
+  Ref<Widget> _splashRectTransform;
   float _lastSplashParentWidth = 0;
 };
 
 class LoadingScreenMediator : public Mediator<LoadingScreenView> {
  public:
   void OnRegister() override;
+
+ private:
+  void OnReport();
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 
 #include "game/core/prelude.h"
 
@@ -21,11 +22,19 @@ class ISceneModel {
 
   virtual ~ISceneModel() = default;
 
-  /// Unloads what the layer holds, then loads content/scenes/<name>. A scene that is there already starts afresh.
-  virtual void LoadScene(std::string name, SceneLayer layer, OnCompleted onCompleted = {}) = 0;
+  /// Unloads what the layer holds, then loads content/scenes/<name>. A scene that is there already starts afresh,
+  /// whatever `reload` says. Always true.
+  virtual bool LoadScene(std::string name, SceneLayer layer, OnCompleted onCompleted, bool reload) = 0;
+  bool LoadScene(std::string name, SceneLayer layer, OnCompleted onCompleted) {
+    return LoadScene(std::move(name), layer, std::move(onCompleted), false);
+  }
+  bool LoadScene(std::string name, SceneLayer layer, bool reload) {
+    return LoadScene(std::move(name), layer, {}, reload);
+  }
+  bool LoadScene(std::string name, SceneLayer layer) { return LoadScene(std::move(name), layer, {}, false); }
   /// Does nothing, and never answers, for a layer that is empty when its turn comes.
   virtual void Reload(SceneLayer layer, OnCompleted onCompleted = {}) = 0;
-  /// With nothing to wait for and an empty layer, it answers within the call.
+  /// A layer that holds nothing, and that no waiting request concerns, answers within the call.
   virtual void Clear(SceneLayer layer, OnCompleted onCompleted = {}) = 0;
   /// Answers after the last layer; never for an empty list.
   virtual void ClearLayers(std::vector<SceneLayer> layers, OnAllCompleted onCompleted = {}) = 0;
@@ -35,11 +44,15 @@ class ISceneModel {
 
 class SceneModel : public Service, public ISceneModel {
  public:
-  void LoadScene(std::string name, SceneLayer layer, OnCompleted onCompleted) override;
+  using ISceneModel::LoadScene;
+  bool LoadScene(std::string name, SceneLayer layer, OnCompleted onCompleted, bool reload) override;
   void Reload(SceneLayer layer, OnCompleted onCompleted) override;
   void Clear(SceneLayer layer, OnCompleted onCompleted) override;
   void ClearLayers(std::vector<SceneLayer> layers, OnAllCompleted onCompleted) override;
-  bool IsOccupied(SceneLayer layer) const override { return _scenes.contains(layer); }
+  bool IsOccupied(SceneLayer layer) const override { return _layerDataMap.contains(layer); }
+
+  /// "level7" gives "Level7"; a text shorter than two letters is upper-cased whole.
+  static std::string FirstLetterToUpper(const std::string& str);
 
  private:
   struct Request {
@@ -51,20 +64,34 @@ class SceneModel : public Service, public ISceneModel {
     std::string name;
   };
 
+  /// A scene in its layer, from the start of its load until its layer is cleared.
   struct LoadData {
-    std::string name;
-    std::shared_ptr<Bundle> bundle;  ///< Null for a scene that brings none of its own.
+    /// As the caller wrote it, and the name of its file.
+    std::string Name;
+    /// As messages call the scene.
+    std::string SceneName;
+    /// Where its own bundle would be.
+    std::string Path;
+    SceneLayer Layer = SceneLayer::Background;
+    /// Null for a scene that brings none of its own.
+    std::shared_ptr<engine::Bundle> Bundle;
   };
 
   void Enqueue(Request request);
+  bool IsAwaited(SceneLayer layer) const;
   Routine Serve();
   Routine Fulfil(Request request);
-  Routine Load(std::string name, SceneLayer layer);
-  Routine Unload(SceneLayer layer);
+  /// Reads the scene's bundle, if it has one, and loads the scene.
+  Routine LoadBundleInner(std::string name, SceneLayer layer);
+  void Add(LoadData data);
+  /// Unloads the layer's scene and its bundle.
+  Routine ClearInner(SceneLayer layer);
 
-  std::map<SceneLayer, LoadData> _scenes;
+  std::map<SceneLayer, LoadData> _layerDataMap;
   std::deque<Request> _queue;
   bool _isBusy = false;
+  /// The layer of the request being served.
+  std::optional<SceneLayer> _servedLayer;
 };
 
 }  // namespace game

@@ -57,7 +57,7 @@ std::string ILocalizationService::FillPlaceholders(std::string_view text, const 
   return filled;
 }
 
-void LexicorService::PostConstruct() {
+void LexicorService::OnPostConstruct() {
   for (const std::string& file : Content::Names("texts")) {
     Guarded("Texts", [&] {
       const Data texts = Content::ReadData("texts", file);

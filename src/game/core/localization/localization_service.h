@@ -39,7 +39,7 @@ class LexicorService : public Service, public ILocalizationService {
  public:
   using ILocalizationService::GetText;
 
-  void PostConstruct() override;
+  void OnPostConstruct() override;
 
   std::string GetText(std::string_view key) const override;
   std::string GetWording(std::string_view key) const override;

@@ -17,6 +17,7 @@ struct GiveItemResponseVo {
   int OldItemId = 0;
 };
 
+/// When a punch that no ad paid for was made.
 struct DailyRewardRequestVo {
   std::int64_t DailyRewardTime = 0;  ///< Unix milliseconds.
 };

@@ -28,8 +28,10 @@ void CoreView::DispatchDelayed(EventKey key, float delay) {
   After(delay, [this, key] { Dispatch(key); });
 }
 
+void CoreView::PlayByIndex(Animation& animation, int index) { animation.Play(index); }
+
 void CoreView::PlayAnimations() {
-  for (const Ref<Animation>& animation : CloseAnimations) animation->Play(0);
+  for (const Ref<Animation>& animation : CloseAnimations) PlayByIndex(*animation, 0);
 }
 
 std::shared_ptr<ConfirmPanelVo> ConfirmPanelVo::Question(std::string description, PanelCallback onConfirm,

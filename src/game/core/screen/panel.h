@@ -87,6 +87,10 @@ class CoreView : public PanelView {
   void DispatchDelayed(EventKey key, float delay);
   void DispatchDelayed(EventKey key) { DispatchDelayed(key, DispatchDelay); }
   void PlayAnimations();
+
+ private:
+  /// Plays the clip at that place, counted from 0; nothing when there are fewer.
+  static void PlayByIndex(Animation& animation, int index);
 };
 
 }  // namespace game

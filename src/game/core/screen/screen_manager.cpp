@@ -50,11 +50,11 @@ void ScreenManagerMediator::OnClosePanel(const Event& event) {
   for (const Ref<Object>& panel : _panels) {
     if (AnswersTo(panel, name)) panel->Destroy();
   }
-  std::erase_if(screenModel->History, [&](const auto& entry) { return entry->Name == name; });
+  std::erase_if(screeModel->History, [&](const auto& entry) { return entry->Name == name; });
 }
 
 void ScreenManagerMediator::OnBack() {
-  auto& history = screenModel->History;
+  auto& history = screeModel->History;
   if (history.size() < 2) return;
   history.pop_back();
   const std::shared_ptr<IPanelVo> previous = history.back();
@@ -95,7 +95,7 @@ void ScreenManagerMediator::RemoveNamesakes(const Object& layer, const std::stri
 
 /// The oldest entry always stays.
 void ScreenManagerMediator::RemoveLastByName(const std::string& name) {
-  auto& history = screenModel->History;
+  auto& history = screeModel->History;
   for (auto i = std::ssize(history) - 1; i > 0; --i) {
     if (history[i]->Name != name) continue;
     history.erase(history.begin() + i);
@@ -104,13 +104,19 @@ void ScreenManagerMediator::RemoveLastByName(const std::string& name) {
 }
 
 void ScreenManagerMediator::Remember(const std::shared_ptr<IPanelVo>& vo) {
-  const auto& ignored = screenModel->IgnoreHistory;
-  if (std::find(ignored.begin(), ignored.end(), vo->Name) == ignored.end()) screenModel->History.push_back(vo);
+  const auto& ignored = screeModel->IgnoreHistory;
+  if (std::find(ignored.begin(), ignored.end(), vo->Name) == ignored.end()) screeModel->History.push_back(vo);
 }
 
+/// An alert waits for its answer, so a screen that clears the others leaves it.
 void ScreenManagerMediator::Clean() {
   for (const Ref<Object>& panel : std::exchange(_panels, {})) {
-    if (panel) panel->Destroy();
+    if (!panel) continue;
+    if (AnswersTo(panel, BaseGameElement::AlertPanel)) {
+      _panels.push_back(panel);
+    } else {
+      panel->Destroy();
+    }
   }
 }
 

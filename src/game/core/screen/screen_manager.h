@@ -50,7 +50,7 @@ class ScreenManagerMediator : public Mediator<ScreenManager> {
   void Remember(const std::shared_ptr<IPanelVo>& vo);
   void Clean();
 
-  Inject<IScreenModel> screenModel;
+  Inject<IScreenModel> screeModel;
   /// An entry reads as gone once its panel has destroyed itself.
   std::vector<Ref<Object>> _panels;
 };

@@ -1,6 +1,5 @@
 #include "game/core/startup/onboarding_tracker.h"
 
-#include <array>
 #include <charconv>
 
 #include "engine/engine.h"
@@ -10,18 +9,14 @@ namespace game::OnboardingTracker {
 
 namespace {
 
-constexpr std::array kFunnel{AppOpen, ConnWait, ConnOk, Bundles, UserData, Lobby, LevelStart, FirstWin};
-constexpr auto kLaunchesKey = "ob_launches";
-constexpr auto kBlockedKey = "ob_blockedLaunches";
-constexpr auto kLastLaunchKey = "ob_lastLaunchAt";
-
 platform::IPreferences& Preferences() { return *engine::Host().preferences; }
 
-std::string StepKey(std::string_view step) { return "ob_step_" + std::string(step); }
+std::string StepKey(std::string_view step) { return StepPrefix + std::string(step); }
 
-void StoreNow(std::string_view key) {
-  Preferences().SetString(key, std::to_string(engine::Host().clock->UnixSeconds()));
-}
+/// UTC.
+std::int64_t NowSeconds() { return engine::Host().clock->UnixSeconds(); }
+
+void StoreNow(std::string_view key) { Preferences().SetString(key, std::to_string(NowSeconds())); }
 
 /// 0 when there is none or it does not parse.
 std::int64_t StoredTime(std::string_view key) {
@@ -30,6 +25,8 @@ std::int64_t StoredTime(std::string_view key) {
   std::int64_t seconds = 0;
   return std::from_chars(text.data(), end, seconds).ptr == end ? seconds : 0;
 }
+
+std::int64_t GetStep(std::string_view step) { return StoredTime(StepKey(step)); }
 
 void Increment(std::string_view key) { Preferences().SetInt(key, Preferences().GetInt(key) + 1); }
 
@@ -40,25 +37,25 @@ void Step(std::string_view step) {
 }
 
 void CountLaunch(bool connectionAvailable) {
-  Increment(kLaunchesKey);
-  if (!connectionAvailable) Increment(kBlockedKey);
-  StoreNow(kLastLaunchKey);
+  Increment(LaunchesKey);
+  if (!connectionAvailable) Increment(BlockedKey);
+  StoreNow(LastLaunchKey);
 }
 
 std::string FurthestStep() {
   std::string furthest;
-  for (const char* step : kFunnel) {
-    if (StoredTime(StepKey(step)) > 0) furthest = step;
+  for (const char* step : Funnel) {
+    if (GetStep(step) > 0) furthest = step;
   }
   return furthest;
 }
 
 std::vector<std::pair<std::string, std::int64_t>> Snapshot() {
   std::vector<std::pair<std::string, std::int64_t>> snapshot;
-  for (const char* step : kFunnel) snapshot.emplace_back(step, StoredTime(StepKey(step)));
-  snapshot.emplace_back("launches", Preferences().GetInt(kLaunchesKey));
-  snapshot.emplace_back("blockedLaunches", Preferences().GetInt(kBlockedKey));
-  snapshot.emplace_back("lastLaunchAt", StoredTime(kLastLaunchKey));
+  for (const char* step : Funnel) snapshot.emplace_back(step, GetStep(step));
+  snapshot.emplace_back("launches", Preferences().GetInt(LaunchesKey));
+  snapshot.emplace_back("blockedLaunches", Preferences().GetInt(BlockedKey));
+  snapshot.emplace_back("lastLaunchAt", StoredTime(LastLaunchKey));
   std::erase_if(snapshot, [](const auto& entry) { return entry.second <= 0; });
   return snapshot;
 }

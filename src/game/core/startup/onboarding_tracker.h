@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +18,15 @@ inline constexpr auto UserData = "userData";
 inline constexpr auto Lobby = "lobby";
 inline constexpr auto LevelStart = "levelStart";
 inline constexpr auto FirstWin = "firstWin";
+/// Of each step's preference key.
+inline constexpr auto StepPrefix = "ob_step_";
+inline constexpr auto LaunchesKey = "ob_launches";
+/// Launches made without a connection.
+inline constexpr auto BlockedKey = "ob_blockedLaunches";
+inline constexpr auto LastLaunchKey = "ob_lastLaunchAt";
+
+/// The steps in their order.
+inline constexpr std::array Funnel{AppOpen, ConnWait, ConnOk, Bundles, UserData, Lobby, LevelStart, FirstWin};
 
 /// Records when the step was first reached.
 void Step(std::string_view step);

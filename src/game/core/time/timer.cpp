@@ -2,6 +2,20 @@
 
 namespace game {
 
+ChangeStateSubscribers::Subscription ChangeStateSubscribers::Subscribe(ChangeState callback) {
+  _callbacks.emplace_back(++_last, std::move(callback));
+  return _last;
+}
+
+void ChangeStateSubscribers::Unsubscribe(Subscription subscription) {
+  std::erase_if(_callbacks, [&](const auto& callback) { return callback.first == subscription; });
+}
+
+void ChangeStateSubscribers::Raise() const {
+  const auto callbacks = _callbacks;
+  for (const auto& [subscription, callback] : callbacks) callback();
+}
+
 void Timer::ResetTime() {
   IsCompleted = false;
   IsRunning = false;
@@ -12,12 +26,13 @@ void Timer::OnUpdate() {
   if (!IsRunning) return;
   TimeElapsed += Time::Delta();
   FinishTime += Time::Delta();
-  Dispatch(TimerEvent::Tick);
+  TickEvent.Raise();
   if (TimeElapsed < TotalTime) return;
 
-  ResetTime();
   IsCompleted = true;
-  Dispatch(TimerEvent::End);
+  IsRunning = false;
+  TimeElapsed = 0;
+  EndEvent.Raise();
 }
 
 }  // namespace game

@@ -59,8 +59,8 @@ void InteractionTriggerView::Describe(Fields& fields) {
 void InteractionTriggerView::OnStart() {
   _timer = object->Add<Timer>();
   _timer->TotalTime = InteractionTime;
-  Listen(_timer, TimerEvent::Tick, &InteractionTriggerView::OnTick);
-  Listen(_timer, TimerEvent::End, &InteractionTriggerView::OnEnd);
+  _timer->TickEvent.Subscribe([this] { OnTick(); });
+  _timer->EndEvent.Subscribe([this] { OnEnd(); });
   _icon = object->Child(0);
   CancelTiming();
 }

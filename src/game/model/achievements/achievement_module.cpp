@@ -16,7 +16,7 @@ using enum Achievement;
 
 Ref<AchievementModule> AchievementModule::Instance() { return PerRun<Ref<AchievementModule>>(); }
 
-void AchievementModule::PostConstruct() {
+void AchievementModule::OnPostConstruct() {
   if (!Instance()) PerRun<Ref<AchievementModule>>() = this;
   Listen(StatisticsEvent::RecordUpdated, &AchievementModule::OnRecordUpdated);
   Listen(TrooperEvent::PreCivilDead, [] { ++Counters().DeadCivil; });

@@ -34,7 +34,7 @@ class AchievementModule : public Service, public IAchievementModule {
   static Ref<AchievementModule> Instance();
   static AchievementCounters& Counters() { return PerRun<AchievementCounters>(); }
 
-  void PostConstruct() override;
+  void OnPostConstruct() override;
 
   /// The enemies that one grenade killed.
   void KilledWithBomb(int count);

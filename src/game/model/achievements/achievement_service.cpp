@@ -55,7 +55,7 @@ void AchievementVo::Describe(Fields& fields) {
   fields.Require("Reward", Reward);
 }
 
-void AchievementService::PostConstruct() {
+void AchievementService::OnPostConstruct() {
   for (const auto& row : RequireTable<AchievementDataObject>(kTable).List) {
     if (!Rewards.emplace(row->Id, row->Reward).second) FailListedTwice(kTable, row->Id);
   }

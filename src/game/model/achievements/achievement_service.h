@@ -74,7 +74,7 @@ class IAchievementService {
 
 class AchievementService : public Service, public IAchievementService {
  public:
-  void PostConstruct() override;
+  void OnPostConstruct() override;
   void Init() override;
   void Reset() override;
   void Collect(const std::string& id) override;

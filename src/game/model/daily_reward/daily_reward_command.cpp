@@ -30,7 +30,10 @@ void DailyRewardCommand::Execute() {
   Listen(GamePlayEvent::PunchAnimationDone, [this, prize] { Grant(*prize); });
   if (isDue) ScheduleReminder();
   trackingService->Event("Punch", "Started");
-  if (!isAdPunch) dailyRewardModel->SetDailyRewardTime(Host().clock->UnixMilliseconds());
+  if (!isAdPunch) {
+    const DailyRewardRequestVo request{Host().clock->UnixMilliseconds()};
+    dailyRewardModel->SetDailyRewardTime(request.DailyRewardTime);
+  }
   Dispatch(ServerResponseEvent::DailyRewardResponse, DailyRewardResponseVo{.RewardKey = prize->MetaKey});
   trackingService->Event("Punch", "Completed");
 }

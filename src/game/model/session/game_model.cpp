@@ -4,7 +4,7 @@
 
 namespace game {
 
-void GameModel::PostConstruct() {
+void GameModel::OnPostConstruct() {
   Listen(TrooperEvent::PreCivilDead, [this] { ++DeadCivilCount; });
 }
 

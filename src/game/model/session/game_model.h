@@ -76,7 +76,7 @@ class IGameModel : public IBaseGameModel, public LevelState {
 
 class GameModel : public Service, public IGameModel {
  public:
-  void PostConstruct() override;
+  void OnPostConstruct() override;
   void Reset() override;
   FailType GetFailType() const override { return _failType; }
   void SetFailType(FailType reason) override;

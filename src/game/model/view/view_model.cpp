@@ -5,7 +5,7 @@
 
 namespace game {
 
-void ViewModel::PostConstruct() {
+void ViewModel::OnPostConstruct() {
   Listen(GamePlayEvent::LoadLevel, [this] { LobbyCamera = nullptr; });
 }
 

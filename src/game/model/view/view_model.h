@@ -33,7 +33,7 @@ class IViewModel {
 
 class ViewModel : public Service, public IViewModel {
  public:
-  void PostConstruct() override;
+  void OnPostConstruct() override;
   void PlayAudio(std::string_view key) override;
   void ChangeScreen(std::string_view name) override;
   void OpenSettingsPanel() override;

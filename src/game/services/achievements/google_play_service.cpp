@@ -17,7 +17,7 @@ bool GooglePlayService::CheckConnected(SignIn signIn) {
 
 bool GooglePlayService::IsClientSignedIn() { return Host().playerIdentity->IsAuthenticated(); }
 
-void GooglePlayService::PostConstruct() {
+void GooglePlayService::OnPostConstruct() {
   Listen(AuthenticationProviderEvent::LoggedIn, &GooglePlayService::OnProviderLoggedIn);
 }
 

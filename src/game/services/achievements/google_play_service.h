@@ -10,7 +10,7 @@ class IAuthenticationProvider;
 /// provider's first sign-in it keeps the games service's client, if that is signed in too.
 class GooglePlayService : public Service {
  public:
-  void PostConstruct() override;
+  void OnPostConstruct() override;
 
  protected:
   GooglePlayService();

@@ -5,7 +5,10 @@
 namespace game {
 
 void AdServiceVo::Describe(Fields& fields) {
-  fields.Require("AdServiceType", AdServiceType);
+  Data kind;
+  fields.Require("AdServiceType", kind);
+  // A number that no kind has is kept: the ad start refuses it, and the game goes on without ads.
+  AdServiceType = kind.IsText() ? kind.As<game::AdServiceType>() : static_cast<game::AdServiceType>(kind.As<int>());
   fields("Duration", Duration);
   fields("RewardAmount", RewardAmount);
   fields("SkipButtonDuration", SkipButtonDuration);

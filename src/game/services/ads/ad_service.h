@@ -28,6 +28,7 @@ enum class AdServiceType { VendraRewarded = 0, AdMobRewarded = 1, AdMobInterstit
 
 /// A row of the table "AdData".
 struct AdServiceVo {
+  /// By name or by number.
   game::AdServiceType AdServiceType = game::AdServiceType::VendraRewarded;
   int Duration = 0;  ///< The least seconds between two timed shows.
   int RewardAmount = 0;

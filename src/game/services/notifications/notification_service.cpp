@@ -10,7 +10,7 @@ constexpr auto ChannelId = "default";
 
 }  // namespace
 
-void LocalNotificationService::PostConstruct() {
+void LocalNotificationService::OnPostConstruct() {
   Host().notifications->RegisterChannel({ChannelId, "General", "General notifications"});
   Host().notifications->RequestPermission();
 }

@@ -9,7 +9,7 @@ namespace game {
 
 class LocalNotificationService : public Service, public INotificationService {
  public:
-  void PostConstruct() override;
+  void OnPostConstruct() override;
   void Cancel(int id) override;
   void Schedule(int id, int afterSeconds, const std::string& message) override;
 };

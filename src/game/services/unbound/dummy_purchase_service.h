@@ -9,7 +9,7 @@ class DummyPurchaseService : public StoreClient {
  public:
   DummyPurchaseService() : StoreClient("DummyPurchaseService") {}
 
-  void PostConstruct() override { Init(); }
+  void OnPostConstruct() override { Init(); }
 
  private:
   void BuyProduct(const std::string& productId, const Product* product) override {

@@ -9,6 +9,12 @@ namespace game {
 class ServerContext : public Context {
   void MapBindings() override;
 
+  /// Every member of the enumeration reaches all contexts.
+  template <class Enumeration>
+  void CrossContextEvent() {
+    Bridge<Enumeration>();
+  }
+
   void BindServices();
   void BindMediators();
   void BindCommands();

@@ -92,10 +92,25 @@ namespace game {
 REGISTER_COMPONENT(ServerBootstrap);
 
 void ServerContext::MapBindings() {
-  Bridge<GamePlayEvent, ScreenEvent, BaseGameEvent, LobbyCameraEvent, TrooperEvent, AudioEvent, PlayerEvent,
-         TrooperRotateEvent, AdEvent, BundleEvent, LocalizationEvent, BackendEvent, SystemEvent, ServerResponseEvent,
-         PurchaseEvent, NetConnectionEvent>();
-  Bridge<AuthenticationProviderEvent, AuthenticationServiceEvent, AuthenticationEvent>();
+  CrossContextEvent<GamePlayEvent>();
+  CrossContextEvent<ScreenEvent>();
+  CrossContextEvent<BaseGameEvent>();
+  CrossContextEvent<LobbyCameraEvent>();
+  CrossContextEvent<TrooperEvent>();
+  CrossContextEvent<AudioEvent>();
+  CrossContextEvent<PlayerEvent>();
+  CrossContextEvent<TrooperRotateEvent>();
+  CrossContextEvent<AdEvent>();
+  CrossContextEvent<BundleEvent>();
+  CrossContextEvent<LocalizationEvent>();
+  CrossContextEvent<BackendEvent>();
+  CrossContextEvent<SystemEvent>();
+  CrossContextEvent<AuthenticationProviderEvent>();
+  CrossContextEvent<AuthenticationServiceEvent>();
+  CrossContextEvent<AuthenticationEvent>();
+  CrossContextEvent<ServerResponseEvent>();
+  CrossContextEvent<PurchaseEvent>();
+  CrossContextEvent<NetConnectionEvent>();
   BindServices();
   BindMediators();
   BindCommands();
@@ -212,7 +227,7 @@ void ServerContext::BindCommands() {
   On<ClearLobbyCommand, DownloadUserDataCommand, InitAdServiceCommand>(AuthenticationEvent::LoggedIn).InSequence();
   On<StartGameCommand, SetLanguageCommand, LoadUserPictureCommand, CloudInitCommand>(SystemEvent::StartGame)
       .InSequence();
-  On<OpenLobbyCommand>(SystemEvent::OpenLobby);
+  On<OpenLobbyCommand>(SystemEvent::OpenLobby).InSequence();
   On<OpenMissionScreenCommand>(SystemEvent::OpenMissionScreen);
   On<LoadUserPictureLocalCommand>(AuthenticationEvent::Linked);
 

@@ -45,7 +45,9 @@ void ServerErrorCommand::OnConfirm(ErrorCode code) {
   Engine::Current().RequestQuit();
 }
 
-void SendMailCommand::Execute() {
+std::string SendMailCommand::EscapeURL(std::string_view text) { return platform::PercentEncode(text); }
+
+void SendMailCommand::SendEmail() {
   const platform::ApplicationFacts& facts = Host().application->Facts();
   std::string subject;
   std::string body = localizationService->GetText("SendMailBody", facts.deviceId, authenticationService->UserId());
@@ -54,8 +56,8 @@ void SendMailCommand::Execute() {
     body += fmt::format(" v{} code:{} history:{} LastRequest: {}", facts.version, EnumName(*code),
                         screenModel->GetHistoryData(), backendService->GetLastRequest());
   }
-  Host().application->OpenUrl(fmt::format("mailto:{}?subject={}&body={}", Host().settings.supportMail,
-                                          platform::PercentEncode(subject), platform::PercentEncode(body)));
+  Host().application->OpenUrl(
+      fmt::format("mailto:{}?subject={}&body={}", Host().settings.supportMail, EscapeURL(subject), EscapeURL(body)));
 }
 
 void NetConnectionChangedCommand::Execute() {

@@ -24,7 +24,13 @@ class ServerErrorCommand : public Command {
 
 /// Hands a mail to support over to the player's mail program. With an ErrorCode, it is a report.
 class SendMailCommand : public Command {
-  void Execute() override;
+ public:
+  /// Form-encoded, with every space written "%20".
+  static std::string EscapeURL(std::string_view text);
+
+ private:
+  void Execute() override { SendEmail(); }
+  void SendEmail();
 
   Inject<ILocalizationService> localizationService;
   Inject<IAuthenticationService> authenticationService;

@@ -5,6 +5,7 @@
 #include "game/core/loading/scene_model.h"
 #include "game/core/localization/localization_service.h"
 #include "game/core/screen/panel.h"
+#include "game/core/screen/screen_manager.h"
 #include "game/core/startup/onboarding_tracker.h"
 #include "game/model/items/inventory_model.h"
 #include "game/model/missions/mission_model.h"
@@ -53,6 +54,8 @@ void InitializeLobbyCommand::Execute() {
   OpenScreen(BaseGameElement::LoadingScreen);
   if (playerModel->IsNewUser) Dispatch(BaseGameEvent::SaveGame);
   OpenScreen(GameElement::LobbyScreen);
+  // An alert that came up before this lobby did holds it too, until it is answered.
+  if (IsPanelOpen(BaseGameElement::AlertPanel)) Dispatch(GamePlayEvent::BlockLobby, true);
 }
 
 void OpenLobbyCommand::Execute() {

@@ -38,18 +38,20 @@ void CheckConnectionCommand::OnConnectionStatusChanged() {
 
 void CheckConnectionCommand::Login() {
   OnboardingTracker::Step(OnboardingTracker::ConnOk);
-  authModule->Login(ServerInfo::Instance().UniqueIdentifier());
+  AuthModule->Login(ServerInfo::Instance().UniqueIdentifier());
 }
 
 void LoadStartBundleCommand::Execute() {
-  Listen(BundleEvent::Loaded, [this](const BundleLoadData& loaded) {
-    if (loaded.Name != _name) return;
-    UnlistenAll();
-    OnLoaded();
-    Release();
-  });
+  Listen(BundleEvent::Loaded, &LoadStartBundleCommand::OnBundleLoaded);
   bundleModel->LoadBundle(_name, _layer, true);
   Hold();
+}
+
+void LoadStartBundleCommand::OnBundleLoaded(const BundleLoadData& loaded) {
+  if (loaded.Name != _name) return;
+  UnlistenAll();
+  OnLoaded();
+  Release();
 }
 
 void LoadCommonBundleCommand::OnLoaded() {

@@ -22,7 +22,7 @@ class CheckConnectionCommand : public Command {
   Inject<INetConnectionService> netConnectionService;
   Inject<ILocalizationService> localizationService;
   Inject<ITrackingService> trackingService;
-  Inject<IAuthenticationModule> authModule;
+  Inject<IAuthenticationModule> AuthModule;
   Inject<ISaveService> saveService;
   /// Injected so that its rules are listening before anything can happen.
   Inject<IAchievementModule> achievementModule;
@@ -35,6 +35,8 @@ class LoadStartBundleCommand : public Command {
 
  private:
   void Execute() override;
+  /// Ends the wait when it is this command's bundle; other bundles are no concern of it.
+  void OnBundleLoaded(const BundleLoadData& loaded);
   virtual void OnLoaded() {}
 
   Inject<IBundleModel> bundleModel;

@@ -43,22 +43,6 @@ std::shared_ptr<Adapter> MakeAdapter(const AdServiceVo& row, const std::string& 
   return adapter;
 }
 
-std::shared_ptr<IAdAdapter> AdapterFor(const AdServiceVo& row) {
-  switch (row.AdServiceType) {
-    case AdServiceType::VendraRewarded: {
-      auto adapter = MakeAdapter<VendraRewarded>(row, row.ZoneId);
-      adapter->GameId = row.AndroidGameId;
-      return adapter;
-    }
-    case AdServiceType::AdMobRewarded:
-      return MakeAdapter<AdMobRewarded>(row, row.AndroidZoneId);
-    case AdServiceType::AdMobInterstitial:
-      return MakeAdapter<AdMobInterstitial>(row, row.AndroidZoneId);
-  }
-  throw std::out_of_range(
-      fmt::format("adServiceVo: no kind of ad has the value {}", static_cast<int>(row.AdServiceType)));
-}
-
 }  // namespace
 
 void ClearLobbyCommand::Execute() {
@@ -154,8 +138,24 @@ void InitAdServiceCommand::Execute() {
   const auto rows = adService->GetAdServiceList();
   if (!rows) return Log::Warning("adServiceList is null!!!!");
   std::vector<AdEntry> entries;
-  for (const AdServiceVo& row : *rows) entries.push_back({AdapterFor(row), row.Zone});
+  for (const AdServiceVo& row : *rows) entries.push_back(CreateAdServeListByType(row));
   adService->Init(std::move(entries));
+}
+
+AdEntry InitAdServiceCommand::CreateAdServeListByType(const AdServiceVo& row) {
+  switch (row.AdServiceType) {
+    case AdServiceType::VendraRewarded: {
+      auto adapter = MakeAdapter<VendraRewarded>(row, row.ZoneId);
+      adapter->GameId = row.AndroidGameId;
+      return {adapter, row.Zone};
+    }
+    case AdServiceType::AdMobRewarded:
+      return {MakeAdapter<AdMobRewarded>(row, row.AndroidZoneId), row.Zone};
+    case AdServiceType::AdMobInterstitial:
+      return {MakeAdapter<AdMobInterstitial>(row, row.AndroidZoneId), row.Zone};
+  }
+  throw std::out_of_range(
+      fmt::format("adServiceVo: no kind of ad has the value {}", static_cast<int>(row.AdServiceType)));
 }
 
 }  // namespace game

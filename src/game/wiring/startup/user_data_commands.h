@@ -1,13 +1,13 @@
 #pragma once
 
 #include "game/core/prelude.h"
+#include "game/services/ads/ad_service.h"
 
 // The chain that follows every sign-in.
 
 namespace game {
 
 class IAchievementService;
-class IAdService;
 class IConfigModel;
 class IDailyRewardModel;
 class IInventoryModel;
@@ -58,7 +58,10 @@ class DownloadUserDataCommand : public Command {
 
 /// Gives each row of the table "AdData" its adapter.
 class InitAdServiceCommand : public Command {
+ public:
   void Execute() override;
+  /// Throws std::out_of_range for a kind of ad that there is none of.
+  static AdEntry CreateAdServeListByType(const AdServiceVo& row);
 
   Inject<IAdService> adService;
 };

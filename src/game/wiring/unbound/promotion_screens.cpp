@@ -21,15 +21,15 @@ void CreditsScreenView::Describe(Fields& fields) {
 }
 
 void CreditsScreenView::Init() {
-  _position = 1;
-  ScrollRect->SetNormalizedPosition({1, _position});
+  _tempPosition = 1;
+  ScrollRect->SetNormalizedPosition({1, _tempPosition});
 }
 
 void CreditsScreenView::OnUpdate() {
   constexpr float kPressedFactor = 3;
-  if (_position <= 0) return;
-  _position = std::max(0.f, _position - Speed * (_pressed ? kPressedFactor : 1) * Time::Delta());
-  ScrollRect->SetNormalizedPosition({1, _position});
+  if (_tempPosition <= 0) return;
+  _tempPosition = std::max(0.f, _tempPosition - Speed * (_pressed ? kPressedFactor : 1) * Time::Delta());
+  ScrollRect->SetNormalizedPosition({1, _tempPosition});
 }
 
 void CreditsScreenMediator::OnRegister() {

@@ -32,7 +32,7 @@ class CreditsScreenView : public CoreView, public IPressHandler {
 
  private:
   /// From 1 at the top to 0 at the end, where it stops.
-  float _position = 0;
+  float _tempPosition = 0;
   bool _pressed = false;
 };
 

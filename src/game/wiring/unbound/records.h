@@ -23,14 +23,21 @@ enum class ChangeNameStatus { Success, AlreadyUsed, BadName, Unknown };
 enum class TabState { Monthly, Weekly, Daily };
 
 struct BuyGrenadeRequestVo {
+  explicit BuyGrenadeRequestVo(std::string id) : MetaKey(std::move(id)) {}
+
   std::string MetaKey;
 };
 
 struct BuyItemRequestVo {
+  explicit BuyItemRequestVo(std::string key) : ItemKey(std::move(key)) {}
+
   std::string ItemKey;
 };
 
 struct ChangeProfileSharingRequestVo {
+  ChangeProfileSharingRequestVo() = default;
+  explicit ChangeProfileSharingRequestVo(bool state) : State(state) {}
+
   bool State = false;
 };
 
@@ -41,6 +48,16 @@ struct CurrencyResponseVo {
 };
 
 struct GameCenterRequestVo {
+  GameCenterRequestVo(std::string url, std::string timestamp, std::string signature, std::string salt,
+                      std::string playerId, std::string alias, std::string bundleId)
+      : PublicKeyUrl(std::move(url)),
+        Timestamp(std::move(timestamp)),
+        Signature(std::move(signature)),
+        Salt(std::move(salt)),
+        PlayerId(std::move(playerId)),
+        Alias(std::move(alias)),
+        BundleId(std::move(bundleId)) {}
+
   std::string PublicKeyUrl;
   std::string Timestamp;
   std::string Signature;
@@ -51,11 +68,16 @@ struct GameCenterRequestVo {
 };
 
 struct GameStaticDataVo {
+  GameStaticDataVo(std::vector<XpVo> list, std::vector<ScoreVo> scoreMultipliers)
+      : List(std::move(list)), ScoreMultipliers(std::move(scoreMultipliers)) {}
+
   std::vector<XpVo> List;
   std::vector<ScoreVo> ScoreMultipliers;
 };
 
 struct GiveItemRequestVo {
+  GiveItemRequestVo(int itemKey, std::string trooperKey) : ItemId(itemKey), TrooperKey(std::move(trooperKey)) {}
+
   int ItemId = 0;
   std::string TrooperKey;
 };
@@ -75,10 +97,20 @@ struct InitVo {
 };
 
 struct PurchaseBulletRequestVo {
+  explicit PurchaseBulletRequestVo(std::string id) : BulletId(std::move(id)) {}
+
   std::string BulletId;
 };
 
 struct PurchaseCoinRequestVo {
+  explicit PurchaseCoinRequestVo(std::string payload) : Payload(std::move(payload)) {}
+  /// The price comes last here, before the product in the fields.
+  PurchaseCoinRequestVo(std::string payload, std::string currencyCode, std::string productId, std::string price)
+      : Payload(std::move(payload)),
+        CurrencyCode(std::move(currencyCode)),
+        Price(std::move(price)),
+        ProductId(std::move(productId)) {}
+
   std::string Payload;
   std::string CurrencyCode;
   std::string Price;
@@ -99,11 +131,16 @@ struct PurchaseResponseVo {
 };
 
 struct StartLevelRequestVo {
+  StartLevelRequestVo() = default;
+  explicit StartLevelRequestVo(int levelId) : LevelId(levelId) {}
+
   int LevelId = 0;
   int Level = 0;
 };
 
 struct UpgradeTrooperRequestVo {
+  UpgradeTrooperRequestVo(std::string key, SkillValueType type) : TrooperKey(std::move(key)), Type(type) {}
+
   std::string TrooperKey;
   SkillValueType Type{};
 };
@@ -113,6 +150,10 @@ struct CheckUserNameRequestVo {
 };
 
 struct InfiniteLevelCheckpointRequestVo {
+  /// The trucks come last here, before the combos in the fields.
+  InfiniteLevelCheckpointRequestVo(int killCount, int deadCivil, std::vector<ComboVo> comboList, int deadTruckCount)
+      : KillCount(killCount), DeadCivil(deadCivil), DeadTruck(deadTruckCount), ComboList(std::move(comboList)) {}
+
   int KillCount = 0;
   int DeadCivil = 0;
   int DeadTruck = 0;
@@ -120,24 +161,35 @@ struct InfiniteLevelCheckpointRequestVo {
 };
 
 struct InfiniteLevelFinishRequestVo {
+  InfiniteLevelFinishRequestVo(int finishTime, int toplistSize, game::InfiniteLevelCheckpointRequestVo checkpoint)
+      : FinishTime(finishTime), ToplistSize(toplistSize), InfiniteLevelCheckpointRequestVo(std::move(checkpoint)) {}
+
   int FinishTime = 0;
   int ToplistSize = 0;
   game::InfiniteLevelCheckpointRequestVo InfiniteLevelCheckpointRequestVo;
 };
 
 struct InfiniteLevelStartRequestVo {
+  explicit InfiniteLevelStartRequestVo(int levelId) : LevelId(levelId) {}
+
   int LevelId = 0;
 };
 
 struct MultiplayerResultRequestVo {
+  explicit MultiplayerResultRequestVo(int hostId) : HostId(hostId) {}
+
   int HostId = 0;
 };
 
 struct ReviveRequestVo {
+  explicit ReviveRequestVo(game::ReviveType type) : ReviveType(type) {}
+
   game::ReviveType ReviveType{};
 };
 
 struct TopListRequestVo {
+  TopListRequestVo(int listSize, int levelId, TabState type) : ListSize(listSize), LevelId(levelId), Type(type) {}
+
   int ListSize = 0;
   int LevelId = 0;
   TabState Type{};
@@ -199,6 +251,8 @@ struct TrooperPanelVo : IPanelVo {
   TrooperPanelVo() : IPanelVo("TrooperPanel", kPopupLayer) {}
 };
 
+namespace Extensions {
+
 /// A new list of the same records.
 inline SharedList<ItemVo> CopyList(const SharedList<ItemVo>& items) { return items; }
 
@@ -206,5 +260,7 @@ inline SharedList<ItemVo> CopyList(const SharedList<ItemVo>& items) { return ite
 inline SkillType GetSkillType(SkillType type) {
   return type == SkillType::Red ? SkillType::Blue : type == SkillType::Green ? SkillType::Red : SkillType::Green;
 }
+
+}  // namespace Extensions
 
 }  // namespace game

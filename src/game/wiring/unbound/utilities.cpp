@@ -1,6 +1,7 @@
 #include "game/wiring/unbound/utilities.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "game/core/localization/localization_service.h"
@@ -16,6 +17,7 @@ REGISTER_COMPONENT(ScoreText);
 REGISTER_COMPONENT(TriggerNextAnimation);
 REGISTER_COMPONENT(ResizeCamera);
 REGISTER_COMPONENT(ShareAppLink);
+REGISTER_COMPONENT(ShaderFix);
 
 namespace {
 
@@ -85,8 +87,9 @@ void ResizeCamera::Describe(Fields& fields) {
 }
 
 void ResizeCamera::Resize() {
+  _designAspect = DesignAspectHeight / DesignAspectWidth;
   const float halfHeight = DesignAspectHeight / (PpuScale * Ppu) / 2;
-  const float halfWidth = halfHeight * DesignAspectWidth / DesignAspectHeight;
+  const float halfWidth = halfHeight / _designAspect;
   object->Get<Camera>()->orthographicSize = halfHeight;
   PerRun<GameConstant>() = {.SceneWidth = halfWidth, .AspectRatio = Screen::Aspect()};
 
@@ -124,6 +127,13 @@ void ShareAppLink::ShareScore(const std::string& text) {
     SavePng(*picture, item.imageFile);
   }
   Host().shareSheet->Share(item);
+}
+
+void ShaderFix::OnStart() {
+  const Ref<MeshRenderer> renderer = object->Get<MeshRenderer>();
+  if (!renderer) return;
+  const std::string& name = renderer->material.Name();
+  if (!name.empty() && Content::Has("materials", name)) renderer->material = Material::Load(name);
 }
 
 }  // namespace game

@@ -63,6 +63,10 @@ class ResizeCamera : public Component {
   void Describe(Fields& fields) override;
   void OnAwake() override { Resize(); }
   void Resize();
+
+ private:
+  /// Height over width.
+  float _designAspect = 0;
 };
 
 /// Keeps pictures in the preferences.
@@ -86,6 +90,13 @@ class ShareAppLink : public Component {
   /// With the wording of TextKey.
   void Share();
   void ShareScore(const std::string& text);
+};
+
+/// As it starts, gives the mesh beside it the material of the same name as the game knows it now: one whose bundle has
+/// been unloaded since it was read is read afresh.
+class ShaderFix : public Component {
+ public:
+  void OnStart() override;
 };
 
 }  // namespace game

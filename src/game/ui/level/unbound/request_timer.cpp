@@ -14,7 +14,7 @@ REGISTER_COMPONENT(RequestTimer);
 void RequestTimer::OnStart() {
   Timer = object->Add<game::Timer>();
   Timer->TotalTime = kIntervalSeconds;
-  Listen(Timer, TimerEvent::End, &RequestTimer::OnTimerEnd);
+  Timer->EndEvent.Subscribe([this] { OnTimerEnd(); });
   ResumeTime();
 }
 
