@@ -66,7 +66,7 @@ class Renderer::Passes {
       frame->Bind();
       _kept.reset();
     } else {
-      DrawKeptScene(plan.scene, interface, smooth);
+      DrawKeptScene(plan.scene, interface, smooth, plan.overlays.empty());
       DrawOnScreen(interface.behindModels);
       for (const Camera* camera : plan.overlays) _scene.Draw(*camera, *frame, statistics);
       // They leave their own depth behind, which a kept picture of the scene would not match.
@@ -96,8 +96,8 @@ class Renderer::Passes {
   };
 
   /// Draws the scene into the frame, or when nothing in it has changed brings back the picture kept of it, whose depth
-  /// the frame still holds. Smoothing filters its edges.
-  void DrawKeptScene(const Camera* camera, const InterfaceDrawing& interface, bool smooth) {
+  /// the frame still holds. Smoothing filters its edges. `keeps` when nothing else will draw depth into the frame.
+  void DrawKeptScene(const Camera* camera, const InterfaceDrawing& interface, bool smooth, bool keeps) {
     if (!camera) return DrawScene(camera, *frame, interface);
     std::uint64_t digest = 0;
     bool restored = false;
@@ -110,7 +110,7 @@ class Renderer::Passes {
     // A scene that moves is kept only where it must be filtered. One that has stood still for a frame is likely to
     // stand still for more.
     const bool still = std::exchange(_lastDigest, digest) == digest;
-    if (!restored && (smooth || still)) {
+    if (!restored && (smooth || (still && keeps))) {
       if (!_picture) _picture.emplace(frame->size);
       frame->CopyColorTo(_picture->surface.Id());
       _kept = digest;
