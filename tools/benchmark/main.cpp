@@ -1,6 +1,7 @@
 // Measures the game as a player would meet it, and prints the figures as Markdown tables.
 
 #include <malloc.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -26,6 +27,9 @@ using Clock = std::chrono::steady_clock;
 constexpr double kFrameMs = Driver::kFrame * 1000;
 constexpr int kBusiestLevel = 24;
 constexpr int kCrowdLevel = 90;
+/// For each row of the crowd table: the first frames drawn fill caches and are left out; then enough frames that the
+/// median holds still from one run to the next.
+constexpr double kCrowdWarmUpSeconds = 1, kCrowdDrawnSeconds = 10;
 
 double MillisecondsSince(Clock::time_point then) {
   return std::chrono::duration<double, std::milli>(Clock::now() - then).count();
@@ -173,7 +177,8 @@ void MeasureCrowds() {
     };
     const double unseen = medianFrame(5);
     driver.SetRendering(true);
-    const double drawn = medianFrame(2);
+    driver.Pass(kCrowdWarmUpSeconds);
+    const double drawn = medianFrame(kCrowdDrawnSeconds);
     const auto inView = std::ranges::count_if(FindComponents<game::Enemy>(), [](const Ref<game::Enemy>& enemy) {
       const Ref<SkinnedMeshRenderer> figure = enemy->object->GetInChildren<SkinnedMeshRenderer>();
       return figure && figure->IsVisible();
@@ -185,18 +190,48 @@ void MeasureCrowds() {
 
 }  // namespace
 
+cpu_set_t AllowedProcessors() {
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) throw std::runtime_error("cannot read the processors");
+  return allowed;
+}
+
+/// Keeps this process, and the threads it starts, to the first `cores` of the processors it may use.
+void UseCores(int cores) {
+  const cpu_set_t allowed = AllowedProcessors();
+  if (cores > CPU_COUNT(&allowed)) {
+    throw std::runtime_error(fmt::format("--cores {}: it may use only {} processors", cores, CPU_COUNT(&allowed)));
+  }
+  cpu_set_t chosen;
+  CPU_ZERO(&chosen);
+  for (int cpu = 0; CPU_COUNT(&chosen) < cores; ++cpu) {
+    if (CPU_ISSET(cpu, &allowed)) CPU_SET(cpu, &chosen);
+  }
+  if (sched_setaffinity(0, sizeof chosen, &chosen) != 0) throw std::runtime_error("cannot keep to the processors");
+}
+
 int main(int argc, char** argv) {
   int level = kBusiestLevel;
   double seconds = 120;
+  int cores = 0;
   CLI::App commandLine("Measures Pointman's speed and memory with the bot playing.", "pointman-benchmark");
   commandLine.add_option("--level", level, "The level to play")->capture_default_str();
   commandLine.add_option("--seconds", seconds, "How much of it is drawn, at each quality")
       ->check(CLI::Range(1, 900))
       ->capture_default_str();
+  commandLine
+      .add_option(
+          "--cores", cores,
+          "How many processors it may use, the software renderer's threads included; all it is allowed when not given")
+      ->check(CLI::Range(1, 1024));
   CLI11_PARSE(commandLine, argc, argv);
 
   Log::SetConsoleLevel(Log::Level::Error);
   try {
+    // Before the renderer starts its threads, which count the processors they may use.
+    if (cores > 0) UseCores(cores);
+    const cpu_set_t used = AllowedProcessors();
+    fmt::print("On {} processors.\n\n", CPU_COUNT(&used));
     fmt::print("| Level {} | Measured |\n|---|---|\n", level);
     MeasureWaits(level);
     MeasurePlay(level, seconds);

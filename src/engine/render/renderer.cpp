@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/engine.h"
+#include "engine/render/gpu/edge_filter.h"
 #include "engine/render/gpu/scene_painter.h"
 #include "engine/render/stage.h"
 
@@ -49,18 +50,28 @@ class Renderer::Passes {
     const CameraPlan plan;
     for (const Camera* camera : plan.intoTextures) _scene.Draw(*camera, _lists.SurfaceOf(*camera->target), statistics);
 
-    if (!frame || frame->size != Screen::Size()) frame.emplace(Screen::Size(), 0);
-    const gl::Surface* surface = &SurfaceForModels(plan);
-    const auto resolve = [&] {
-      if (surface != &*frame) std::exchange(surface, &*frame)->CopyColorTo(frame->Id());
+    if (!frame || frame->size != Screen::Size()) {
+      _picture.reset();
+      frame.emplace(Screen::Size(), 0);
+    }
+    const bool smooth = Quality::Level() == Quality::kHighest;
+    if (smooth && !plan.overlays.empty()) {
+      // Models among the panels are smoothed by multisampling, with the panels behind them: dear on a software
+      // renderer, but only a few panels show such models.
+      if (!_multisampled || _multisampled->size != frame->size) _multisampled.emplace(frame->size, kSmoothSamples);
+      DrawScene(plan.scene, *_multisampled, interface);
+      DrawOnScreen(interface.behindModels);
+      for (const Camera* camera : plan.overlays) _scene.Draw(*camera, *_multisampled, statistics);
+      _multisampled->CopyColorTo(frame->Id());
       frame->Bind();
-    };
-    DrawScene(plan.scene, *surface, interface);
-    // Blending into a smoothed surface costs several times as much, so panels wait for the plain one where they can.
-    if (plan.overlays.empty()) resolve();
-    DrawOnScreen(interface.behindModels);
-    for (const Camera* camera : plan.overlays) _scene.Draw(*camera, *surface, statistics);
-    resolve();
+      _kept.reset();
+    } else {
+      DrawKeptScene(plan.scene, interface, smooth, plan.overlays.empty());
+      DrawOnScreen(interface.behindModels);
+      for (const Camera* camera : plan.overlays) _scene.Draw(*camera, *frame, statistics);
+      // They leave their own depth behind, which a kept picture of the scene would not match.
+      if (!plan.overlays.empty()) _kept.reset();
+    }
     DrawOnScreen(interface.onScreen);
     if (!_window.IsOffscreen()) frame->CopyColorTo(0);
   }
@@ -69,20 +80,60 @@ class Renderer::Passes {
   FrameStatistics statistics;
 
  private:
-  const gl::Surface& SurfaceForModels(const CameraPlan& plan) {
-    if (Quality::Level() < Quality::kHighest || (!plan.scene && plan.overlays.empty())) return *frame;
-    if (!_smooth || _smooth->size != frame->size) _smooth.emplace(frame->size, kSmoothSamples);
-    return *_smooth;
+  /// A copy of the scene as drawn, before anything went on top.
+  struct Picture {
+    explicit Picture(glm::ivec2 size) : color(Color(size)), surface(size, color) {}
+
+    static gl::Texture Color(glm::ivec2 size) {
+      gl::Texture color;
+      gl::BindClamped(color);
+      glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+      return color;
+    }
+
+    gl::Texture color;
+    gl::Surface surface;
+  };
+
+  /// Draws the scene into the frame, or when nothing in it has changed brings back the picture kept of it, whose depth
+  /// the frame still holds. Smoothing filters its edges. `keeps` when nothing else will draw depth into the frame.
+  void DrawKeptScene(const Camera* camera, const InterfaceDrawing& interface, bool smooth, bool keeps) {
+    if (!camera) return DrawScene(camera, *frame, interface);
+    std::uint64_t digest = 0;
+    bool restored = false;
+    const Mat4 toClip = _scene.Draw(*camera, *frame, statistics, [&](std::uint64_t seen) {
+      digest = seen;
+      restored = _picture && _kept == seen;
+      if (restored) _picture->surface.CopyColorTo(frame->Id());
+      return restored;
+    });
+    // A scene that moves is kept only where it must be filtered. One that has stood still for a frame is likely to
+    // stand still for more.
+    const bool still = std::exchange(_lastDigest, digest) == digest;
+    if (!restored && (smooth || (still && keeps))) {
+      if (!_picture) _picture.emplace(frame->size);
+      frame->CopyColorTo(_picture->surface.Id());
+      _kept = digest;
+    }
+    if (smooth) _filter.Draw(_picture->color, *frame);
+    frame->Bind();
+    DrawLists(interface, toClip);
   }
 
   void DrawScene(const Camera* camera, const gl::Surface& surface, const InterfaceDrawing& interface) {
+    _kept.reset();
     if (!camera) {
       surface.Bind();
       glClearColor(0, 0, 0, 1);
       glClear(GL_COLOR_BUFFER_BIT);
       return;
     }
-    const Mat4 toClip = _scene.Draw(*camera, surface, statistics);
+    DrawLists(interface, _scene.Draw(*camera, surface, statistics));
+  }
+
+  /// What the interface has standing in the scene.
+  void DrawLists(const InterfaceDrawing& interface, const Mat4& toClip) {
+    glEnable(GL_DEPTH_TEST);
     _lists.Draw(interface.inScene, toClip);
     glDisable(GL_DEPTH_TEST);
     _lists.Draw(interface.overScene, toClip);
@@ -97,7 +148,11 @@ class Renderer::Passes {
   Window& _window;
   ListPainter _lists;
   ScenePainter _scene{_lists};
-  std::optional<gl::Surface> _smooth;
+  EdgeFilter _filter;
+  std::optional<gl::Surface> _multisampled;
+  std::optional<Picture> _picture;
+  std::optional<std::uint64_t> _kept;  ///< What the picture was drawn from.
+  std::uint64_t _lastDigest = 0;
 };
 
 Renderer::Renderer(Window& window) : _passes(std::make_unique<Passes>(window)) {}

@@ -80,6 +80,45 @@ TEST_F(Drawing, ModelsShowWhereTheyStandAndCastShadowsAboveTheLowestQuality) {
   }
 }
 
+TEST_F(Drawing, TheHighestQualitySmoothsEdgesWithoutBlurringWhatLiesBetweenThem) {
+  Block({0, 1, 0}, {1, 0, 0})->SetEuler({0, 20, 0});
+  // Pixels that are neither the block's red nor the ground's grey, along the block's sides.
+  const auto blended = [&] {
+    int count = 0;
+    for (std::size_t at = 0; at < frame.pixels.size(); at += 4) {
+      const int r = frame.pixels[at], g = frame.pixels[at + 1];
+      count += r > g + 40 && r < 250 && g > 20;
+    }
+    return count;
+  };
+  for (const int quality : {1, 2}) {
+    Quality::SetLevel(quality);
+    Draw();
+    EXPECT_EQ(At(0, 0), kRed);
+    EXPECT_EQ(blended() > 40, quality == 2) << blended();
+  }
+}
+
+TEST_F(Drawing, AStillSceneIsDrawnOnceAndWhatMovesInItIsDrawnAgain) {
+  const Ref<Object> block = Block({-4, 5, 5}, {1, 0, 0});
+  for (const int quality : {0, 1, 2}) {
+    Quality::SetLevel(quality);
+    block->SetPosition({-4, 5, 5});
+    Draw();
+    const Texture drawn = frame;
+    for (int still = 0; still < 2; ++still) Draw();
+    EXPECT_EQ(renderer.Statistics().drawCalls, 0) << quality;
+    EXPECT_EQ(frame.pixels, drawn.pixels);
+    EXPECT_EQ(At(-4, 5), kRed);
+    EXPECT_TRUE(IsShaded(1, 5) == (quality > 0) && !IsShaded(-8, 5));
+    block->SetPosition({-4, 5, -5});
+    Draw();
+    EXPECT_GT(renderer.Statistics().drawCalls, 0);
+    EXPECT_EQ(At(-4, -5), kRed);
+    EXPECT_NE(At(-4, 5), kRed);
+  }
+}
+
 TEST_F(Drawing, SceneryThatMovesOrGoesTakesItsShadowAlong) {
   const Ref<Object> moving = Block({-4, 5, 5}, kWhite), going = Block({-4, 5, -5}, kWhite);
   Draw();

@@ -64,6 +64,12 @@ Surface::Surface(glm::ivec2 size, const Texture& color) : size(size) {
   Attach(GL_DEPTH_ATTACHMENT, _depth, GL_DEPTH_COMPONENT24, 0);
 }
 
+Surface::Surface(const Texture& color, const Surface& depthOf) : size(depthOf.size) {
+  Bind();
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthOf._depth);
+}
+
 void Surface::Attach(GLenum attachment, const Renderbuffer& buffer, GLenum format, int samples) const {
   glBindRenderbuffer(GL_RENDERBUFFER, buffer);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);

@@ -45,6 +45,7 @@ class Program {
   void Use() const { glUseProgram(_name); }
   // These need the program in use.
   void Set(const char* uniform, float value) const { glUniform1f(Find(uniform), value); }
+  void Set(const char* uniform, Vec2 value) const { glUniform2fv(Find(uniform), 1, &value.x); }
   void Set(const char* uniform, Vec3 value) const { glUniform3fv(Find(uniform), 1, &value.x); }
   void Set(const char* uniform, Vec4 value) const { glUniform4fv(Find(uniform), 1, &value.x); }
   void Set(const char* uniform, const Mat4& value) const { glUniformMatrix4fv(Find(uniform), 1, false, &value[0].x); }
@@ -74,6 +75,8 @@ class Surface {
   Surface(glm::ivec2 size, int samples);
   /// Draws into a texture of that size.
   Surface(glm::ivec2 size, const Texture& color);
+  /// Draws into a texture of the other's size, and into the other's depth, which must outlive it.
+  Surface(const Texture& color, const Surface& depthOf);
 
   /// For drawing and reading, all over.
   void Bind() const;

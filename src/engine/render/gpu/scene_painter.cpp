@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cstring>
+
 #include "engine/render/effect_canvas.h"
 #include "engine/render/stage.h"
 
@@ -90,6 +92,34 @@ Light LightFor(const Camera& camera) {
   return lightings.empty() ? Light() : lightings.back()->light;
 }
 
+/// A running hash of plain values.
+class Hash {
+ public:
+  template <class T>
+    requires std::is_trivially_copyable_v<T>
+  Hash& Add(const T& value) {
+    return AddBytes(&value, sizeof value);
+  }
+  template <class T>
+  Hash& AddAll(const std::vector<T>& values) {
+    return AddBytes(values.data(), values.size() * sizeof(T));
+  }
+  std::uint64_t Value() const { return _value; }
+
+ private:
+  Hash& AddBytes(const void* bytes, std::size_t size) {
+    const auto* from = static_cast<const std::uint8_t*>(bytes);
+    for (std::size_t at = 0; at < size; at += sizeof(std::uint64_t)) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, from + at, std::min(sizeof word, size - at));
+      _value = (_value ^ word ^ _value >> 29) * 0x9e3779b97f4a7c15u;
+    }
+    return *this;
+  }
+
+  std::uint64_t _value = 1;
+};
+
 Mat4 ToClip(const Camera& camera) {
   const Mat4 toClip = camera.ProjectionMatrix() * camera.ViewMatrix();
   return camera.target ? glm::scale(Mat4(1), {1, -1, 1}) * toClip : toClip;
@@ -134,6 +164,33 @@ struct ScenePainter::Shot {
     return pixelHeight * model.object->Scale().y < ViewHeightAt(model) * kCoarseBelow[quality];
   }
 
+  /// Whatever the picture is drawn from: what is in view, and what casts shadows that may fall into it.
+  std::uint64_t Digest(const EffectCanvas& effects, const ShadowMap* shadows) const {
+    Hash hash;
+    hash.Add(toClip).Add(camera.background).Add(camera.PixelSize()).Add(quality);
+    hash.Add(light.sunAngles).Add(light.sun).Add(light.sky).Add(light.ground).Add(light.fog);
+    hash.Add(light.fogRange).Add(light.shadowDistance);
+    std::vector<Mat4> joints;
+    for (const MeshRenderer* model : Stage::Get().meshes.All()) {
+      if (!camera.cullingMask.Has(model->object->Layer())) continue;
+      const Bounds& bounds = model->WorldBounds();
+      if (!frustum.Touches(bounds) && !(shadows && model->castsShadow && shadows->Covers(bounds))) continue;
+      hash.Add(model->object->Id()).Add(model->object->WorldMatrix()).Add(model->color);
+      hash.Add(model->mesh.GetGeometry().get()).Add(model->material.GetPalette().get());
+      hash.Add(model->castsShadow).Add(model->unlit);
+      model->GetJointMatrices(joints);
+      hash.AddAll(joints);
+    }
+    for (const DrawList* list : {&effects.marks, &effects.sprites}) {
+      hash.AddAll(list->vertices).AddAll(list->indices);
+      for (const DrawList::Batch& batch : list->batches) {
+        hash.Add(batch.texture.get()).Add(batch.texture ? batch.texture->version : 0).Add(batch.grey);
+        hash.Add(batch.clip.value_or(Rect{})).Add(batch.clip.has_value()).Add(batch.firstIndex).Add(batch.indexCount);
+      }
+    }
+    return hash.Value();
+  }
+
   Shading ShadingOf(const MeshRenderer& model, const ShadowMap* shadows) const {
     if (model.unlit) return Shading::Unlit;
     if (!shadows || !shadows->Covers(model.WorldBounds())) return Shading::Lit;
@@ -156,9 +213,17 @@ struct ScenePainter::Shot {
 ScenePainter::ScenePainter(ListPainter& lists)
     : _lists(lists), _unshadowed(ModelProgram(0)), _shadowed(ModelProgram(1)), _softShadowed(ModelProgram(3)) {}
 
-Mat4 ScenePainter::Draw(const Camera& camera, const gl::Surface& surface, FrameStatistics& statistics) {
+Mat4 ScenePainter::Draw(const Camera& camera, const gl::Surface& surface, FrameStatistics& statistics,
+                        const std::function<bool(std::uint64_t)>& isKept) {
   const Shot shot(camera);
   statistics.models += static_cast<int>(shot.solids.size() + shot.seeThrough.size());
+  EffectCanvas effects(shot.eye, camera.object->Rotation(), camera.orthographic, shot.frustum);
+  for (const Visual* visual : Stage::Get().visuals.All()) {
+    if (camera.cullingMask.Has(visual->object->Layer())) visual->Draw(effects);
+  }
+  // The shadow map's area follows the view, so the last one tells which casters out of view matter.
+  if (isKept && isKept(shot.Digest(effects, _shadows ? &*_shadows : nullptr))) return shot.toClip;
+
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   const ShadowMap* shadows = CastShadows(shot, statistics);
@@ -168,11 +233,6 @@ Mat4 ScenePainter::Draw(const Camera& camera, const gl::Surface& surface, FrameS
   glClearColor(background.r, background.g, background.b, background.a);
   glClear(GL_DEPTH_BUFFER_BIT | (camera.overlay ? 0 : GL_COLOR_BUFFER_BIT));
   DrawSolids(shot, shadows, statistics);
-
-  EffectCanvas effects(shot.eye, camera.object->Rotation(), camera.orthographic, shot.frustum);
-  for (const Visual* visual : Stage::Get().visuals.All()) {
-    if (camera.cullingMask.Has(visual->object->Layer())) visual->Draw(effects);
-  }
   _lists.Draw(effects.marks, shot.toClip, ListPainter::Alpha::Premultiplied);
   DrawSeeThrough(shot, statistics);
   _lists.Draw(effects.sprites, shot.toClip, ListPainter::Alpha::Premultiplied);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/render/gpu/list_painter.h"
@@ -12,8 +13,11 @@ class ScenePainter {
  public:
   explicit ScenePainter(ListPainter& lists);
 
-  /// Clears the surface first, or for an overlay only its depth. Gives the matrix from world to clip space.
-  Mat4 Draw(const Camera& camera, const gl::Surface& surface, FrameStatistics& statistics);
+  /// Clears the surface first, or for an overlay only its depth. Gives the matrix from world to clip space. `isKept`
+  /// hears a digest of all that the picture is drawn from, and answers whether the surface still holds that picture:
+  /// then nothing is drawn.
+  Mat4 Draw(const Camera& camera, const gl::Surface& surface, FrameStatistics& statistics,
+            const std::function<bool(std::uint64_t)>& isKept = {});
   void Tidy() { _store.Tidy(); }
 
  private:
