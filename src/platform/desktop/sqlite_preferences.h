@@ -16,7 +16,8 @@ class SqlitePreferences : public IPreferences {
   /// What a commit must survive. Waiting for the disk is the slow part.
   enum class Durability { KilledProcess, PowerLoss };
 
-  /// A damaged file is moved aside, with a line in the log. Throws std::runtime_error for one that may be sound but
+  /// A damaged file is moved aside, with a line in the log; so is one whose table is not ours, after its values have
+  /// been read where they can be. Throws std::runtime_error for one that may be sound but
   /// cannot be read, since going on would overwrite it.
   explicit SqlitePreferences(std::filesystem::path file, Durability durability = Durability::PowerLoss);
   /// Commits.
@@ -36,6 +37,9 @@ class SqlitePreferences : public IPreferences {
   using Value = std::variant<int, std::string>;
 
   void Read();
+  bool HoldsOnlyOurTable();
+  /// Sets the file aside, and keeps what can be read of it for the next commit.
+  void RecoverFromForeignTable();
   void SetDamagedFileAside(std::string_view damage);
   void WriteChanges();
   void Set(std::string_view key, Value value);

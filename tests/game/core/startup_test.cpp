@@ -103,6 +103,25 @@ TEST_F(StartupTest, ALostSaveIsKeptAsideAndThePlayerStartsAfresh) {
   }
 }
 
+TEST_F(StartupTest, ARegisteredFlagThatIsNoNumberCostsNoSave) {
+  Boot();
+  Get<IWalletModel>().Add(CurrencyType::Coin, 77);
+  Dispatch(BaseGameEvent::SaveGame);
+  Frames();
+  Preferences().SetString("Registered", "yes");
+  Boot();
+  EXPECT_EQ(Coins(), 577);
+  EXPECT_THAT(logged, Contains(HasSubstr("Registered holds \"yes\", which is no number. The save is kept")));
+  EXPECT_EQ(Preferences().GetInt("Registered"), 1);
+
+  // With nothing saved there is nothing to keep.
+  Preferences().SetString("Registered", "yes");
+  Preferences().DeleteKey(kSaveKey);
+  Boot();
+  ExpectStartingProfile();
+  EXPECT_EQ(Preferences().GetInt("Registered"), 1);
+}
+
 TEST_F(StartupTest, CompletesWhatASaveLacks) {
   BootWithSave([](SavedPlayer& saved) {
     saved = {.Player = saved.Player};
