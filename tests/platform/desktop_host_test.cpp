@@ -40,6 +40,22 @@ TEST_F(DesktopTest, APathThatCannotServeIsNamed) {
               names(folder.Path() / "none"));
 }
 
+TEST_F(DesktopTest, DraftsThatADeathLeftBehindGoAtTheNextStartAndNothingElse) {
+  const std::vector<std::string> drafts{"stand_ins/cloud.json.draft-a1B2c3", "stand_ins/cloud.json.Xy12z9",
+                                        "secrets/refreshToken.draft-000000"};
+  const std::vector<std::string> kept{"stand_ins/cloud.json", "secrets/refreshToken", "preferences.db.damaged",
+                                      "stand_ins/other.abcdef", "notes.draft-abc"};
+  for (const std::string& name : kept) folder.Write(name, "kept");
+  for (const std::string& name : drafts) folder.Write(name, "draft");
+  DesktopHost host({.dataDir = folder.Path(), .isolated = true});
+  for (const std::string& name : drafts) EXPECT_FALSE(fs::exists(folder.Path() / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder.Path() / name)) << name;
+
+  ReplaceFile(folder.Path() / "stand_ins" / "cloud.json", "new");
+  EXPECT_EQ(ReadFile(folder.Path() / "stand_ins" / "cloud.json"), "new");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path() / "stand_ins"), fs::directory_iterator()), 2);
+}
+
 TEST_F(DesktopTest, TheDeviceIdBelongsToTheDataFolder) {
   const std::string id = ReadFacts(folder.Path()).deviceId;
   EXPECT_EQ(ReadFacts(folder.Path()).deviceId, id);
