@@ -93,7 +93,8 @@ void RemoveDrafts(const std::filesystem::path& folder) {
        !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
     if (!entry->is_regular_file() || !IsDraft(entry->path())) continue;
     std::error_code ignored;
-    if (std::filesystem::remove(entry->path(), ignored)) Log::Info("Removed a draft left behind: {}", entry->path().string());
+    if (std::filesystem::remove(entry->path(), ignored))
+      Log::Info("Removed a draft left behind: {}", entry->path().string());
   }
 }
 
