@@ -164,6 +164,14 @@ TEST_F(StartupTest, AFailedLoadAlertsHidesTheLoaderAndSavesNothing) {
   EXPECT_EQ(reports[0].As<ErrorReporter>().Source, ErrorSource::Init);
 }
 
+TEST_F(StartupTest, ABrokenPictureInTheLobbyAlertsAsABrokenTableDoes) {
+  AddContent("sprites/icons/glove.svg", "<svg>");
+  Launch();
+  ASSERT_TRUE(PassUntil([] { return IsOpen("AlertPanel"); }));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("sprites/glove"), "ServerErrorCommand: ResponseParsing"));
+  EXPECT_TRUE(Driver().Named("Loader").empty());
+}
+
 TEST_F(StartupTest, AResetLeavesNothingOfThePlayer) {
   Boot();
   Pass(2);
