@@ -220,7 +220,9 @@ TEST_F(PreferencesTest, AFileThatIsOnlyBusyIsNotTakenForDamaged) {
   sqlite3* other = nullptr;
   sqlite3_open(file.c_str(), &other);
   sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-  EXPECT_THAT([&] { SqlitePreferences{file}; }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot be read")));
+  EXPECT_THAT([&] { SqlitePreferences{file}; },
+              ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("data folder " + folder.Path().string() + " locked"),
+                                                      HasSubstr("Close that program"), HasSubstr("--data-dir"))));
   sqlite3_close(other);
   EXPECT_EQ(SqlitePreferences(file).GetString("save"), "old");
 }

@@ -21,6 +21,24 @@ class SqliteError : public std::runtime_error {
 
   /// Our statements are sound, so a plain error means that the table is not ours.
   bool MeansDamage() const { return _code == SQLITE_CORRUPT || _code == SQLITE_NOTADB || _code == SQLITE_ERROR; }
+  bool MeansLocked() const { return _code == SQLITE_BUSY || _code == SQLITE_LOCKED; }
+
+  StoreFault Fault() const {
+    switch (_code & 0xff) {
+      case SQLITE_READONLY:
+      case SQLITE_PERM:
+      case SQLITE_CANTOPEN:
+      case SQLITE_AUTH:
+        return StoreFault::ReadOnly;
+      case SQLITE_FULL:
+        return StoreFault::Full;
+      case SQLITE_BUSY:
+      case SQLITE_LOCKED:
+        return StoreFault::Locked;
+      default:
+        return StoreFault::Failing;
+    }
+  }
 
  private:
   int _code;
@@ -112,6 +130,12 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path file, Durability dura
   try {
     if (std::filesystem::exists(_file)) Read();
   } catch (const SqliteError& error) {
+    if (error.MeansLocked()) {
+      throw std::runtime_error(fmt::format(
+          "Another program holds the preferences in the data folder {} locked ({}). Close that program and start the "
+          "game again, or give the game another folder with --data-dir.",
+          _file.parent_path().string(), error.what()));
+    }
     if (!error.MeansDamage()) {
       throw std::runtime_error(fmt::format("The preferences in {} cannot be read: {}", _file.string(), error.what()));
     }
@@ -217,12 +241,13 @@ bool SqlitePreferences::Commit() {
   } catch (const SqliteError& error) {
     _database.reset();
     // The next frame tries again: one line for each spell of failures is enough.
-    if (!_failing) Log::Error("The preferences could not be saved to {}: {}", _file.string(), error.what());
-    _failing = true;
+    if (_fault == StoreFault::None)
+      Log::Error("The preferences could not be saved to {}: {}", _file.string(), error.what());
+    _fault = error.Fault();
     return false;
   }
-  if (_failing) Log::Info("The preferences are being saved again.");
-  _failing = false;
+  if (_fault != StoreFault::None) Log::Info("The preferences are being saved again.");
+  _fault = StoreFault::None;
   _changedKeys.clear();
   return true;
 }

@@ -31,6 +31,7 @@ class SqlitePreferences : public IPreferences {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   bool Commit() override;
+  StoreFault Fault() const override { return _fault; }
 
  private:
   class Database;
@@ -51,7 +52,7 @@ class SqlitePreferences : public IPreferences {
   std::unique_ptr<Database> _database;
   std::map<std::string, Value, std::less<>> _values;
   std::set<std::string> _changedKeys;
-  bool _failing = false;
+  StoreFault _fault = StoreFault::None;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "game/model/save/save_service.h"
 
+#include "game/core/screen/confirm_panel_vo.h"
+#include "game/core/screen/screen_manager.h"
 #include "game/model/save/base64.h"
 #include "game/model/save/save_format.h"
 #include "platform/host.h"
@@ -10,6 +12,21 @@ namespace {
 
 constexpr auto kDataLost = "AbstractBackEndService::GetData > Data Lost. ";
 constexpr auto kDamagedSuffix = ".damaged";
+/// Real seconds between two looks at a failing store.
+constexpr float kFaultCheckInterval = 1;
+
+std::string_view FaultText(platform::StoreFault fault) {
+  switch (fault) {
+    case platform::StoreFault::ReadOnly:
+      return "SaveFailedReadOnly";
+    case platform::StoreFault::Full:
+      return "SaveFailedFull";
+    case platform::StoreFault::Locked:
+      return "SaveFailedLocked";
+    default:
+      return "SaveFailedDisk";
+  }
+}
 
 SavedPlayer ReadText(std::string_view text) {
   const auto bytes = DecodeBase64(text);
@@ -53,6 +70,34 @@ void AbstractSaveService::SaveGame(const SavedPlayer& player) {
   _tempData = EncodeBase64(WriteSave(player));
   Host().preferences->SetString(Filename(), _tempData);
   Dispatch(SaveEvent::Saved);
+  if (!_watch.IsRunning()) _watch = Start(WatchTheWrite());
+}
+
+// The store tries again at the end of every frame, so this only has to look.
+Routine AbstractSaveService::WatchTheWrite() {
+  using platform::StoreFault;
+  co_await EndOfFrame();  // The commit comes after it.
+  for (;;) {
+    co_await RealSeconds(0);
+    const StoreFault fault = Host().preferences->Fault();
+    if (fault == StoreFault::None) break;
+    // Another alert is left to be read first.
+    if (fault != _toldFault && (_telling || !IsPanelOpen(BaseGameElement::AlertPanel))) {
+      _toldFault = fault;
+      Tell(localizationService->GetText(FaultText(fault), Host().application->Facts().dataFolder.string()));
+    }
+    co_await RealSeconds(kFaultCheckInterval);
+  }
+  if (std::exchange(_toldFault, StoreFault::None) != StoreFault::None) Tell(localizationService->GetText("SavedAgain"));
+}
+
+void AbstractSaveService::Tell(const std::string& text) {
+  Log::Warning("{}", text);
+  _telling = true;
+  auto alert = ConfirmPanelVo::Alert(text, Callback([this] { _telling = false; }));
+  alert->NotCancellable = false;
+  alert->OnCancel = Callback([this] { _telling = false; });
+  OpenPanel(std::move(alert));
 }
 
 std::string LocalSaveService::Filename() const { return Host().application->Facts().identifier; }
