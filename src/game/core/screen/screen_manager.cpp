@@ -67,7 +67,7 @@ Routine ScreenManagerMediator::OpenPanelInner(std::shared_ptr<IPanelVo> vo) {
   const Template resource = co_await Template::LoadAsync(vo->Name);
   if (!resource) {
     Log::Error("Panel not found!! {}", vo->Name);
-    co_return ReportBrokenPanel(*vo);
+    co_return;
   }
 
   // Made first, so that a mistake in its file leaves the screen and the history as they were.
