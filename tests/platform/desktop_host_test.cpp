@@ -86,6 +86,17 @@ TEST(SettingsTest, TheExampleFileGivesEveryField) {
                                   FieldsAre("my-game-id", "my-rewarded-unit", "my-interstitial-unit")));
 }
 
+TEST(SettingsTest, TheCloudsHostsMayServeUnderAPath) {
+  const Settings settings = ParseSettings(R"({"cloud": {
+      "identityHost": "http://127.0.0.1:9099/identitytoolkit.googleapis.com/",
+      "tokenHost": "http://127.0.0.1:9099/securetoken.googleapis.com",
+      "documentsHost": "firestore.example/base/v2", "projectId": "demo", "apiKey": "key"}})",
+                                          "my.json");
+  EXPECT_THAT(settings.cloud, FieldsAre("http://127.0.0.1:9099/identitytoolkit.googleapis.com",
+                                        "http://127.0.0.1:9099/securetoken.googleapis.com",
+                                        "https://firestore.example/base/v2", "demo", "key"));
+}
+
 TEST(SettingsTest, AMistakeGivesTheFileTheFieldAndWhatWasExpectedButNoValue) {
   const std::pair<const char*, const char*> cases[] = {
       {"{\n\"cloud\": {\"apiKey\": \"SECRET}}", "my.json: line 2: expected valid JSON"},
@@ -99,6 +110,10 @@ TEST(SettingsTest, AMistakeGivesTheFileTheFieldAndWhatWasExpectedButNoValue) {
       {R"({"network": {"clockHost": "ftp://a.example"}})", "my.json: network.clockHost: expected a host"},
       {R"({"network": {"clockHost": "a.example/v1?key=SECRET"}})", "my.json: network.clockHost: expected a host"},
       {R"({"network": {"clockHost": "http://"}})", "my.json: network.clockHost: expected a host"},
+      {R"({"network": {"clockHost": "http://a.example/v1"}})", "my.json: network.clockHost: expected a host"},
+      {R"({"cloud": {"tokenHost": "http://a.example/v1?key=SECRET"}})", "my.json: cloud.tokenHost: expected a host"},
+      {R"({"cloud": {"tokenHost": "http://a.example/#SECRET"}})", "my.json: cloud.tokenHost: expected a host"},
+      {R"({"cloud": {"tokenHost": "http:///SECRET"}})", "my.json: cloud.tokenHost: expected a host"},
   };
   for (const auto& mistake : cases) {
     EXPECT_THAT([&] { ParseSettings(mistake.first, "my.json"); },
