@@ -32,9 +32,7 @@ class Section {
     if (given && *given != "") value = *given;
   }
 
-  void HostName(const std::string& name, std::string& value) {
-    Address(name, value, false);
-  }
+  void HostName(const std::string& name, std::string& value) { Address(name, value, false); }
 
   /// A host, which may be followed by the path under which its service answers, as an emulator's does.
   void BaseAddress(const std::string& name, std::string& value) { Address(name, value, true); }

@@ -28,7 +28,7 @@ class FailedSaveTest : public ModelTest {
   }
 
   std::string Told(std::string_view key) {
-    return Get<ILocalizationService>().GetText(key, dataFolder.Path().string());
+    return Get<ILocalizationService>().GetText(key, "\u200e" + dataFolder.Path().string());
   }
 
   void CloseAlert() {

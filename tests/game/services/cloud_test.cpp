@@ -405,7 +405,8 @@ TEST_F(CloudTest, TheIdentityEmulatorSignsUpOnceAndRefreshesAtTheNextLaunchForTh
   const std::string uid = cloud->Uid();
   ASSERT_FALSE(uid.empty());
   EXPECT_THAT(first, ElementsAre(uid));
-  EXPECT_THAT(http->urls, Contains(StartsWith(std::string(emulator) + "/identitytoolkit.googleapis.com/v1/accounts:signUp")));
+  EXPECT_THAT(http->urls,
+              Contains(StartsWith(std::string(emulator) + "/identitytoolkit.googleapis.com/v1/accounts:signUp")));
   const std::optional<std::string> refreshToken = RefreshToken();
   ASSERT_TRUE(refreshToken);
 

@@ -84,7 +84,9 @@ Routine AbstractSaveService::WatchTheWrite() {
     // Another alert is left to be read first.
     if (fault != _toldFault && (_telling || !IsPanelOpen(BaseGameElement::AlertPanel))) {
       _toldFault = fault;
-      Tell(localizationService->GetText(FaultText(fault), Host().application->Facts().dataFolder.string()));
+      // The mark keeps a path's leading slash in its place inside a sentence that runs right to left.
+      const std::string folder = "\u200e" + Host().application->Facts().dataFolder.string();
+      Tell(localizationService->GetText(FaultText(fault), folder));
     }
     co_await RealSeconds(kFaultCheckInterval);
   }
