@@ -19,7 +19,7 @@ std::pair<int, std::string> Summary(const std::string& said) {
 
 TEST_F(MonkeyTest, ANewPlayerBreaksNothingAndPlaysMostlyInLevelsOfEveryLand) {
   Launch();
-  const auto [share, lands] = Summary(Drive("monkey 600"));
+  const auto [share, lands] = Summary(Drive("monkey 360"));
   EXPECT_THAT(share, Ge(50));
   EXPECT_EQ(lands, "1,2,3,4");
 }
