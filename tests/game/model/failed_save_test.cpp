@@ -31,9 +31,11 @@ class FailedSaveTest : public ModelTest {
     return Get<ILocalizationService>().GetText(key, "\u200e" + dataFolder.Path().string());
   }
 
+  /// The tap must not reach the room behind.
   void CloseAlert() {
     Drive("tap AlertPanel/Confirm");
     Pass(1);
+    EXPECT_THAT(Driver().PanelNames(), ElementsAre("LobbyScreen"));
   }
 };
 

@@ -93,12 +93,18 @@ Routine AbstractSaveService::WatchTheWrite() {
   if (std::exchange(_toldFault, StoreFault::None) != StoreFault::None) Tell(localizationService->GetText("SavedAgain"));
 }
 
+// The room is held while it shows, as for every alert, so that the tap that closes it does not go on to the room.
 void AbstractSaveService::Tell(const std::string& text) {
   Log::Warning("{}", text);
   _telling = true;
-  auto alert = ConfirmPanelVo::Alert(text, Callback([this] { _telling = false; }));
+  Dispatch(GamePlayEvent::BlockLobby, true);
+  const auto closed = [this] {
+    _telling = false;
+    Dispatch(GamePlayEvent::BlockLobby, false);
+  };
+  auto alert = ConfirmPanelVo::Alert(text, Callback(closed));
   alert->NotCancellable = false;
-  alert->OnCancel = Callback([this] { _telling = false; });
+  alert->OnCancel = Callback(closed);
   OpenPanel(std::move(alert));
 }
 
