@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
     Play(options);
   } catch (const std::exception& error) {
     fmt::print(stderr, "pointman: {}\n", error.what());
+    // Started from the desktop, the game has no terminal to say it in.
+    engine::Window::ShowFailure("Pointman", error.what());
     return 1;
   }
 }

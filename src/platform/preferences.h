@@ -5,6 +5,15 @@
 
 namespace platform {
 
+/// Why the last commit stored nothing.
+enum class StoreFault {
+  None,
+  ReadOnly,  ///< The file or its folder may not be written.
+  Full,      ///< The disk, or the space allowed, is full.
+  Locked,    ///< Another program holds the file.
+  Failing,   ///< Anything else, such as a disk that fails.
+};
+
 /// Small values that outlive the run. A write can be read back at once and reaches the disk at the next Commit.
 class IPreferences {
  public:
@@ -23,6 +32,8 @@ class IPreferences {
   /// Stores every write since the last commit, or none of them. The engine calls it at the end of each frame.
   /// A failure is logged, leaves the stored values whole, and keeps the writes for a later try.
   virtual bool Commit() = 0;
+  /// Why the last commit failed, or None.
+  virtual StoreFault Fault() const { return StoreFault::None; }
 };
 
 }  // namespace platform

@@ -40,6 +40,22 @@ TEST_F(DesktopTest, APathThatCannotServeIsNamed) {
               names(folder.Path() / "none"));
 }
 
+TEST_F(DesktopTest, DraftsThatADeathLeftBehindGoAtTheNextStartAndNothingElse) {
+  const std::vector<std::string> drafts{"stand_ins/cloud.json.draft-a1B2c3", "stand_ins/cloud.json.Xy12z9",
+                                        "secrets/refreshToken.draft-000000"};
+  const std::vector<std::string> kept{"stand_ins/cloud.json", "secrets/refreshToken", "preferences.db.damaged",
+                                      "stand_ins/other.abcdef", "notes.draft-abc"};
+  for (const std::string& name : kept) folder.Write(name, "kept");
+  for (const std::string& name : drafts) folder.Write(name, "draft");
+  DesktopHost host({.dataDir = folder.Path(), .isolated = true});
+  for (const std::string& name : drafts) EXPECT_FALSE(fs::exists(folder.Path() / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder.Path() / name)) << name;
+
+  ReplaceFile(folder.Path() / "stand_ins" / "cloud.json", "new");
+  EXPECT_EQ(ReadFile(folder.Path() / "stand_ins" / "cloud.json"), "new");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path() / "stand_ins"), fs::directory_iterator()), 2);
+}
+
 TEST_F(DesktopTest, TheDeviceIdBelongsToTheDataFolder) {
   const std::string id = ReadFacts(folder.Path()).deviceId;
   EXPECT_EQ(ReadFacts(folder.Path()).deviceId, id);
@@ -70,6 +86,17 @@ TEST(SettingsTest, TheExampleFileGivesEveryField) {
                                   FieldsAre("my-game-id", "my-rewarded-unit", "my-interstitial-unit")));
 }
 
+TEST(SettingsTest, TheCloudsHostsMayServeUnderAPath) {
+  const Settings settings = ParseSettings(R"({"cloud": {
+      "identityHost": "http://127.0.0.1:9099/identitytoolkit.googleapis.com/",
+      "tokenHost": "http://127.0.0.1:9099/securetoken.googleapis.com",
+      "documentsHost": "firestore.example/base/v2", "projectId": "demo", "apiKey": "key"}})",
+                                          "my.json");
+  EXPECT_THAT(settings.cloud, FieldsAre("http://127.0.0.1:9099/identitytoolkit.googleapis.com",
+                                        "http://127.0.0.1:9099/securetoken.googleapis.com",
+                                        "https://firestore.example/base/v2", "demo", "key"));
+}
+
 TEST(SettingsTest, AMistakeGivesTheFileTheFieldAndWhatWasExpectedButNoValue) {
   const std::pair<const char*, const char*> cases[] = {
       {"{\n\"cloud\": {\"apiKey\": \"SECRET}}", "my.json: line 2: expected valid JSON"},
@@ -83,6 +110,10 @@ TEST(SettingsTest, AMistakeGivesTheFileTheFieldAndWhatWasExpectedButNoValue) {
       {R"({"network": {"clockHost": "ftp://a.example"}})", "my.json: network.clockHost: expected a host"},
       {R"({"network": {"clockHost": "a.example/v1?key=SECRET"}})", "my.json: network.clockHost: expected a host"},
       {R"({"network": {"clockHost": "http://"}})", "my.json: network.clockHost: expected a host"},
+      {R"({"network": {"clockHost": "http://a.example/v1"}})", "my.json: network.clockHost: expected a host"},
+      {R"({"cloud": {"tokenHost": "http://a.example/v1?key=SECRET"}})", "my.json: cloud.tokenHost: expected a host"},
+      {R"({"cloud": {"tokenHost": "http://a.example/#SECRET"}})", "my.json: cloud.tokenHost: expected a host"},
+      {R"({"cloud": {"tokenHost": "http:///SECRET"}})", "my.json: cloud.tokenHost: expected a host"},
   };
   for (const auto& mistake : cases) {
     EXPECT_THAT([&] { ParseSettings(mistake.first, "my.json"); },

@@ -67,6 +67,60 @@ TEST_F(PreferencesTest, KeepsEachKindOfValueAndEachDeletionAcrossRuns) {
   EXPECT_FALSE(preferences.HasKey("wiped"));
 }
 
+/// Runs statements on the file as another program would.
+void Edit(const fs::path& file, const char* sql) {
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  char* error = nullptr;
+  sqlite3_exec(database, sql, nullptr, nullptr, &error);
+  EXPECT_EQ(error, nullptr) << error;
+  sqlite3_free(error);
+  sqlite3_close(database);
+}
+
+TEST_F(PreferencesTest, ANumberBeyondThirtyTwoBitsIsReadAsItsDigits) {
+  Store("Registered", "");
+  Edit(file, "UPDATE preferences SET value = 1099511627776 WHERE key = 'Registered'");
+  const SqlitePreferences preferences(file);
+  EXPECT_EQ(preferences.GetInt("Registered", 5), 5);
+  EXPECT_EQ(preferences.GetString("Registered"), "1099511627776");
+  EXPECT_THAT(logged, Contains(HasSubstr("Registered holds 1099511627776, which is too large a number")));
+}
+
+TEST_F(PreferencesTest, ATableOfAnotherShapeIsSetAsideWithWhatCanBeRead) {
+  const struct {
+    const char* sql;
+    std::map<std::string, std::string> recovered;
+  } cases[] = {
+      {"CREATE TABLE preferences(key TEXT, value); INSERT INTO preferences VALUES ('save', 'old'), ('coins', 'n'), "
+       "('save', 'new')",
+       {{"save", "new"}, {"coins", "n"}}},
+      {"CREATE TABLE preferences(key TEXT PRIMARY KEY, value); INSERT INTO preferences VALUES ('save', 'kept');"
+       "CREATE TRIGGER wipe AFTER INSERT ON preferences BEGIN DELETE FROM preferences; END",
+       {{"save", "kept"}}},
+      {"CREATE TABLE preferences(name TEXT, data)", {}},
+  };
+  for (const auto& [sql, recovered] : cases) {
+    SCOPED_TRACE(sql);
+    fs::remove_all(folder.Path());
+    fs::create_directories(folder.Path());
+    Edit(file, sql);
+    const std::string foreign = *ReadFile(file);
+    {
+      SqlitePreferences preferences(file);
+      for (const auto& [key, value] : recovered) EXPECT_EQ(preferences.GetString(key), value);
+      preferences.SetString("added", "1");
+      preferences.Commit();
+      preferences.SetString("added", "2");
+    }
+    EXPECT_TRUE(ReadFile(file.string() + ".damaged") == foreign);
+    const SqlitePreferences reopened(file);
+    for (const auto& [key, value] : recovered) EXPECT_EQ(reopened.GetString(key), value);
+    EXPECT_EQ(reopened.GetString("added"), "2");
+    EXPECT_THAT(std::exchange(logged, {}), Contains(HasSubstr("kept as preferences.db.damaged,")));
+  }
+}
+
 TEST_F(PreferencesTest, AProcessKilledInMidWriteLeavesTheLastCommitWhole) {
   const std::string before(100'000, 'a');
   Store("save", before);
@@ -166,7 +220,9 @@ TEST_F(PreferencesTest, AFileThatIsOnlyBusyIsNotTakenForDamaged) {
   sqlite3* other = nullptr;
   sqlite3_open(file.c_str(), &other);
   sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-  EXPECT_THAT([&] { SqlitePreferences{file}; }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot be read")));
+  EXPECT_THAT([&] { SqlitePreferences{file}; },
+              ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("data folder " + folder.Path().string() + " locked"),
+                                                      HasSubstr("Close that program"), HasSubstr("--data-dir"))));
   sqlite3_close(other);
   EXPECT_EQ(SqlitePreferences(file).GetString("save"), "old");
 }

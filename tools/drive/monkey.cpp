@@ -1,17 +1,37 @@
 #include <fmt/ranges.h>
 
+#include <set>
+
+#include "drive/bot/hands.h"
+#include "drive/bot/survey.h"
+#include "drive/bot/tactics.h"
 #include "drive/driver.h"
+#include "drive/level_steps.h"
 #include "engine/ui/inspect.h"
+#include "game/core/names/names.h"
+#include "game/core/screen/screen_manager.h"
+#include "game/model/missions/mission_model.h"
 #include "platform/desktop/stand_ins/ad_stand_in.h"
 
 namespace drive {
 namespace {
 
+using namespace game;
+
 /// Real seconds for which nothing may take a press, and for which game time may stand still, before it is a hang.
 constexpr double kLongestDeadInput = 45;
 constexpr double kLongestStandstill = 180;
+/// Real seconds of one visit, in the lobby or in a level. A level that ends sooner gives way to the lobby.
+constexpr float kShortestLobbyVisit = 3;
+constexpr float kLongestLobbyVisit = 20;
+constexpr float kShortestLevelVisit = 60;
+constexpr float kLongestLevelVisit = 300;
+/// In a level, the share of turns in which the bot plays rather than the monkey.
+constexpr float kBotShare = 0.6f;
+constexpr double kBotReaction = 0.1;
 
-/// Plays at random, and fails when the game logs an error or stops answering.
+/// Plays at random, and fails when the game logs an error or stops answering. It visits the lobby and levels of
+/// every land in turn, and spends most of its time in levels, where the bot's moves are mixed with its own.
 class Monkey {
  public:
   explicit Monkey(Driver& driver)
@@ -20,18 +40,82 @@ class Monkey {
         _errorsBefore(driver.Errors()) {}
 
   void Play(double seconds) {
+    const double began = Time::Now();
     for (const double end = Time::RealNow() + seconds; Time::RealNow() < end;) {
-      const std::vector<Vec2> buttons = Buttons();
-      Check(!buttons.empty());
-      Act(buttons);
-      // Mostly impatient, so that presses land while panels open and scenes load.
-      _driver.Pass(Chance(0.1f) ? _dice.Range(1.f, 4.f) : _dice.Range(0.f, 0.4f));
-      if (!_online && Chance(0.2f)) SetNetwork(true);
+      if (IsInLevel()) {
+        PlayLevel(std::min(end, Time::RealNow() + _dice.Range(kShortestLevelVisit, kLongestLevelVisit)));
+      } else {
+        FoolAround(std::min(end, Time::RealNow() + _dice.Range(kShortestLobbyVisit, kLongestLobbyVisit)));
+      }
+      // From the lobby, or on from a level that has lasted long enough.
+      if (Time::RealNow() < end) EnterLevel();
     }
     SetNetwork(true);
+    const double total = Time::Now() - began;
+    _driver.out << fmt::format(
+        "monkey: {:.0f} s of game time, {:.0f} s in levels ({:.0f}%), {} levels entered in "
+        "lands {}\n",
+        total, _inLevels, total > 0 ? 100 * _inLevels / total : 0, _levelsEntered, fmt::join(_landsVisited, ","));
   }
 
  private:
+  static bool IsInLevel() { return bool(FindComponent<QuestManager>()); }
+
+  /// Random presses until the time is up or a level has begun.
+  void FoolAround(double until) {
+    while (Time::RealNow() < until && !IsInLevel()) Turn();
+  }
+
+  /// Once the level is decided, the monkey alone finds its way on, to the lobby or to another try.
+  void PlayLevel(double until) {
+    bot::Hands hands(_driver);
+    bot::Tactics tactics(hands, bot::Arms::All, Inject<IMissionModel>()->CurrentLevel);
+    while (Time::RealNow() < until && IsInLevel()) {
+      if (Chance(kBotShare)) {
+        bot::Survey survey = bot::Survey::Take();
+        const bool decided = IsPanelOpen(GameElement::SuccessScreen) || IsPanelOpen(GameElement::FailScreen);
+        if (!decided && !hands.DismissOverlay() && survey.captain && survey.takesOrders) tactics.Act(std::move(survey));
+        Pass(kBotReaction);
+        Check(false);
+      } else {
+        Turn();
+      }
+    }
+  }
+
+  /// A level of the next land in turn, so that every land gets its share.
+  void EnterLevel() {
+    for (const auto* busy : {BaseGameElement::LoadingScreen, BaseGameElement::AlertPanel, "TestAd"}) {
+      if (IsPanelOpen(busy)) return;
+    }
+    SetNetwork(true);
+    const auto& missions = Inject<IMissionModel>()->List();
+    if (missions.empty()) return;
+    const auto& land = missions[_nextLand++ % missions.size()];
+    if (land->Levels.empty()) return;
+    const auto level = _dice.Pick(land->Levels);
+    StartLevel(_driver, level->Id);
+    ++_levelsEntered;
+    _landsVisited.insert(land->MetaIndex);
+  }
+
+  /// One gesture, and a wait.
+  void Turn() {
+    const std::vector<Vec2> buttons = Buttons();
+    Check(!buttons.empty());
+    Act(buttons);
+    // Mostly impatient, so that presses land while panels open and scenes load.
+    Pass(Chance(0.1f) ? _dice.Range(1.f, 4.f) : _dice.Range(0.f, 0.4f));
+    if (!_online && Chance(0.2f)) SetNetwork(true);
+  }
+
+  void Pass(double seconds) {
+    const double before = Time::Now();
+    const bool inLevel = IsInLevel();
+    _driver.Pass(seconds);
+    if (inLevel && IsInLevel()) _inLevels += Time::Now() - before;
+  }
+
   static std::vector<Vec2> Buttons() {
     std::vector<Vec2> points;
     for (const WidgetInfo& widget : VisibleWidgets()) {
@@ -83,9 +167,16 @@ class Monkey {
   bool _online = true;
   double _lastTookInput = Time::RealNow();
   double _lastRan = Time::RealNow();
+  // For the summary. Game time.
+  double _inLevels = 0;
+  int _levelsEntered = 0;
+  std::size_t _nextLand = 0;
+  std::set<int> _landsVisited;
 };
 
-const Step kMonkey("monkey S", "random taps, drags, back presses, network drops and ad outcomes",
+const Step kMonkey("monkey S",
+                   "random taps, drags, back presses, network drops and ad outcomes, in the lobby and in levels of "
+                   "every land, mixed with the bot's moves there",
                    [](Driver& driver, const Arguments& words) { Monkey(driver).Play(words.Seconds(0)); });
 
 }  // namespace

@@ -109,6 +109,23 @@ struct Window::Native {
   glm::ivec2 freeMouse{0};
 };
 
+void Window::ShowFailure(const std::string& title, const std::string& text) {
+  // Some desktops' boxes do not wrap.
+  constexpr std::size_t kLongestLine = 72;
+  std::string wrapped;
+  std::size_t lineStart = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    if (end - lineStart > kLongestLine && at > lineStart) {
+      wrapped.back() = '\n';
+      lineStart = wrapped.size();
+    }
+    wrapped.append(text, at, end - at + 1);
+    at = end + 1;
+  }
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped.c_str(), nullptr);
+}
+
 Window::Window(const WindowOptions& options) : _native(std::make_unique<Native>()) {
   _native->offscreen = options.offscreen;
   if (options.offscreen) {

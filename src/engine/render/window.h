@@ -47,6 +47,9 @@ class Window {
   glm::ivec2 Size() const;
   bool IsOffscreen() const;
 
+  /// A box with the text and one button, on the desktop's display if there is one; returns once it is closed.
+  static void ShowFailure(const std::string& title, const std::string& text);
+
  private:
   struct Native;
   std::unique_ptr<Native> _native;

@@ -46,6 +46,7 @@ DataFolder::DataFolder(const fs::path& path)
                     "folder with --data-dir.",
                     _path.string()));
   }
+  RemoveDrafts(_path);
 }
 
 DataFolder::~DataFolder() {

@@ -16,6 +16,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// folder if need be.
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
+/// Deletes, anywhere below the folder, what ReplaceFile leaves when the process dies before its rename. Only while no
+/// other process uses the folder.
+void RemoveDrafts(const std::filesystem::path& folder);
+
 /// Renames a damaged file to a name that nothing has yet, and gives that name.
 std::filesystem::path MoveAside(const std::filesystem::path& file);
 

@@ -32,17 +32,29 @@ class Section {
     if (given && *given != "") value = *given;
   }
 
-  void HostName(const std::string& name, std::string& value) {
+  void HostName(const std::string& name, std::string& value) { Address(name, value, false); }
+
+  /// A host, which may be followed by the path under which its service answers, as an emulator's does.
+  void BaseAddress(const std::string& name, std::string& value) { Address(name, value, true); }
+
+  /// Each request appends its own path to the address.
+  void Address(const std::string& name, std::string& value, bool mayHavePath) {
     Text(name, value);
     if (value.empty()) return;
     if (value.find("://") == std::string::npos) value.insert(0, "https://");
     const std::size_t nameAt = value.find("://") + 3;
-    if (value.size() > nameAt && value.back() == '/') value.pop_back();
+    while (value.size() > nameAt && value.back() == '/') value.pop_back();
 
     constexpr std::string_view kAllowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._:[]";
+    constexpr std::string_view kAllowedInPath = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~/";
+    const std::size_t pathAt = mayHavePath ? std::min(value.find('/', nameAt), value.size()) : value.size();
     const bool web = value.starts_with("http://") || value.starts_with("https://");
-    if (!web || value.size() == nameAt || value.find_first_not_of(kAllowed, nameAt) != std::string::npos) {
-      Fail(name, R"(a host such as "name.example" or "http://localhost:8080", without a path)");
+    const std::string_view host = std::string_view(value).substr(nameAt, pathAt - nameAt);
+    const std::string_view path = std::string_view(value).substr(pathAt);
+    if (!web || host.empty() || host.find_first_not_of(kAllowed) != std::string::npos ||
+        path.find_first_not_of(kAllowedInPath) != std::string::npos || path.find("//") != std::string::npos) {
+      Fail(name, mayHavePath ? R"(a host such as "name.example" or "http://localhost:8080", or one followed by a path)"
+                             : R"(a host such as "name.example" or "http://localhost:8080", without a path)");
     }
   }
 
@@ -92,9 +104,9 @@ Section ParseTop(std::string_view text, const std::string& origin) {
 }
 
 void Read(Section section, Settings::Cloud& cloud) {
-  section.HostName("identityHost", cloud.identityHost);
-  section.HostName("tokenHost", cloud.tokenHost);
-  section.HostName("documentsHost", cloud.documentsHost);
+  section.BaseAddress("identityHost", cloud.identityHost);
+  section.BaseAddress("tokenHost", cloud.tokenHost);
+  section.BaseAddress("documentsHost", cloud.documentsHost);
   section.Text("projectId", cloud.projectId);
   section.Text("apiKey", cloud.apiKey);
   section.RejectUnknown();

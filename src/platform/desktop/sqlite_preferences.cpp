@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <fmt/ranges.h>
+
 #include <stdexcept>
+#include <utility>
 
 #include "platform/desktop/files.h"
 #include "platform/log.h"
@@ -10,12 +13,32 @@
 namespace platform {
 namespace {
 
+constexpr auto kCreateTable = "CREATE TABLE preferences(key TEXT PRIMARY KEY, value)";
+
 class SqliteError : public std::runtime_error {
  public:
   SqliteError(int code, const std::string& message) : std::runtime_error(message), _code(code) {}
 
   /// Our statements are sound, so a plain error means that the table is not ours.
   bool MeansDamage() const { return _code == SQLITE_CORRUPT || _code == SQLITE_NOTADB || _code == SQLITE_ERROR; }
+  bool MeansLocked() const { return _code == SQLITE_BUSY || _code == SQLITE_LOCKED; }
+
+  StoreFault Fault() const {
+    switch (_code & 0xff) {
+      case SQLITE_READONLY:
+      case SQLITE_PERM:
+      case SQLITE_CANTOPEN:
+      case SQLITE_AUTH:
+        return StoreFault::ReadOnly;
+      case SQLITE_FULL:
+        return StoreFault::Full;
+      case SQLITE_BUSY:
+      case SQLITE_LOCKED:
+        return StoreFault::Locked;
+      default:
+        return StoreFault::Failing;
+    }
+  }
 
  private:
   int _code;
@@ -49,7 +72,7 @@ class Statement {
   }
 
   bool IsInt(int column) const { return sqlite3_column_type(_statement, column) == SQLITE_INTEGER; }
-  int Int(int column) const { return sqlite3_column_int(_statement, column); }
+  sqlite3_int64 Int(int column) const { return sqlite3_column_int64(_statement, column); }
   std::string Text(int column) const {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_statement, column));
     return bytes ? std::string(bytes, sqlite3_column_bytes(_statement, column)) : std::string();
@@ -59,6 +82,16 @@ class Statement {
   sqlite3* _connection;
   sqlite3_stmt* _statement = nullptr;
 };
+
+/// The value in the second column.
+std::variant<int, std::string> ReadValue(const Statement& row, std::string_view key) {
+  if (!row.IsInt(1)) return row.Text(1);
+  const sqlite3_int64 number = row.Int(1);
+  if (std::in_range<int>(number)) return static_cast<int>(number);
+  // Cut down to 32 bits it would pass for some other number, such as 0.
+  Log::Warning("The preference {} holds {}, which is too large a number, and is read as a text.", key, number);
+  return std::to_string(number);
+}
 
 }  // namespace
 
@@ -97,6 +130,12 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path file, Durability dura
   try {
     if (std::filesystem::exists(_file)) Read();
   } catch (const SqliteError& error) {
+    if (error.MeansLocked()) {
+      throw std::runtime_error(fmt::format(
+          "Another program holds the preferences in the data folder {} locked ({}). Close that program and start the "
+          "game again, or give the game another folder with --data-dir.",
+          _file.parent_path().string(), error.what()));
+    }
     if (!error.MeansDamage()) {
       throw std::runtime_error(fmt::format("The preferences in {} cannot be read: {}", _file.string(), error.what()));
     }
@@ -111,9 +150,46 @@ void SqlitePreferences::Read() {
   if (_database->Ask("PRAGMA integrity_check(1)") != "ok") throw SqliteError(SQLITE_CORRUPT, "its pages do not add up");
   // A game killed during its very first commit leaves an empty database.
   if (_database->Ask("SELECT count(*) FROM sqlite_master") == "0") return;
+  if (!HoldsOnlyOurTable()) return RecoverFromForeignTable();
 
   Statement rows = _database->Prepare("SELECT key, value FROM preferences");
-  while (rows.Step()) _values[rows.Text(0)] = rows.IsInt(1) ? Value(rows.Int(1)) : Value(rows.Text(1));
+  while (rows.Step()) {
+    std::string key = rows.Text(0);
+    _values[key] = ReadValue(rows, key);
+  }
+}
+
+bool SqlitePreferences::HoldsOnlyOurTable() {
+  // The key's uniqueness is what makes a write replace a value rather than add another, and a trigger or a view
+  // could make a write do anything.
+  Statement objects = _database->Prepare("SELECT type, name, sql FROM sqlite_master ORDER BY name");
+  std::vector<std::string> found;
+  while (objects.Step()) found.push_back(fmt::format("{} {} {}", objects.Text(0), objects.Text(1), objects.Text(2)));
+  return found == std::vector<std::string>{fmt::format("table preferences {}", kCreateTable),
+                                           "index sqlite_autoindex_preferences_1 "};
+}
+
+void SqlitePreferences::RecoverFromForeignTable() {
+  std::map<std::string, Value, std::less<>> recovered;
+  std::set<std::string> repeated;
+  try {
+    // Later rows were written later, so of a key that stands twice the last is kept.
+    Statement rows = _database->Prepare("SELECT key, value FROM preferences ORDER BY rowid");
+    while (rows.Step()) {
+      std::string key = rows.Text(0);
+      if (recovered.contains(key)) repeated.insert(key);
+      recovered[key] = ReadValue(rows, key);
+    }
+  } catch (const SqliteError& error) {
+    Log::Warning("No preference can be taken from {}: {}", _file.string(), error.what());
+    recovered.clear();
+  }
+  SetDamagedFileAside("its table is not the one that the game makes");
+  if (!repeated.empty())
+    Log::Warning("Of each key that it holds twice, the last value is taken: {}", fmt::join(repeated, ", "));
+  if (!recovered.empty()) Log::Info("{} preferences are taken from it into a new file.", recovered.size());
+  _values = std::move(recovered);
+  for (const auto& [key, value] : _values) _changedKeys.insert(key);
 }
 
 void SqlitePreferences::SetDamagedFileAside(std::string_view damage) {
@@ -165,12 +241,13 @@ bool SqlitePreferences::Commit() {
   } catch (const SqliteError& error) {
     _database.reset();
     // The next frame tries again: one line for each spell of failures is enough.
-    if (!_failing) Log::Error("The preferences could not be saved to {}: {}", _file.string(), error.what());
-    _failing = true;
+    if (_fault == StoreFault::None)
+      Log::Error("The preferences could not be saved to {}: {}", _file.string(), error.what());
+    _fault = error.Fault();
     return false;
   }
-  if (_failing) Log::Info("The preferences are being saved again.");
-  _failing = false;
+  if (_fault != StoreFault::None) Log::Info("The preferences are being saved again.");
+  _fault = StoreFault::None;
   _changedKeys.clear();
   return true;
 }
@@ -178,7 +255,7 @@ bool SqlitePreferences::Commit() {
 void SqlitePreferences::WriteChanges() {
   if (!_database) _database = std::make_unique<Database>(_file, _durability);
   _database->Run("BEGIN IMMEDIATE");
-  _database->Run("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+  if (_database->Ask("SELECT count(*) FROM sqlite_master") == "0") _database->Run(kCreateTable);
   for (const std::string& key : _changedKeys) {
     const auto replace = [&](const auto& value) {
       _database->Run("INSERT OR REPLACE INTO preferences(key, value) VALUES (?, ?)", key, value);

@@ -16,7 +16,8 @@ class SqlitePreferences : public IPreferences {
   /// What a commit must survive. Waiting for the disk is the slow part.
   enum class Durability { KilledProcess, PowerLoss };
 
-  /// A damaged file is moved aside, with a line in the log. Throws std::runtime_error for one that may be sound but
+  /// A damaged file is moved aside, with a line in the log; so is one whose table is not ours, after its values have
+  /// been read where they can be. Throws std::runtime_error for one that may be sound but
   /// cannot be read, since going on would overwrite it.
   explicit SqlitePreferences(std::filesystem::path file, Durability durability = Durability::PowerLoss);
   /// Commits.
@@ -30,12 +31,16 @@ class SqlitePreferences : public IPreferences {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   bool Commit() override;
+  StoreFault Fault() const override { return _fault; }
 
  private:
   class Database;
   using Value = std::variant<int, std::string>;
 
   void Read();
+  bool HoldsOnlyOurTable();
+  /// Sets the file aside, and keeps what can be read of it for the next commit.
+  void RecoverFromForeignTable();
   void SetDamagedFileAside(std::string_view damage);
   void WriteChanges();
   void Set(std::string_view key, Value value);
@@ -47,7 +52,7 @@ class SqlitePreferences : public IPreferences {
   std::unique_ptr<Database> _database;
   std::map<std::string, Value, std::less<>> _values;
   std::set<std::string> _changedKeys;
-  bool _failing = false;
+  StoreFault _fault = StoreFault::None;
 };
 
 }  // namespace platform

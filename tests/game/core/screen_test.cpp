@@ -89,9 +89,12 @@ TEST_F(ScreenTest, ABadRequestIsReportedAndChangesNothing) {
   Show("Nowhere");
   EXPECT_THAT(TakeErrors(), ElementsAre("You have to send IPanelVo!!", "You have to send IPanelVo!!",
                                         "There is no layer 2", "Panel not found!! Nowhere"));
-  Show("Faulty");
-  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("NoSuchView")));
   EXPECT_THAT(Panels(), ElementsAre("LobbyScreen"));
+
+  // The player is told that the game cannot go on, as for a broken table.
+  Show("Faulty");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NoSuchView"), "ServerErrorCommand: ResponseParsing"));
+  EXPECT_THAT(Panels(), ElementsAre("LobbyScreen", "AlertPanel"));
   EXPECT_EQ(History(), "LobbyScreen,");
 }
 

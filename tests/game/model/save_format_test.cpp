@@ -194,6 +194,27 @@ TEST(SaveFormatTest, ASmallStreamCannotBuildAHugeListBySharingOneRecord) {
               ThrowsMessage<nrbf::FormatError>(HasSubstr("too often")));
 }
 
+TEST(SaveFormatTest, AListLongerThanTheGameCouldFillIsRefusedAtOnce) {
+  // Each element refers to the first result, so the stream stays small.
+  const auto repeated = [](std::size_t count) {
+    nrbf::Graph graph = nrbf::ReadGraph(Bytes("fresh"), SavedClasses());
+    for (auto& [link, node] : graph.nodes) {
+      auto* array = std::get_if<nrbf::Array>(&node);
+      if (!array || array->elementType.name != "Assets.Scripts.Project.Model.Vo.ResultVo") continue;
+      array->values.assign(count, array->values.at(0));
+      for (auto& [owner, other] : graph.nodes) {
+        auto* list = std::get_if<nrbf::Instance>(&other);
+        const nrbf::Value* items = list ? nrbf::Source::Find(*list, "_items") : nullptr;
+        if (items && *items == nrbf::Value(link)) list->values[items - list->values.data() + 1] = std::int32_t(count);
+      }
+    }
+    return nrbf::WriteGraph(graph);
+  };
+  EXPECT_EQ(ReadSave(repeated(1000)).Player->Results.size(), 1000u);
+  const std::string hostile = repeated(200'000);
+  EXPECT_THAT([&] { ReadSave(hostile); }, ThrowsMessage<nrbf::FormatError>(HasSubstr("more than the game has room")));
+}
+
 TEST(SaveFormatTest, AListOfOtherRecordsHasAClosedSetOfItsOwn) {
   const std::string bytes = nrbf::Serialize(std::vector<Banner>{{7, "first"}, {8, std::string(300, 'x')}});
   const auto banners = nrbf::Deserialize<std::vector<Banner>>(bytes);

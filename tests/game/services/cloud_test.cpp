@@ -3,6 +3,7 @@
 
 #include "game/core/startup/onboarding_tracker.h"
 #include "game/model/player/player_model.h"
+#include "game/model/save/base64.h"
 #include "game/services/cloud/firebase_sync_service.h"
 #include "platform/desktop/secret_stores.h"
 #include "support/loopback_server.h"
@@ -27,6 +28,7 @@ class WatchedHttp : public platform::IHttp {
 
   void Send(platform::HttpRequest request, std::function<void(platform::HttpResponse)> done) override {
     timeouts.push_back(request.timeoutSeconds);
+    urls.push_back(request.url);
     if (impatient) request.timeoutSeconds = 0.2f;
     ++out;
     _real->Send(std::move(request), [this, done](platform::HttpResponse answer) {
@@ -38,6 +40,7 @@ class WatchedHttp : public platform::IHttp {
 
   int out = 0;
   std::vector<float> timeouts;
+  std::vector<std::string> urls;
   bool impatient = false;
 
  private:
@@ -365,6 +368,54 @@ TEST_F(CloudTest, FramesGoOnWhileTheServerSaysNothing) {
   ASSERT_TRUE(PassUntil([this] { return server.Requests().size() == 2; }, 100'000));
   Pass(10);
   EXPECT_EQ(http->out, 2) << "a frame waited for a time-out";
+}
+
+/// The user whom an identity token names. Its signature is not checked.
+std::string UserOf(const std::string& bearer) {
+  const std::size_t from = bearer.find('.') + 1;
+  std::string payload = bearer.substr(from, bearer.find('.', from) - from);
+  std::ranges::replace(payload, '-', '+');
+  std::ranges::replace(payload, '_', '/');
+  payload.resize((payload.size() + 3) / 4 * 4, '=');
+  return Data::Parse(DecodeBase64(payload).value_or("null"), "token")["user_id"].Text();
+}
+
+// Against the identity emulator that ./check starts; the documents stay on the loopback server.
+TEST_F(CloudTest, TheIdentityEmulatorSignsUpOnceAndRefreshesAtTheNextLaunchForTheSameUid) {
+  const char* emulator = std::getenv("POINTMAN_IDENTITY_EMULATOR");
+  if (!emulator) GTEST_SKIP() << "POINTMAN_IDENTITY_EMULATOR gives no address";
+  options.session.host.configFile = dataFolder.Write("config.json", fmt::format(R"({{
+      "cloud": {{"identityHost": "{0}/identitytoolkit.googleapis.com", "tokenHost": "{0}/securetoken.googleapis.com",
+                 "documentsHost": "{1}", "projectId": "demo", "apiKey": "SECRET-KEY"}},
+      "network": {{"probeHost": "{1}", "traceHost": "{1}", "addressEchoHost": "{1}"}}}})",
+                                                                                emulator, server.Host()));
+  const auto bearers = [this] {
+    std::vector<std::string> users;
+    for (const Request& request : Sent()) {
+      for (const auto& [name, value] : request.headers) {
+        if (name == "Authorization") users.push_back(UserOf(value.substr(value.find(' ') + 1)));
+      }
+    }
+    return users;
+  };
+
+  StartGame();
+  cloud->SyncProfileNow();
+  const std::vector<std::string> first = bearers();
+  const std::string uid = cloud->Uid();
+  ASSERT_FALSE(uid.empty());
+  EXPECT_THAT(first, ElementsAre(uid));
+  EXPECT_THAT(http->urls,
+              Contains(StartsWith(std::string(emulator) + "/identitytoolkit.googleapis.com/v1/accounts:signUp")));
+  const std::optional<std::string> refreshToken = RefreshToken();
+  ASSERT_TRUE(refreshToken);
+
+  StartGame();
+  cloud->SyncProfileNow();
+  EXPECT_THAT(bearers(), ElementsAre(uid));
+  EXPECT_THAT(http->urls, ElementsAre(StartsWith(std::string(emulator) + "/securetoken.googleapis.com/v1/token"), _));
+  EXPECT_EQ(cloud->Uid(), uid);
+  EXPECT_TRUE(RefreshToken());
 }
 
 }  // namespace

@@ -107,6 +107,25 @@ TEST_F(StartupTest, ALostSaveIsKeptAsideAndThePlayerStartsAfresh) {
   }
 }
 
+TEST_F(StartupTest, ARegisteredFlagThatIsNoNumberCostsNoSave) {
+  Boot();
+  Get<IWalletModel>().Add(CurrencyType::Coin, 77);
+  Dispatch(BaseGameEvent::SaveGame);
+  Frames();
+  Preferences().SetString("Registered", "yes");
+  Boot();
+  EXPECT_EQ(Coins(), 577);
+  EXPECT_THAT(logged, Contains(HasSubstr("Registered holds \"yes\", which is no number. The save is kept")));
+  EXPECT_EQ(Preferences().GetInt("Registered"), 1);
+
+  // With nothing saved there is nothing to keep.
+  Preferences().SetString("Registered", "yes");
+  Preferences().DeleteKey(kSaveKey);
+  Boot();
+  ExpectStartingProfile();
+  EXPECT_EQ(Preferences().GetInt("Registered"), 1);
+}
+
 TEST_F(StartupTest, CompletesWhatASaveLacks) {
   BootWithSave([](SavedPlayer& saved) {
     saved = {.Player = saved.Player};
@@ -294,6 +313,14 @@ TEST(AdRowTest, TakesItsKindByNameOrByNumber) {
   EXPECT_EQ(kindOf(R"({"AdServiceType": 1, "Zone": "a"})"), AdServiceType::AdMobRewarded);
   EXPECT_EQ(static_cast<int>(kindOf(R"({"AdServiceType": 2, "Zone": "a"})")), 2);
   EXPECT_THROW(kindOf(R"({"AdServiceType": "Banner", "Zone": "a"})"), ContentError);
+}
+
+TEST_F(StartupTest, ABrokenPictureInTheLobbyAlertsAsABrokenTableDoes) {
+  AddContent("sprites/icons/glove.svg", "<svg>");
+  Launch();
+  ASSERT_TRUE(PassUntil([] { return IsOpen("AlertPanel"); }));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("sprites/glove"), "ServerErrorCommand: ResponseParsing"));
+  EXPECT_TRUE(Driver().Named("Loader").empty());
 }
 
 TEST_F(StartupTest, AResetLeavesNothingOfThePlayer) {

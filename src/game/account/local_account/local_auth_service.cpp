@@ -90,8 +90,24 @@ void LocalAuthService::Reset() {
   Dispatch(AuthenticationServiceEvent::Reset);
 }
 
+bool LocalAuthService::IsRegistered() {
+  platform::IPreferences& preferences = *Host().preferences;
+  if (!preferences.HasKey(kRegisteredPreference)) return false;
+  // A value of the other kind gives back whichever fallback it is offered.
+  const int registered = preferences.GetInt(kRegisteredPreference, 0);
+  if (registered == preferences.GetInt(kRegisteredPreference, 1)) return registered != 0;
+
+  // Hand-edited, or written by something else. Taking it for a new device would overwrite the player's save.
+  const bool saved = preferences.HasKey(saveService->Filename());
+  Log::Warning("The preference {} holds \"{}\", which is no number. {}", kRegisteredPreference,
+               preferences.GetString(kRegisteredPreference),
+               saved ? "The save is kept and loaded." : "There is no save, so a new player is registered.");
+  if (saved) preferences.SetInt(kRegisteredPreference, 1);
+  return saved;
+}
+
 void LocalAuthService::LocalLogin() {
-  if (Host().preferences->GetInt(kRegisteredPreference) == 0) RegisterNewPlayer();
+  if (!IsRegistered()) RegisterNewPlayer();
   saveService->LoadData();
   playerModel->Load(saveService->GetData());
   // The save is missing or damaged. A player without a trooper or an open level could do nothing.

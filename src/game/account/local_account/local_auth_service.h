@@ -30,6 +30,9 @@ class LocalAuthService : public Service, public IAuthenticationService {
   static constexpr auto kRegisteredPreference = "Registered";
 
   void LocalLogin();
+  /// Whether a player has been made on this device. A value that cannot be read counts as yes while a save exists,
+  /// and is mended.
+  bool IsRegistered();
 
   Inject<IPlayerModel> playerModel;
 

@@ -71,7 +71,13 @@ Routine ScreenManagerMediator::OpenPanelInner(std::shared_ptr<IPanelVo> vo) {
   }
 
   // Made first, so that a mistake in its file leaves the screen and the history as they were.
-  const Ref<Object> panel = resource.Instantiate();
+  Ref<Object> panel;
+  try {
+    panel = resource.Instantiate();
+  } catch (const ContentError& error) {
+    Log::Error("{}", error.what());
+    co_return ReportBrokenPanel(*vo);
+  }
   const Ref<Object> layer = view->Layers[vo->LayerIndex];
   RemoveNamesakes(*layer, vo->Name);
   Remember(vo);
@@ -83,6 +89,13 @@ Routine ScreenManagerMediator::OpenPanelInner(std::shared_ptr<IPanelVo> vo) {
   if (vo->RemoveAll) Clean();
   std::erase_if(_panels, [](const Ref<Object>& tracked) { return !tracked; });
   _panels.push_back(panel);
+}
+
+// As a broken table or level does at the start. Behind the loader, the player would otherwise wait for good.
+void ScreenManagerMediator::ReportBrokenPanel(const IPanelVo& vo) {
+  if (vo.Name == BaseGameElement::AlertPanel) return;
+  Dispatch(ScreenEvent::HideLoader);
+  Dispatch(SystemEvent::ServerError, ErrorCode::ResponseParsing);
 }
 
 void ScreenManagerMediator::RemoveNamesakes(const Object& layer, const std::string& name) {

@@ -45,6 +45,8 @@ class ScreenManagerMediator : public Mediator<ScreenManager> {
   void OnBack();
 
   Routine OpenPanelInner(std::shared_ptr<IPanelVo> vo);
+  /// Tells the player that the game cannot go on, unless the panel that failed is the one that would tell it.
+  void ReportBrokenPanel(const IPanelVo& vo);
   void RemoveNamesakes(const Object& layer, const std::string& name);
   void RemoveLastByName(const std::string& name);
   void Remember(const std::shared_ptr<IPanelVo>& vo);

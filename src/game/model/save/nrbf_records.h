@@ -23,7 +23,8 @@ namespace game::nrbf {
 ///
 /// A member is a bool, int16_t, int, int64_t, float, std::string, such a record or enumeration, or a vector,
 /// OrderedMap, shared_ptr or optional of those. A null that is read into anything but the last two leaves it empty. A
-/// member that the stream lacks is an error, and one that only the stream has is ignored.
+/// member that the stream lacks is an error, and one that only the stream has is ignored. `kMostInList`, if given, is
+/// the longest list of such records that may be read.
 template <class T>
 struct Stored;
 
@@ -184,6 +185,24 @@ struct Codec<std::optional<T>> : Codec<T> {
   }
 };
 
+/// More than the game ever holds in one list, unless Stored<T>::kMostInList says less. A stream may claim far more
+/// for little: each element can refer to one shared record.
+inline constexpr std::size_t kMostInList = 10'000;
+
+template <class T>
+struct ListBound {
+  static constexpr std::size_t kMost = kMostInList;
+};
+
+template <class T>
+  requires requires { Stored<T>::kMostInList; }
+struct ListBound<T> {
+  static constexpr std::size_t kMost = Stored<T>::kMostInList;
+};
+
+template <class T>
+struct ListBound<std::shared_ptr<T>> : ListBound<T> {};
+
 /// A list of records or texts. Its nulls are left out when it is read.
 template <class T>
 struct Codec<std::vector<T>> {
@@ -212,6 +231,9 @@ struct Codec<std::vector<T>> {
     const Array* items = source.Elements(Source::Require(*object, "_items"));
     if (!items || size < 0 || size > std::ssize(items->values))
       throw FormatError("a list's size does not fit its items");
+    if (static_cast<std::size_t>(size) > ListBound<T>::kMost) {
+      throw FormatError(fmt::format("a list holds {} elements, more than the game has room for", size));
+    }
     for (std::int32_t i = 0; i < size; ++i) {
       if (items->values[i] != Value()) Codec<T>::Get(source, items->values[i], list.emplace_back());
     }

@@ -2,7 +2,8 @@
 
 #include "game/model/save/nrbf_records.h"
 
-// Every name here is in the saves on players' machines. Changing one, or adding a member, makes them unreadable.
+// Every name here is in the saves on players' machines. Changing one, or adding a member, makes them unreadable. The
+// longest lists leave room for many times what the content holds.
 
 namespace game::nrbf {
 
@@ -66,6 +67,7 @@ struct Stored<UserVo> {
 template <>
 struct Stored<PlayerTrooperLevelVo> {
   static constexpr auto kName = "Assets.Scripts.Project.Model.Team.PlayerTrooperLevelVo";
+  static constexpr std::size_t kMostInList = 100;  // One for each skill.
   static void Members(auto& member, auto& level) {
     member("Type", level.Type);
     member("Value", level.Value);
@@ -75,6 +77,7 @@ struct Stored<PlayerTrooperLevelVo> {
 template <>
 struct Stored<PlayerTrooperVo> {
   static constexpr auto kName = "Assets.Scripts.Project.Model.Team.PlayerTrooperVo";
+  static constexpr std::size_t kMostInList = 100;  // One for each kind of trooper.
   static void Members(auto& member, auto& trooper) {
     member("WeaponInventoryId", trooper.WeaponInventoryId);
     member("TrooperKey", trooper.TrooperKey);
@@ -95,6 +98,7 @@ struct Stored<InventoryVo> {
 template <>
 struct Stored<ResultVo> {
   static constexpr auto kName = "Assets.Scripts.Project.Model.Vo.ResultVo";
+  static constexpr std::size_t kMostInList = 1000;  // One for each level.
   static void Members(auto& member, auto& result) {
     member("Id", result.Id);
     member("Score", result.Score);
@@ -113,6 +117,7 @@ struct Stored<ResultVo> {
 template <>
 struct Stored<CurrencyVo> {
   static constexpr auto kName = "Assets.Scripts.Project.Model.Wallet.Vo.CurrencyVo";
+  static constexpr std::size_t kMostInList = 100;  // One for each currency.
   static void Members(auto& member, auto& balance) {
     member("CurrencyType", balance.CurrencyType);
     member("Amount", balance.Amount);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/core/localization/localization_service.h"
 #include "game/model/player/player_record.h"
+#include "platform/preferences.h"
 
 namespace engine {
 struct Texture;
@@ -36,11 +38,20 @@ class AbstractSaveService : public Service, public ISaveService {
 
   void LoadData() override;
   SavedPlayer GetData() override;
+  /// When the write does not reach the disk, the player is told why, once for each cause, and again once it does.
   void SaveGame(const SavedPlayer& player) override;
   void SetTemplate(const SavedPlayer& player) override;
 
  private:
   const std::string& TemplateText() const;
+  /// Follows the preferences' commits until one goes through.
+  Routine WatchTheWrite();
+  void Tell(const std::string& text);
+
+  Inject<ILocalizationService> localizationService;
+  RoutineHandle _watch;
+  platform::StoreFault _toldFault = platform::StoreFault::None;
+  bool _telling = false;
 
   // Both as they are stored, in Base64.
   std::optional<std::string> _templateData;
