@@ -241,7 +241,7 @@ void InputManagerMediator::OnHack() {
     if (invincible) unit->Get<DamageTaker>()->GodMod = true;
   };
   boost(FindObject("Hostage"), true);
-  for (const auto& member : teamModel->AssignedList()) boost(member->TrooperObject, _isHack);
+  for (const auto& member : teaModel->AssignedList()) boost(member->TrooperObject, _isHack);
 }
 
 }  // namespace game

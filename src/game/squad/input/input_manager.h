@@ -112,7 +112,7 @@ class MobileInputManager : public AbstractInputManager {
 /// Passes the manager's orders on to the squad, and switches it with pauses, dialogs and the end of the level.
 class InputManagerMediator : public Mediator<IInputManager> {
   Inject<IGameModel> gameModel;
-  Inject<ITeamModel> teamModel;
+  Inject<ITeamModel> teaModel;
 
   void OnRegister() override;
 
