@@ -18,7 +18,6 @@ constexpr auto UidKey = "FirebaseUid";
 constexpr auto RefreshTokenKey = "FirebaseRefreshToken";
 constexpr auto AvatarIdKey = "FirebaseAvatarId";
 
-constexpr int BadgeUnlockLevelId = 32;
 constexpr double SyncThrottleSeconds = 20;
 constexpr int kRenewEarlySeconds = 300;
 constexpr float kLookupTimeout = 10;

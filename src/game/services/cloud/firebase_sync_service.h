@@ -13,6 +13,9 @@ namespace game {
 class IPlayerModel;
 struct CloudSession;
 
+/// The level whose result, won or starred, earns the avatar badge.
+inline constexpr int BadgeUnlockLevelId = 32;
+
 /// Whether the player has won the level that earns the avatar badge.
 bool BadgeUnlocked(const IPlayerModel& playerModel);
 

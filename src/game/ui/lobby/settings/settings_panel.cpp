@@ -5,6 +5,7 @@
 #include "game/core/screen/screen_model.h"
 #include "game/model/player/player_model.h"
 #include "game/model/session/game_model.h"
+#include "game/services/cloud/firebase_sync_service.h"
 #include "game/ui/lobby/settings/badge_panel.h"
 #include "game/ui/lobby/top_bar/top_bar.h"
 #include "platform/host.h"
@@ -51,21 +52,13 @@ void SettingsPanelMediator::OnRegister() {
   view->UserId->text = fmt::format("User: {}", playerModel->Settings->UserId);
   view->Version->text = "Version: " + Host().application->Facts().version;
   if (view->DebugButton) view->DebugButton->SetActive(false);
-  view->SetBadgeUnlocked(IsBadgeUnlocked());
+  view->SetBadgeUnlocked(BadgeUnlocked(*playerModel));
   view->QualityBars->SetActive(!gameModel->LevelRunning);
   _firstSettings = *playerModel->Settings;
 }
 
 void SettingsPanelMediator::OnRemove() {
   if (_returnsToRoom) Dispatch(GamePlayEvent::ChangeCameraState, CameraState::Moving);
-}
-
-bool SettingsPanelMediator::IsBadgeUnlocked() const {
-  if (!playerModel->Player) return false;
-  const auto& results = playerModel->Player->Results;
-  return std::any_of(results.begin(), results.end(), [](const auto& result) {
-    return result && result->LevelId == BadgeUnlockLevelId && (result->IsLevelCompleted || result->Star > 0);
-  });
 }
 
 bool SettingsPanelMediator::HasChanges() const {

@@ -34,16 +34,12 @@ class SettingsPanelView : public ModelView, public IPanelView {
 /// Saves when the player leaves the panel with something changed.
 class SettingsPanelMediator : public Mediator<SettingsPanelView> {
  public:
-  /// A result of this level, won or starred, unlocks the badge.
-  static constexpr int BadgeUnlockLevelId = 32;
-
   void OnRegister() override;
   void OnRemove() override;
 
  private:
   bool HasChanges() const;
   void OnBack();
-  bool IsBadgeUnlocked() const;
 
   Inject<IPlayerModel> playerModel;
   Inject<IGameModel> gameModel;
