@@ -89,7 +89,8 @@ void TeamScreenView::Hide(float time) {
 }
 
 void TeamScreenView::ShowEjectable(const std::shared_ptr<PlayerTrooperVo>& member) {
-  EjectPortrait->object->SetActive(member != nullptr);
+  // With nobody to send away the button would do nothing, so it shows only with a portrait on it.
+  EjectPortrait->object->Parent()->SetActive(member != nullptr);
   if (member) EjectPortrait->sprite = Sprite::Load(member->Trooper->Asset->Thumbnail);
 }
 

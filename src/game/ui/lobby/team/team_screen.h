@@ -33,7 +33,7 @@ class TeamScreenView : public ModelView, public IPanelView {
   Ref<Object> Hover;
   /// They scale in one after another, in this order.
   std::vector<Ref<Object>> ScreenElements;
-  /// Whom the eject button would send away.
+  /// Whom the eject button, its parent, would send away.
   Ref<Image> EjectPortrait;
   /// The seconds of every scale animation.
   float animTime = 0.3f;
