@@ -34,6 +34,9 @@ class IPreferences {
   virtual bool Commit() = 0;
   /// Why the last commit failed, or None.
   virtual StoreFault Fault() const { return StoreFault::None; }
+  /// The file that keeps the store as it was found, when it was found damaged on opening; empty when it was sound. What
+  /// could be read of it may have been taken over.
+  virtual std::string DamagedCopy() const { return {}; }
 };
 
 }  // namespace platform

@@ -90,11 +90,11 @@ TEST(SettingsTest, TheCloudsHostsMayServeUnderAPath) {
   const Settings settings = ParseSettings(R"({"cloud": {
       "identityHost": "http://127.0.0.1:9099/identitytoolkit.googleapis.com/",
       "tokenHost": "http://127.0.0.1:9099/securetoken.googleapis.com",
-      "documentsHost": "firestore.example/base/v2", "projectId": "demo", "apiKey": "key"}})",
+      "documentsHost": "firestore.example/base/v2..3/.../.x", "projectId": "demo", "apiKey": "key"}})",
                                           "my.json");
   EXPECT_THAT(settings.cloud, FieldsAre("http://127.0.0.1:9099/identitytoolkit.googleapis.com",
                                         "http://127.0.0.1:9099/securetoken.googleapis.com",
-                                        "https://firestore.example/base/v2", "demo", "key"));
+                                        "https://firestore.example/base/v2..3/.../.x", "demo", "key"));
 }
 
 TEST(SettingsTest, AMistakeGivesTheFileTheFieldAndWhatWasExpectedButNoValue) {
@@ -114,6 +114,11 @@ TEST(SettingsTest, AMistakeGivesTheFileTheFieldAndWhatWasExpectedButNoValue) {
       {R"({"cloud": {"tokenHost": "http://a.example/v1?key=SECRET"}})", "my.json: cloud.tokenHost: expected a host"},
       {R"({"cloud": {"tokenHost": "http://a.example/#SECRET"}})", "my.json: cloud.tokenHost: expected a host"},
       {R"({"cloud": {"tokenHost": "http:///SECRET"}})", "my.json: cloud.tokenHost: expected a host"},
+      {R"({"cloud": {"tokenHost": "http://a.example/v1//SECRET"}})", "my.json: cloud.tokenHost: expected a host"},
+      {R"({"cloud": {"tokenHost": "http://a.example/v1%2FSECRET"}})", "my.json: cloud.tokenHost: expected a host"},
+      {R"({"cloud": {"tokenHost": "http://a.example/SECRET/../v1"}})", "my.json: cloud.tokenHost: expected a host"},
+      {R"({"cloud": {"tokenHost": "http://a.example/../SECRET"}})", "my.json: cloud.tokenHost: expected a host"},
+      {R"({"cloud": {"tokenHost": "http://a.example/SECRET/.."}})", "my.json: cloud.tokenHost: expected a host"},
   };
   for (const auto& mistake : cases) {
     EXPECT_THAT([&] { ParseSettings(mistake.first, "my.json"); },

@@ -207,10 +207,16 @@ TEST_F(PreferencesTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
   };
   for (const auto& [suffix, bytes] : cases) {
     folder.Write("preferences.db", bytes);
-    EXPECT_FALSE(SqlitePreferences(file).HasKey("save")) << suffix;
+    {
+      const SqlitePreferences damaged(file);
+      EXPECT_FALSE(damaged.HasKey("save")) << suffix;
+      EXPECT_EQ(damaged.DamagedCopy(), file.string() + suffix);
+    }
     EXPECT_THAT(logged, Contains(HasSubstr("kept as preferences.db" + suffix + ",")));
     Store("fresh", "start");
-    EXPECT_EQ(SqlitePreferences(file).GetString("fresh"), "start");
+    const SqlitePreferences reopened(file);
+    EXPECT_EQ(reopened.GetString("fresh"), "start");
+    EXPECT_EQ(reopened.DamagedCopy(), "");
   }
   for (const auto& [suffix, bytes] : cases) EXPECT_TRUE(ReadFile(file.string() + suffix) == bytes) << suffix;
 }

@@ -14,6 +14,16 @@ namespace {
 
 using Json = nlohmann::json;
 
+/// A ".." step would take the requests out of the path they were given.
+bool HasParentStep(std::string_view path) {
+  for (std::size_t at = 0; at < path.size();) {
+    const std::size_t end = std::min(path.find('/', at + 1), path.size());
+    if (path.substr(at, end - at) == "/..") return true;
+    at = end;
+  }
+  return false;
+}
+
 /// A map in the file. It remembers what was asked of it, so that it can refuse the rest.
 class Section {
  public:
@@ -52,7 +62,8 @@ class Section {
     const std::string_view host = std::string_view(value).substr(nameAt, pathAt - nameAt);
     const std::string_view path = std::string_view(value).substr(pathAt);
     if (!web || host.empty() || host.find_first_not_of(kAllowed) != std::string::npos ||
-        path.find_first_not_of(kAllowedInPath) != std::string::npos || path.find("//") != std::string::npos) {
+        path.find_first_not_of(kAllowedInPath) != std::string::npos || path.find("//") != std::string::npos ||
+        HasParentStep(path)) {
       Fail(name, mayHavePath ? R"(a host such as "name.example" or "http://localhost:8080", or one followed by a path)"
                              : R"(a host such as "name.example" or "http://localhost:8080", without a path)");
     }

@@ -195,11 +195,11 @@ void SqlitePreferences::RecoverFromForeignTable() {
 void SqlitePreferences::SetDamagedFileAside(std::string_view damage) {
   _database.reset();
   _values.clear();
-  const std::filesystem::path aside = MoveAside(_file);
+  _damagedCopy = MoveAside(_file);
   const std::string journal = _file.string() + "-journal";
-  if (std::filesystem::exists(journal)) std::filesystem::rename(journal, aside.string() + "-journal");
+  if (std::filesystem::exists(journal)) std::filesystem::rename(journal, _damagedCopy.string() + "-journal");
   Log::Warning("The preferences in {} are damaged ({}). The file is kept as {}, and the game starts with a new one.",
-               _file.string(), damage, aside.filename().string());
+               _file.string(), damage, _damagedCopy.filename().string());
 }
 
 template <class T>

@@ -32,6 +32,7 @@ class SqlitePreferences : public IPreferences {
   void DeleteAll() override;
   bool Commit() override;
   StoreFault Fault() const override { return _fault; }
+  std::string DamagedCopy() const override { return _damagedCopy.string(); }
 
  private:
   class Database;
@@ -53,6 +54,7 @@ class SqlitePreferences : public IPreferences {
   std::map<std::string, Value, std::less<>> _values;
   std::set<std::string> _changedKeys;
   StoreFault _fault = StoreFault::None;
+  std::filesystem::path _damagedCopy;
 };
 
 }  // namespace platform

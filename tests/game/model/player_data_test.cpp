@@ -40,6 +40,7 @@ TEST_F(SaveTest, AnUnreadableSaveIsKeptAndThePlayerStartsAfresh) {
     EXPECT_EQ(Host().preferences->GetString(std::string(kSaveKey) + ".damaged"), damaged);
     EXPECT_EQ(Stored().Player->UserTroopers.size(), 1u);
     EXPECT_TRUE(Get<IResultModel>().GetById(1));
+    Host().preferences->DeleteKey(std::string(kSaveKey) + ".damaged");
   }
 }
 

@@ -247,6 +247,58 @@ TEST_F(CloudTest, OnlyARefreshRefusedWith400CostsTheIdentity) {
   EXPECT_THAT(Sent(), ElementsAre(To("POST", kRefresh), To("POST", kSignUp), To("PATCH", kPlayers + "uid1?")));
 }
 
+// Each backend issues its own tokens, for documents of its own database: the backend is its hosts and its project.
+TEST_F(CloudTest, AnIdentityStaysWithTheBackendThatIssuedItAndItsTokenGoesNowhereElse) {
+  LoopbackServer other{Healthy};
+  const auto useBackend = [this](const LoopbackServer& backend, std::string_view project) {
+    options.session.host.configFile =
+        dataFolder.Write("config.json", fmt::format(R"({{
+        "cloud": {{"identityHost": "{0}", "tokenHost": "{0}", "documentsHost": "{0}", "projectId": "{1}",
+                   "apiKey": "SECRET-KEY"}},
+        "network": {{"probeHost": "{2}", "traceHost": "{2}", "addressEchoHost": "{2}"}}}})",
+                                                    backend.Host(), project, server.Host()));
+    StartGame();
+  };
+  const auto requestsTo = [&](const LoopbackServer& backend, std::size_t& seen) {
+    Settle();
+    const std::vector<Request> all = backend.Requests();
+    return std::vector<Request>(all.begin() + std::exchange(seen, all.size()), all.end());
+  };
+  std::size_t seenHere = 0, seenThere = 0;
+
+  // The stand-in first, as a game started with no settings has it.
+  options.session.host.configFile = dataFolder.Write("config.json", "{}");
+  StartGame();
+  cloud->SyncProfileNow();
+  Settle();
+  const std::string standInUid = cloud->Uid();
+  ASSERT_FALSE(standInUid.empty());
+
+  useBackend(server, "demo");
+  cloud->SyncProfileNow();
+  EXPECT_THAT(requestsTo(server, seenHere), ElementsAre(To("POST", kSignUp), To("PATCH", kPlayers + "uid1?")));
+  EXPECT_EQ(cloud->Uid(), "uid1");
+
+  // Back at the same backend the identity is kept.
+  useBackend(server, "demo");
+  cloud->SyncProfileNow();
+  EXPECT_THAT(requestsTo(server, seenHere), ElementsAre(To("POST", kRefresh), To("PATCH", kPlayers + "uid1?")));
+
+  useBackend(other, "demo");
+  cloud->SyncProfileNow();
+  EXPECT_THAT(requestsTo(other, seenThere), ElementsAre(To("POST", kSignUp), To("PATCH", kPlayers + "uid1?")));
+  EXPECT_THAT(requestsTo(server, seenHere), IsEmpty());
+
+  useBackend(other, "another");
+  cloud->SyncProfileNow();
+  EXPECT_THAT(requestsTo(other, seenThere),
+              ElementsAre(To("POST", kSignUp),
+                          To("PATCH", "/v1/projects/another/databases/(default)/documents/players/uid1?")));
+  for (const Request& request : server.Requests()) {
+    EXPECT_THAT(request.body, Not(HasSubstr("stand-in"))) << request.target;
+  }
+}
+
 TEST_F(CloudTest, ALockedKeyringDoesNotCostTheIdentity) {
   struct Locked : platform::FileSecrets {
     using FileSecrets::FileSecrets;
@@ -344,6 +396,8 @@ TEST_F(CloudTest, AnAvatarIdIsStoredOnlyOnceTheBadgeIsUnlockedAndTheWriteAccepte
     EXPECT_THAT(logged.back(), StartsWith("Firestore write failed: "));
     EXPECT_FALSE(cloud->HasAvatarId());
   }
+  // With no answer at all, the line says why none came.
+  EXPECT_THAT(logged.back(), MatchesRegex("Firestore write failed: 0 [A-Z].+"));
 
   http->impatient = false;
   server.SetHandler(Healthy);

@@ -1,6 +1,7 @@
 #include "engine/render/lighting.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/ui/text.h"
 #include "game/account/sign_in/authentication.h"
 #include "game/core/errors/error_reporter.h"
 #include "game/core/loading/scene_model.h"
@@ -59,6 +60,17 @@ class StartupTest : public GameTest {
     EXPECT_EQ(player.Results.size(), 4u);
     EXPECT_EQ(player.Achievements->size(), 26u);
   }
+
+  /// The alert on screen: its title, its text and its button's caption.
+  static std::optional<std::vector<std::string>> Alert() {
+    if (!IsOpen("AlertPanel")) return std::nullopt;
+    std::vector<std::string> texts;
+    for (const char* label : {"AlertPanel/Title", "AlertPanel/Description", "AlertPanel/Confirm/Label"}) {
+      const auto found = drive::Driver::Named(label);
+      texts.push_back(found.empty() ? "" : found[0]->Get<Text>()->text);
+    }
+    return texts;
+  }
 };
 
 TEST_F(StartupTest, FirstLaunchRegistersAPlayerWhomTheSecondFinds) {
@@ -104,26 +116,110 @@ TEST_F(StartupTest, ALostSaveIsKeptAsideAndThePlayerStartsAfresh) {
     if (damaged.empty()) continue;
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Data Lost")));
     EXPECT_EQ(Preferences().GetString(std::string(kSaveKey) + ".damaged"), damaged);
+    Preferences().DeleteKey(std::string(kSaveKey) + ".damaged");
   }
 }
 
-TEST_F(StartupTest, ARegisteredFlagThatIsNoNumberCostsNoSave) {
+// The flag can be lost with the rest of a damaged preferences table while the save is taken over whole.
+TEST_F(StartupTest, ASaveIsKeptWhateverTheRegisteredFlagHolds) {
+  const std::pair<std::function<void()>, std::string> flags[] = {
+      {[] { Preferences().DeleteKey("Registered"); }, "Registered is missing. The save is kept and loaded."},
+      {[] { Preferences().SetInt("Registered", 0); }, "Registered holds 0. The save is kept and loaded."},
+      {[] { Preferences().SetString("Registered", "yes"); },
+       "Registered holds \"yes\", which is no number. The save is kept"},
+  };
   Boot();
   Get<IWalletModel>().Add(CurrencyType::Coin, 77);
+  Model().Player->Level = 5;
   Dispatch(BaseGameEvent::SaveGame);
   Frames();
-  Preferences().SetString("Registered", "yes");
-  Boot();
-  EXPECT_EQ(Coins(), 577);
-  EXPECT_THAT(logged, Contains(HasSubstr("Registered holds \"yes\", which is no number. The save is kept")));
-  EXPECT_EQ(Preferences().GetInt("Registered"), 1);
+  for (const auto& [spoil, warning] : flags) {
+    SCOPED_TRACE(warning);
+    spoil();
+    Boot();
+    EXPECT_EQ(Coins(), 577);
+    EXPECT_EQ(Model().Player->Level, 5);
+    EXPECT_THAT(std::exchange(logged, {}), Contains(HasSubstr(warning)));
+    EXPECT_EQ(Preferences().GetInt("Registered"), 1);
+    EXPECT_FALSE(Preferences().HasKey(std::string(kSaveKey) + ".damaged"));
+  }
 
   // With nothing saved there is nothing to keep.
-  Preferences().SetString("Registered", "yes");
-  Preferences().DeleteKey(kSaveKey);
+  for (const auto& [spoil, warning] : flags) {
+    spoil();
+    Preferences().DeleteKey(kSaveKey);
+    Boot();
+    ExpectStartingProfile();
+    EXPECT_EQ(Preferences().GetInt("Registered"), 1);
+  }
+}
+
+// The save's own language cannot be read from it; the alert speaks the language the game started in, whole, though a
+// new player then plays in the starting profile's.
+TEST_F(StartupTest, APlayerWhoseSaveCannotBeReadIsToldOnceWhereACopyIsKept) {
+  const std::string folder = "\u200e" + dataFolder.Path().string();
+  const auto told = [&](std::string_view copy) {
+    return std::vector<std::string>{"Notice",
+                                    fmt::format("Your saved progress could not be read, so the game starts anew. A "
+                                                "copy of it is kept in the folder {}, under the name {}.",
+                                                folder, copy),
+                                    "OK"};
+  };
+  const struct {
+    std::function<void()> spoil;
+    std::optional<std::string> copy;
+    std::string kept;
+  } cases[] = {
+      {[] { Preferences().SetString(kSaveKey, "not Base64!"); }, "org.pointman.game.damaged", "not Base64!"},
+      // Kept as the text it was, as every other kind of value is.
+      {[] { Preferences().SetInt(kSaveKey, 1234); }, "org.pointman.game.damaged2", "1234"},
+      // Already kept, and so already told of at an earlier start.
+      {[] { Preferences().SetString(kSaveKey, "not Base64!"); }, std::nullopt, ""},
+      {[] {}, std::nullopt, ""},
+  };
+  for (const auto& [spoil, copy, kept] : cases) {
+    SCOPED_TRACE(copy.value_or("none"));
+    Boot();
+    Launch();
+    spoil();
+    ASSERT_TRUE(PassUntil([] { return IsOpen("LobbyScreen"); }));
+    Pass(1);
+    ExpectStartingProfile();
+    EXPECT_EQ(Get<ILocalizationService>().CurrentLanguageCode(), "tr");
+    if (!copy) {
+      EXPECT_EQ(Alert(), std::nullopt);
+      continue;
+    }
+    EXPECT_EQ(Alert(), told(*copy));
+    EXPECT_EQ(Preferences().GetString(*copy), kept);
+    Drive("tap AlertPanel/Confirm\nwait 0.5");
+    EXPECT_FALSE(IsOpen("AlertPanel"));
+  }
+  EXPECT_FALSE(Preferences().HasKey("org.pointman.game.damaged3"));
+  TakeErrors();
+}
+
+TEST_F(StartupTest, APlayerWhosePreferencesCannotBeReadIsToldWhereTheyAreKept) {
   Boot();
+  Quit();
+  const std::filesystem::path file = dataFolder.Path() / "preferences.db";
+  const std::filesystem::path copy = dataFolder.Path() / "preferences.db.damaged";
+  dataFolder.Write("preferences.db", "This is no database, though it is long enough to have the header of one.");
+  Launch();
+  ASSERT_TRUE(PassUntil([] { return IsOpen("LobbyScreen"); }));
+  Pass(1);
   ExpectStartingProfile();
-  EXPECT_EQ(Preferences().GetInt("Registered"), 1);
+  ASSERT_TRUE(Alert());
+  EXPECT_EQ(Alert()->at(1), fmt::format("Your saved progress could not be read, so the game starts anew. A copy of it "
+                                        "is kept in the file \u200e{}.",
+                                        copy.string()));
+  EXPECT_TRUE(std::filesystem::exists(copy));
+
+  // Once: the new file is sound.
+  Drive("tap AlertPanel/Confirm\nwait 0.5");
+  Boot();
+  Pass(1);
+  EXPECT_EQ(Alert(), std::nullopt);
 }
 
 TEST_F(StartupTest, CompletesWhatASaveLacks) {

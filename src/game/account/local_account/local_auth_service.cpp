@@ -90,17 +90,23 @@ void LocalAuthService::Reset() {
   Dispatch(AuthenticationServiceEvent::Reset);
 }
 
+// A save on the device means a registered player, whatever the flag says: the flag may have been lost or damaged
+// with the preferences, and taking the device for a new one would overwrite the player's save.
 bool LocalAuthService::IsRegistered() {
   platform::IPreferences& preferences = *Host().preferences;
-  if (!preferences.HasKey(kRegisteredPreference)) return false;
-  // A value of the other kind gives back whichever fallback it is offered.
+  const bool present = preferences.HasKey(kRegisteredPreference);
   const int registered = preferences.GetInt(kRegisteredPreference, 0);
-  if (registered == preferences.GetInt(kRegisteredPreference, 1)) return registered != 0;
+  // A value of the other kind gives back whichever fallback it is offered.
+  const bool number = !present || registered == preferences.GetInt(kRegisteredPreference, 1);
+  if (number && registered != 0) return true;
 
-  // Hand-edited, or written by something else. Taking it for a new device would overwrite the player's save.
   const bool saved = preferences.HasKey(saveService->Filename());
-  Log::Warning("The preference {} holds \"{}\", which is no number. {}", kRegisteredPreference,
-               preferences.GetString(kRegisteredPreference),
+  if (number && !saved) return false;
+  const std::string found =
+      !present ? "is missing"
+      : number ? "holds 0"
+               : fmt::format("holds \"{}\", which is no number", preferences.GetString(kRegisteredPreference));
+  Log::Warning("The preference {} {}. {}", kRegisteredPreference, found,
                saved ? "The save is kept and loaded." : "There is no save, so a new player is registered.");
   if (saved) preferences.SetInt(kRegisteredPreference, 1);
   return saved;

@@ -30,8 +30,8 @@ class LocalAuthService : public Service, public IAuthenticationService {
   static constexpr auto kRegisteredPreference = "Registered";
 
   void LocalLogin();
-  /// Whether a player has been made on this device. A value that cannot be read counts as yes while a save exists,
-  /// and is mended.
+  /// Whether a player has been made on this device. While a save exists it counts as yes whatever the flag holds, and a
+  /// flag that is missing, 0 or no number is mended.
   bool IsRegistered();
 
   Inject<IPlayerModel> playerModel;

@@ -34,6 +34,17 @@ SavedPlayer ReadText(std::string_view text) {
   return ReadSave(*bytes);
 }
 
+/// The mark keeps a path's leading slash in its place inside a sentence that runs right to left.
+std::string PathInText(const std::filesystem::path& path) { return "\u200e" + path.string(); }
+
+/// What the preference holds, as text, whichever kind of value it is.
+std::string StoredText(const platform::IPreferences& preferences, std::string_view key) {
+  // A value of the other kind gives back whichever fallback it is offered.
+  const std::string text = preferences.GetString(key, "?");
+  if (text != preferences.GetString(key, "!")) return std::to_string(preferences.GetInt(key));
+  return text;
+}
+
 }  // namespace
 
 void AbstractSaveService::SetTemplate(const SavedPlayer& player) { _templateData = EncodeBase64(WriteSave(player)); }
@@ -46,8 +57,9 @@ const std::string& AbstractSaveService::TemplateText() const {
 void AbstractSaveService::LoadData() {
   const std::string& templateText = TemplateText();
   auto& preferences = *Host().preferences;
+  NoticeALostStore();
   if (!preferences.HasKey(Filename())) preferences.SetString(Filename(), templateText);
-  _tempData = preferences.GetString(Filename());
+  _tempData = StoredText(preferences, Filename());
   Dispatch(SaveEvent::DataReady);
 }
 
@@ -62,11 +74,33 @@ SavedPlayer AbstractSaveService::GetData() {
     Log::Error("{}Keep backing fields!", kDataLost);
     Log::Warning("The save is damaged: {}", error.what());
   }
-  Host().preferences->SetString(Filename() + kDamagedSuffix, _tempData);
+  KeepTheDamagedSave();
   return ReadText(templateText);
 }
 
+// Each damaged save is kept under a name of its own, and told of once: one that is already kept was told of at an
+// earlier start.
+void AbstractSaveService::KeepTheDamagedSave() {
+  auto& preferences = *Host().preferences;
+  std::string copy = Filename() + kDamagedSuffix;
+  for (int n = 2; preferences.HasKey(copy); ++n) {
+    if (StoredText(preferences, copy) == _tempData) return;
+    copy = fmt::format("{}{}{}", Filename(), kDamagedSuffix, n);
+  }
+  preferences.SetString(copy, _tempData);
+  TellOfALoss(localizationService->GetText("SaveUnreadable", PathInText(Host().application->Facts().dataFolder), copy));
+}
+
+// A store that had to begin anew lost the save with it, unless its save could be taken over.
+void AbstractSaveService::NoticeALostStore() {
+  if (std::exchange(_storeNoticed, true)) return;
+  const std::string damagedCopy = Host().preferences->DamagedCopy();
+  if (damagedCopy.empty() || Host().preferences->HasKey(Filename())) return;
+  TellOfALoss(localizationService->GetText("PreferencesUnreadable", PathInText(damagedCopy)));
+}
+
 void AbstractSaveService::SaveGame(const SavedPlayer& player) {
+  NoticeALostStore();
   _tempData = EncodeBase64(WriteSave(player));
   Host().preferences->SetString(Filename(), _tempData);
   Dispatch(SaveEvent::Saved);
@@ -84,27 +118,37 @@ Routine AbstractSaveService::WatchTheWrite() {
     // Another alert is left to be read first.
     if (fault != _toldFault && (_telling || !IsPanelOpen(BaseGameElement::AlertPanel))) {
       _toldFault = fault;
-      // The mark keeps a path's leading slash in its place inside a sentence that runs right to left.
-      const std::string folder = "\u200e" + Host().application->Facts().dataFolder.string();
-      Tell(localizationService->GetText(FaultText(fault), folder));
+      Tell(localizationService->GetText(FaultText(fault), PathInText(Host().application->Facts().dataFolder)));
     }
     co_await RealSeconds(kFaultCheckInterval);
   }
   if (std::exchange(_toldFault, StoreFault::None) != StoreFault::None) Tell(localizationService->GetText("SavedAgain"));
 }
 
-// The room is held while it shows, as for every alert, so that the tap that closes it does not go on to the room.
 void AbstractSaveService::Tell(const std::string& text) {
-  Log::Warning("{}", text);
   _telling = true;
+  OpenAlert(ConfirmPanelVo::Alert(text), [this] { _telling = false; });
+}
+
+// The start puts the player's language in place after this, so the whole alert is written now, in one language.
+void AbstractSaveService::TellOfALoss(const std::string& text) {
+  auto alert = ConfirmPanelVo::Alert(text);
+  alert->Title = localizationService->GetText("DialogAlertTitle");
+  alert->ButtonLabel = localizationService->GetText("DialogOk");
+  OpenAlert(std::move(alert), [] {});
+}
+
+// The room is held while it shows, as for every alert, so that the tap that closes it does not go on to the room.
+void AbstractSaveService::OpenAlert(std::shared_ptr<ConfirmPanelVo> alert, std::function<void()> closed) {
+  Log::Warning("{}", alert->Description);
   Dispatch(GamePlayEvent::BlockLobby, true);
-  const auto closed = [this] {
-    _telling = false;
+  const auto close = Callback([this, closed = std::move(closed)] {
+    closed();
     Dispatch(GamePlayEvent::BlockLobby, false);
-  };
-  auto alert = ConfirmPanelVo::Alert(text, Callback(closed));
+  });
   alert->NotCancellable = false;
-  alert->OnCancel = Callback(closed);
+  alert->OnConfirm = close;
+  alert->OnCancel = close;
   OpenPanel(std::move(alert));
 }
 

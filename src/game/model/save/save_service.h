@@ -10,6 +10,8 @@ struct Texture;
 
 namespace game {
 
+struct ConfirmPanelVo;
+
 /// Keeps the player on the device, as one text in the preferences. LoadData and GetData throw until a template is set.
 class ISaveService {
  public:
@@ -18,7 +20,7 @@ class ISaveService {
   /// Reads the stored text, after storing the template if there is none. Raises SaveEvent::DataReady.
   virtual void LoadData() = 0;
   /// A fresh copy of what was last loaded or saved. When that cannot be read, it logs an error, keeps the stored text
-  /// under its key plus ".damaged", and gives the template.
+  /// under its key plus ".damaged" (and a number, when that name is taken), tells the player, and gives the template.
   virtual SavedPlayer GetData() = 0;
   virtual void ShowSaveManager() {}
   /// Raises SaveEvent::Saved.
@@ -46,12 +48,20 @@ class AbstractSaveService : public Service, public ISaveService {
   const std::string& TemplateText() const;
   /// Follows the preferences' commits until one goes through.
   Routine WatchTheWrite();
+  void KeepTheDamagedSave();
+  /// Once a run, before the save is first read or written: whether the save went with a damaged store.
+  void NoticeALostStore();
+  /// Of a fault in writing.
   void Tell(const std::string& text);
+  /// That the save could not be read and the game starts anew.
+  void TellOfALoss(const std::string& text);
+  void OpenAlert(std::shared_ptr<ConfirmPanelVo> alert, std::function<void()> closed);
 
   Inject<ILocalizationService> localizationService;
   RoutineHandle _watch;
   platform::StoreFault _toldFault = platform::StoreFault::None;
   bool _telling = false;
+  bool _storeNoticed = false;
 
   // Both as they are stored, in Base64.
   std::optional<std::string> _templateData;

@@ -17,6 +17,8 @@ constexpr auto UidKey = "FirebaseUid";
 /// Where earlier versions kept the refresh token.
 constexpr auto RefreshTokenKey = "FirebaseRefreshToken";
 constexpr auto AvatarIdKey = "FirebaseAvatarId";
+/// The backend that issued the stored identity.
+constexpr auto BackendKey = "FirebaseBackend";
 
 constexpr double SyncThrottleSeconds = 20;
 constexpr int kRenewEarlySeconds = 300;
@@ -40,6 +42,18 @@ void ForgetIdentity() {
   Host().secrets->Delete(kRefreshTokenSecret);
   Preferences().DeleteKey(RefreshTokenKey);
   Preferences().DeleteKey(UidKey);
+  Preferences().DeleteKey(BackendKey);
+}
+
+/// A backend is its hosts and its project: an identity is known to it alone.
+std::string Backend() {
+  const platform::Settings::Cloud& cloud = Cloud();
+  return fmt::format("{}\n{}\n{}\n{}", cloud.identityHost, cloud.tokenHost, cloud.documentsHost, cloud.projectId);
+}
+
+/// An identity stored before its backend was recorded is taken for the present backend's.
+bool IssuedByThisBackend() {
+  return !Preferences().HasKey(BackendKey) || Preferences().GetString(BackendKey) == Backend();
 }
 
 /// A server may quote what it was sent.
@@ -98,6 +112,11 @@ Routine FirebaseSyncService::EnsureAuth() {
 }
 
 Routine FirebaseSyncService::AuthenticateInner() {
+  // Its token would go to a host that never issued it, and its uid names a document of another database.
+  if (!IssuedByThisBackend()) {
+    Log::Info("The cloud identity belongs to another backend, so a new one is made.");
+    ForgetIdentity();
+  }
   const std::string uid = Uid();
   if (uid.empty()) _idToken.clear();
 
@@ -126,6 +145,7 @@ void FirebaseSyncService::StoreSession(const CloudSession& session) {
   _idToken = session.idToken;
   _tokenExpiry = Host().clock->UnixSeconds() + session.lifeSeconds - kRenewEarlySeconds;
   Preferences().SetString(UidKey, session.uid);
+  Preferences().SetString(BackendKey, Backend());
   if (Host().secrets->Set(kRefreshTokenSecret, session.refreshToken)) Preferences().DeleteKey(RefreshTokenKey);
 }
 
@@ -194,7 +214,10 @@ Routine FirebaseSyncService::Patch(Data::Map fields, SubmitCallback done) {
   const HttpResponse answer = co_await Fetch(CloudProtocol::WriteRequest(Cloud(), Uid(), idToken, fields));
   std::string code;
   if (!Succeeded(answer)) {
-    Log::Warning("Firestore write failed: {} {}", answer.status, Without(answer.body, idToken));
+    // Without an answer there is no body, and the transport says why.
+    const std::string why =
+        answer.body.empty() || answer.error.empty() ? answer.body + answer.error : answer.body + " " + answer.error;
+    Log::Warning("Firestore write failed: {} {}", answer.status, Without(why, idToken));
     code = answer.status == kForbidden ? "denied" : "network";
   }
   if (done) done(code.empty(), code);
