@@ -53,6 +53,26 @@ TEST_F(LocalizationTest, LabelsFollowTheirKeyAndTheLanguage) {
   EXPECT_EQ(text->text, "");
 }
 
+/// A language that only the data knows of.
+class AddedLanguageTest : public GameTest {
+ protected:
+  AddedLanguageTest() {
+    AddContent("texts/sample.json", R"({"SampleWord": {"en": "word", "tr": "söz", "ar": "كلمة", "de": "Wort"}})");
+    Launch();
+  }
+};
+
+TEST_F(AddedLanguageTest, TheLanguagesAreThoseTheTextsAreWrittenIn) {
+  ILocalizationService& texts = Get<ILocalizationService>();
+  EXPECT_THAT(texts.GetLanguageCodeList(), testing::ElementsAre("en", "tr", "ar", "de"));
+  texts.SetLanguageByCode("de");
+  EXPECT_EQ(texts.GetText("SampleWord"), "Wort");
+  texts.NextLanguage();
+  EXPECT_EQ(texts.CurrentLanguageCode(), "en");
+  texts.SetLanguageByCode("fr");
+  EXPECT_EQ(texts.CurrentLanguageCode(), "en");
+}
+
 std::set<std::string> Placeholders(const std::string& text) {
   static const std::regex kPlaceholder(R"(\{\d+\})");
   return {std::sregex_token_iterator(text.begin(), text.end(), kPlaceholder), {}};

@@ -377,7 +377,10 @@ using StartBundlesTest = EngineTest;
 struct NoBundles : IBundleModel {
   void LoadBundle(std::string name, BundleLayer layer, bool load) override {
     asked.push_back(name);
-    QueueLoad([=, this] { context->Dispatch(BundleEvent::Loaded, BundleLoadData{name, layer, nullptr, load}); });
+    QueueLoad([=, this] {
+      context->Dispatch(BundleEvent::Loaded,
+                        BundleLoadData{.Name = name, .Path = BundlePath(name), .Layer = layer, .Load = load});
+    });
   }
   void Clear(BundleLayer, bool) override {}
   void ClearLayers(const std::vector<BundleLayer>&) override {}

@@ -5,27 +5,51 @@
 
 namespace game {
 
+std::string BundlePath(std::string_view name) { return "bundles/" + ToLower(std::string(name)); }
+
 void BundleModel::LoadBundle(std::string name, BundleLayer layer, bool load) {
-  BundleLoadData request{std::move(name), layer, nullptr, load};
-  if (IsHeldElsewhere(request)) return;
-  if (_isBusy) Log::Info("Queued {}", request.Name);
-  _queue.push_back(std::move(request));
-  if (!_isBusy) CheckQueue();
+  BundleLoadData request{std::move(name), {}, layer, nullptr, load};
+  request.Path = BundlePath(request.Name);
+  if (const auto held = _pathDataMap.find(request.Path); held != _pathDataMap.end()) {
+    if (held->second->Layer != layer) return;
+    Clear(layer, true);
+    LoadBundleInner(std::move(request));
+  } else if (_isBusy) {
+    Log::Info("Queued {}", request.Name);
+    _queue.push_back(std::move(request));
+  } else {
+    _isBusy = true;
+    LoadBundleInner(std::move(request));
+  }
 }
 
 void BundleModel::Clear(BundleLayer layer, bool clearAll) {
-  const auto held = _bundles.extract(layer);
-  if (held && clearAll) held.mapped()->Unload();
+  const auto held = _layerDataMap.extract(layer);
+  if (!held) return;
+  const Record& record = held.mapped();
+  if (const auto path = _pathDataMap.find(record->Path); path != _pathDataMap.end() && path->second == record) {
+    _pathDataMap.erase(path);
+  }
+  // A bundle holds nothing but what was read from it.
+  if (record->Bundle && clearAll) record->Bundle->Unload();
+  record->Dispose();
 }
 
 void BundleModel::ClearLayers(const std::vector<BundleLayer>& layers) {
   for (const BundleLayer layer : layers) Clear(layer, true);
 }
 
-bool BundleModel::IsHeldElsewhere(const BundleLoadData& request) const {
-  return std::any_of(_bundles.begin(), _bundles.end(), [&](const auto& held) {
-    return held.first != request.Layer && held.second->name == ToLower(request.Name);
-  });
+void BundleModel::LoadBundleInner(BundleLoadData request) {
+  // Brought by another request while it waited.
+  if (_pathDataMap.contains(request.Path)) return CheckQueue();
+  _isBusy = true;
+  const std::string name = request.Name;
+  try {
+    Start(Load(std::move(request)));
+  } catch (const std::exception& error) {
+    Log::Warning("{} bundle loading problem. {}", name, error.what());
+    CheckQueue();
+  }
 }
 
 void BundleModel::CheckQueue() {
@@ -36,20 +60,16 @@ void BundleModel::CheckQueue() {
   LoadBundleInner(std::move(request));
 }
 
-void BundleModel::LoadBundleInner(BundleLoadData request) {
-  _isBusy = true;
-  Start(Fulfil(std::move(request)));
-}
-
-Routine BundleModel::Fulfil(BundleLoadData request) {
-  const std::string folder = ToLower(request.Name);
-  request.Bundle = co_await LoadBundleAsync(folder);
-  if (!request.Bundle) {
-    Log::Warning("Bundle not found: {} at bundles/{} (no such folder)", request.Name, folder);
-  } else if (!IsHeldElsewhere(request)) {
+Routine BundleModel::Load(BundleLoadData request) {
+  request.Bundle = co_await LoadBundleAsync(ToLower(request.Name));
+  if (request.Bundle) {
     Clear(request.Layer, true);
-    _bundles[request.Layer] = request.Bundle;
+    const auto record = std::make_shared<BundleLoadData>(request);
+    _layerDataMap[request.Layer] = record;
+    _pathDataMap[request.Path] = record;
     if (request.Load) Guarded(request.Name, [&] { request.Bundle->LoadAll(); });
+  } else {
+    Log::Warning("Bundle not found: {} at {} (no such folder)", request.Name, request.Path);
   }
   CheckQueue();
   Dispatch(BundleEvent::Loaded, request);

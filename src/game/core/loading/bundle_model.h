@@ -25,15 +25,21 @@ enum class BundleLayer {
   Special11,
 };
 
-/// One request, and by value the payload of BundleEvent::Loaded.
+/// Where the bundle of that name lies: bundles/<name in lower case>.
+std::string BundlePath(std::string_view name);
+
+/// One request, by value the payload of BundleEvent::Loaded, and, once read, the bundle in its layer.
 struct BundleLoadData {
-  /// As the caller wrote it; the folder is content/bundles/<name in lower case>.
+  /// As the caller wrote it.
   std::string Name;
+  std::string Path;
   BundleLayer Layer = BundleLayer::Common;
-  /// Null when it could not be read.
+  /// Null when it could not be read, and after its layer was cleared.
   std::shared_ptr<engine::Bundle> Bundle;
   /// Every file is read before the bundle is announced.
   bool Load = false;
+
+  void Dispose() { Bundle.reset(); }
 };
 
 /// Loads bundles one at a time and in request order. Each attempt ends, in a later frame, with BundleEvent::Loaded.
@@ -41,9 +47,10 @@ class IBundleModel {
  public:
   virtual ~IBundleModel() = default;
 
-  /// A request for a bundle that another layer holds is ignored, without an event.
+  /// A request for a bundle that another layer holds is ignored, without an event; one for the bundle that its
+  /// layer holds clears the layer and reads it again at once.
   virtual void LoadBundle(std::string name, BundleLayer layer, bool load) = 0;
-  /// Forgets the layer's bundle at once; `clearAll` also drops what was read from it.
+  /// Forgets the layer's bundle at once; `clearAll` also drops what was read from it, which otherwise stays.
   virtual void Clear(BundleLayer layer, bool clearAll) = 0;
   virtual void ClearLayers(const std::vector<BundleLayer>& layers) = 0;
 };
@@ -55,15 +62,17 @@ class BundleModel : public Service, public IBundleModel {
   void ClearLayers(const std::vector<BundleLayer>& layers) override;
 
  private:
-  bool IsHeldElsewhere(const BundleLoadData& request) const;
-  /// Starts the next request, if one waits.
-  void CheckQueue();
-  void LoadBundleInner(BundleLoadData request);
-  Routine Fulfil(BundleLoadData request);
+  using Record = std::shared_ptr<BundleLoadData>;
 
-  std::map<BundleLayer, std::shared_ptr<Bundle>> _bundles;
-  std::deque<BundleLoadData> _queue;
+  void LoadBundleInner(BundleLoadData request);
+  /// Ends a load, and starts the oldest waiting request.
+  void CheckQueue();
+  Routine Load(BundleLoadData request);
+
+  std::map<BundleLayer, Record> _layerDataMap;
+  std::map<std::string, Record, std::less<>> _pathDataMap;
   bool _isBusy = false;
+  std::deque<BundleLoadData> _queue;
 };
 
 }  // namespace game

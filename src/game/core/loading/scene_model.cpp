@@ -1,5 +1,6 @@
 #include "game/core/loading/scene_model.h"
 
+#include "game/core/loading/bundle_model.h"
 #include "game/core/names/letter_case.h"
 
 namespace game {
@@ -24,22 +25,29 @@ Pending<Ref<Scene>> LoadDirect(std::string name, std::string sceneName) {
 }  // namespace
 
 bool SceneModel::LoadScene(std::string name, SceneLayer layer, OnCompleted onCompleted, bool) {
-  if (_isBusy) Log::Info("Queued {}", name);
-  Enqueue({Request::Kind::Load, layer, std::move(onCompleted), std::move(name)});
+  const auto record = std::make_shared<LoadData>(
+      LoadData{.Name = name, .Path = BundlePath(name), .Layer = layer, .onCompleted = std::move(onCompleted)});
+  // A scene whose clear has begun is asked for afresh: a reload would find its layer empty and never answer.
+  if (const auto held = _pathDataMap.find(record->Path); held != _pathDataMap.end() && IsHeld(held->second)) {
+    Reload(layer, std::move(record->onCompleted));
+  } else if (_isBusy) {
+    Log::Info("Queued {}", name);
+    _queue.push_back(record);
+  } else {
+    LoadBundleInner(record);
+  }
   return true;
 }
 
 void SceneModel::Reload(SceneLayer layer, OnCompleted onCompleted) {
-  Enqueue({Request::Kind::Reload, layer, std::move(onCompleted), {}});
+  const auto held = _layerDataMap.find(layer);
+  if (held == _layerDataMap.end() || !held->second) return;
+  Clear(layer, [this, name = held->second->Name, onCompleted = std::move(onCompleted)](SceneLayer cleared) {
+    LoadScene(name, cleared, onCompleted);
+  });
 }
 
-void SceneModel::Clear(SceneLayer layer, OnCompleted onCompleted) {
-  if (!_layerDataMap.contains(layer) && !IsAwaited(layer)) {
-    if (onCompleted) Guarded("SceneModel", [&] { onCompleted(layer); });
-    return;
-  }
-  Enqueue({Request::Kind::Clear, layer, std::move(onCompleted), {}});
-}
+void SceneModel::Clear(SceneLayer layer, OnCompleted onCompleted) { Start(ClearInner(layer, std::move(onCompleted))); }
 
 void SceneModel::ClearLayers(std::vector<SceneLayer> layers, OnAllCompleted onCompleted) {
   if (layers.empty()) return;
@@ -56,64 +64,74 @@ std::string SceneModel::FirstLetterToUpper(const std::string& str) {
   return ToUpper(str.substr(0, 1)) + str.substr(1);
 }
 
-void SceneModel::Enqueue(Request request) {
-  _queue.push_back(std::move(request));
-  if (!_isBusy) Start(Serve());
+bool SceneModel::IsHeld(const Record& record) const {
+  const auto held = _layerDataMap.find(record->Layer);
+  return held != _layerDataMap.end() && held->second == record;
 }
 
-bool SceneModel::IsAwaited(SceneLayer layer) const {
-  return _servedLayer == layer || std::ranges::count(_queue, layer, &Request::layer) > 0;
-}
-
-Routine SceneModel::Serve() {
+void SceneModel::LoadBundleInner(Record record) {
+  if (const auto held = _pathDataMap.find(record->Path); held != _pathDataMap.end() && IsHeld(held->second)) {
+    // Asked for again while it waited, after another request had brought it.
+    Reload(record->Layer, std::move(record->onCompleted));
+    return CheckQueue();
+  }
   _isBusy = true;
-  while (!_queue.empty()) {
-    Request request = std::move(_queue.front());
-    _queue.pop_front();
-    _servedLayer = request.layer;
-    co_await Fulfil(std::move(request));
-    _servedLayer.reset();
-    if (!_queue.empty()) Log::Info("Load from queue");
+  try {
+    Start(Load(record));
+  } catch (const std::exception& error) {
+    Log::Warning("{} scene loading problem. {}", record->Name, error.what());
+    CheckQueue();
   }
+}
+
+void SceneModel::CheckQueue() {
   _isBusy = false;
+  if (_queue.empty()) return;
+  Log::Info("Load from queue");
+  Record record = std::move(_queue.front());
+  _queue.pop_front();
+  LoadBundleInner(std::move(record));
 }
 
-Routine SceneModel::Fulfil(Request request) {
-  if (request.kind == Request::Kind::Reload) {
-    if (!_layerDataMap.contains(request.layer)) co_return;
-    request.name = _layerDataMap.at(request.layer).Name;
+void SceneModel::Add(const Record& record) {
+  record->SceneName = FirstLetterToUpper(record->Name);
+  _layerDataMap.insert_or_assign(record->Layer, record);
+  _pathDataMap.insert_or_assign(record->Path, record);
+}
+
+Routine SceneModel::Load(Record record) {
+  co_await ClearInner(record->Layer, {});
+  Add(record);
+  std::shared_ptr<Bundle> bundle = co_await LoadBundleAsync(ToLower(record->Name));
+  if (bundle) {
+    record->Bundle = std::move(bundle);
+    co_await LoadSceneAsync(record->Name);
+  } else {
+    Log::Warning("Scene bundle not found: {} at {} (no such folder). Attempting direct scene load.", record->Name,
+                 record->Path);
+    co_await LoadDirect(record->Name, record->SceneName);
   }
-  co_await ClearInner(request.layer);
-  if (request.kind != Request::Kind::Clear) co_await LoadBundleInner(request.name, request.layer);
-  if (request.onCompleted) Guarded("SceneModel", [&] { request.onCompleted(request.layer); });
-}
-
-Routine SceneModel::LoadBundleInner(std::string name, SceneLayer layer) {
-  const auto elsewhere = std::ranges::find(_layerDataMap, name, [](const auto& held) { return held.second.Name; });
-  if (elsewhere != _layerDataMap.end()) co_await ClearInner(elsewhere->first);
-
-  const std::string folder = ToLower(name);
-  Add({.Name = name, .Path = "bundles/" + folder, .Layer = layer});
-  std::shared_ptr<Bundle> bundle = co_await LoadBundleAsync(folder);
-  LoadData& data = _layerDataMap.at(layer);
-  if (!bundle) {
-    Log::Warning("Scene bundle not found: {} at {} (no such folder). Attempting direct scene load.", data.Name,
-                 data.Path);
+  // A clear that came while the scene was on its way found nothing to unload, and would leave it there for good.
+  if (!IsHeld(record)) {
+    co_await UnloadSceneAsync(record->Name);
+    if (record->Bundle) record->Bundle->Unload();
   }
-  data.Bundle = std::move(bundle);
-  co_await LoadDirect(data.Name, data.SceneName);
+  const OnCompleted onCompleted = record->onCompleted;
+  if (onCompleted) Guarded("SceneModel", [&] { onCompleted(record->Layer); });
+  CheckQueue();
 }
 
-void SceneModel::Add(LoadData data) {
-  data.SceneName = FirstLetterToUpper(data.Name);
-  _layerDataMap.insert_or_assign(data.Layer, std::move(data));
-}
-
-Routine SceneModel::ClearInner(SceneLayer layer) {
-  const auto held = _layerDataMap.extract(layer);
-  if (!held) co_return;
-  co_await UnloadSceneAsync(held.mapped().Name);
-  if (held.mapped().Bundle) held.mapped().Bundle->Unload();
+Routine SceneModel::ClearInner(SceneLayer layer, OnCompleted onCompleted) {
+  if (const auto held = _layerDataMap.extract(layer); held && held.mapped()) {
+    const Record record = held.mapped();
+    if (FindScene(record->Name)) co_await UnloadSceneAsync(record->Name);
+    if (const auto path = _pathDataMap.find(record->Path); path != _pathDataMap.end() && path->second == record) {
+      _pathDataMap.erase(path);
+    }
+    if (record->Bundle) record->Bundle->Unload();
+    record->Dispose();
+  }
+  if (onCompleted) Guarded("SceneModel", [&] { onCompleted(layer); });
 }
 
 }  // namespace game

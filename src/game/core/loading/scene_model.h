@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <map>
-#include <optional>
 
 #include "game/core/prelude.h"
 
@@ -13,8 +12,8 @@ enum class SceneLayer { Background, Middle, Foreground };
 
 inline constexpr auto kLobbyScene = "lobby";
 
-/// Loads and unloads scenes, one request at a time and in request order. Every accepted request is answered once,
-/// also when its scene is missing.
+/// Loads and unloads scenes, one load at a time and in request order. A scene comes with a bundle of its own,
+/// bundles/<name>; without one it is loaded from its file alone, after a warning.
 class ISceneModel {
  public:
   using OnCompleted = std::function<void(SceneLayer)>;
@@ -22,7 +21,7 @@ class ISceneModel {
 
   virtual ~ISceneModel() = default;
 
-  /// Unloads what the layer holds, then loads content/scenes/<name>. A scene that is there already starts afresh,
+  /// Unloads what the layer holds, then loads content/scenes/<name>. A scene that is there already is reloaded,
   /// whatever `reload` says. Always true.
   virtual bool LoadScene(std::string name, SceneLayer layer, OnCompleted onCompleted, bool reload) = 0;
   bool LoadScene(std::string name, SceneLayer layer, OnCompleted onCompleted) {
@@ -32,14 +31,12 @@ class ISceneModel {
     return LoadScene(std::move(name), layer, {}, reload);
   }
   bool LoadScene(std::string name, SceneLayer layer) { return LoadScene(std::move(name), layer, {}, false); }
-  /// Does nothing, and never answers, for a layer that is empty when its turn comes.
+  /// Clears the layer and loads its scene again. Does nothing, and never answers, for an empty layer.
   virtual void Reload(SceneLayer layer, OnCompleted onCompleted = {}) = 0;
-  /// A layer that holds nothing, and that no waiting request concerns, answers within the call.
+  /// Forgets the layer's scene at once and unloads it in a later frame. An empty layer answers within the call.
   virtual void Clear(SceneLayer layer, OnCompleted onCompleted = {}) = 0;
   /// Answers after the last layer; never for an empty list.
   virtual void ClearLayers(std::vector<SceneLayer> layers, OnAllCompleted onCompleted = {}) = 0;
-  /// False from the moment that its scene begins to unload.
-  virtual bool IsOccupied(SceneLayer layer) const = 0;
 };
 
 class SceneModel : public Service, public ISceneModel {
@@ -49,49 +46,44 @@ class SceneModel : public Service, public ISceneModel {
   void Reload(SceneLayer layer, OnCompleted onCompleted) override;
   void Clear(SceneLayer layer, OnCompleted onCompleted) override;
   void ClearLayers(std::vector<SceneLayer> layers, OnAllCompleted onCompleted) override;
-  bool IsOccupied(SceneLayer layer) const override { return _layerDataMap.contains(layer); }
 
   /// "level7" gives "Level7"; a text shorter than two letters is upper-cased whole.
   static std::string FirstLetterToUpper(const std::string& str);
 
  private:
-  struct Request {
-    enum class Kind { Load, Reload, Clear };
-
-    Kind kind;
-    SceneLayer layer;
-    OnCompleted onCompleted;
-    std::string name;
-  };
-
-  /// A scene in its layer, from the start of its load until its layer is cleared.
+  /// A request and, from the start of its load until its layer is cleared, the scene in its layer.
   struct LoadData {
     /// As the caller wrote it, and the name of its file.
     std::string Name;
     /// As messages call the scene.
     std::string SceneName;
-    /// Where its own bundle would be.
+    /// The scene's own bundle.
     std::string Path;
     SceneLayer Layer = SceneLayer::Background;
-    /// Null for a scene that brings none of its own.
+    /// Null before it is read, and for a scene whose bundle is missing.
     std::shared_ptr<engine::Bundle> Bundle;
+    OnCompleted onCompleted;
+
+    void Dispose() {
+      Bundle.reset();
+      onCompleted = {};
+    }
   };
+  using Record = std::shared_ptr<LoadData>;
 
-  void Enqueue(Request request);
-  bool IsAwaited(SceneLayer layer) const;
-  Routine Serve();
-  Routine Fulfil(Request request);
-  /// Reads the scene's bundle, if it has one, and loads the scene.
-  Routine LoadBundleInner(std::string name, SceneLayer layer);
-  void Add(LoadData data);
-  /// Unloads the layer's scene and its bundle.
-  Routine ClearInner(SceneLayer layer);
+  /// Whether the record still stands in its layer; false once a clear has begun to take it out.
+  bool IsHeld(const Record& record) const;
+  void LoadBundleInner(Record record);
+  /// Ends a load, and starts the oldest waiting request.
+  void CheckQueue();
+  void Add(const Record& record);
+  Routine Load(Record record);
+  Routine ClearInner(SceneLayer layer, OnCompleted onCompleted);
 
-  std::map<SceneLayer, LoadData> _layerDataMap;
-  std::deque<Request> _queue;
+  std::map<SceneLayer, Record> _layerDataMap;
+  std::map<std::string, Record, std::less<>> _pathDataMap;
   bool _isBusy = false;
-  /// The layer of the request being served.
-  std::optional<SceneLayer> _servedLayer;
+  std::deque<Record> _queue;
 };
 
 }  // namespace game

@@ -64,6 +64,9 @@ void LexicorService::OnPostConstruct() {
       for (const auto& [key, wordings] : texts.Members()) {
         const auto [entry, isNew] = _texts.emplace(key, wordings);
         if (!isNew) Log::Error("{}: this key is also in {}", wordings.Where(), entry->second.Where());
+        for (const auto& [code, wording] : wordings.Members()) {
+          if (!Supports(code)) _availableLanguages.push_back(code);
+        }
       }
     });
   }

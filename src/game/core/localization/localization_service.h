@@ -52,7 +52,8 @@ class LexicorService : public Service, public ILocalizationService {
  private:
   bool Supports(std::string_view code) const;
 
-  std::vector<std::string> _availableLanguages{"en", "tr", "ar"};
+  /// Every language that the texts are written in, in the order in which they first appear.
+  std::vector<std::string> _availableLanguages;
   std::string _language = "en";
   /// Each key's wordings, by language.
   std::map<std::string, Data, std::less<>> _texts;

@@ -31,8 +31,7 @@ void QuitLevelCommand::OnLevelClosed() {
 
 void ClearLevelCommand::Execute() {
   bundleModel->ClearLayers({BundleLayer::Special1, BundleLayer::Special2, BundleLayer::Special3});
-  // When the lobby is already taking the level's place, a request would wait its turn and then unload the lobby.
-  if (sceneModel->IsOccupied(SceneLayer::Background)) sceneModel->Clear(SceneLayer::Background);
+  sceneModel->Clear(SceneLayer::Background);
   teamModel->Disband();
 }
 
