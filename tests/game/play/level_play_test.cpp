@@ -11,6 +11,7 @@
 #include "game/squad/units/damage_taker.h"
 #include "platform/desktop/stand_ins/ad_stand_in.h"
 #include "tests/game/ui/level/hud_fixture.h"
+#include "tests/game/ui/panel_fit.h"
 
 using namespace game;
 using testing::ElementsAre;
@@ -115,7 +116,7 @@ TEST_F(LevelPlayTest, BoughtGrenadesComeByParachuteAndMissilesAtOnce) {
   EXPECT_THAT(Driver().PanelNames(), ElementsAre("HudScreen", "AmmunitionShopScreen"));
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_EQ(Balance(CurrencyType::Coin), 700);
-  EXPECT_TRUE(Driver().Named("HudScreen/Medals").empty()) << "the coins lie over it";
+  EXPECT_EQ(ExpectClearOfTopBar("HudScreen", "Medals"), 1) << "the coins show over the shop";
 
   Drive("tap Offer2/Buy\n tap ConfirmPanel/Confirm");
   ExpectPlaying();
