@@ -227,6 +227,7 @@ void HudScreenMediator::ListenToLevel() {
   Listen(GamePlayEvent::ShowIntroHand, &HudScreenMediator::OnShowIntroHand);
   Listen(GamePlayEvent::EnebleCinematic, &HudScreenMediator::OnEnebleCinematic);
   Listen(GamePlayEvent::DisableCinematic, &HudScreenMediator::OnDisableCinematic);
+  Listen(GamePlayEvent::ItemCollected, &HudScreenMediator::UpdateMedelCount);
   Listen(GamePlayEvent::CaptainUpdated, &HudScreenMediator::OnUpdateTrooperSkill);
   Listen(GamePlayEvent::ShowTutorial, &HudScreenMediator::OnShowTutorial);
   Listen(TrooperEvent::Damaged, &HudScreenMediator::OnTrooperDamage);
@@ -312,7 +313,6 @@ void HudScreenMediator::OnItemCollected(const CollectData& item) {
     ++gameModel->GrenadeCount;
     OnUpdateSlots();
   }
-  UpdateMedelCount();
 }
 
 void HudScreenMediator::OnMissileBought(int count) {
