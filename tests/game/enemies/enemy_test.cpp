@@ -5,6 +5,7 @@
 #include "game/model/items/item_model.h"
 #include "game/model/session/game_model.h"
 #include "game/model/team/trooper_model.h"
+#include "game/squad/units/move_behaviour.h"
 #include "game/squad/weapons/explosives.h"
 #include "game/squad/weapons/fire_behaviour.h"
 #include "tests/game/enemies/fight_test.h"
@@ -120,22 +121,74 @@ TEST_F(EnemyTest, ASniperShootsFromOutOfViewAndWhilePausedItsShotsStandStill) {
   EXPECT_EQ(DamageToCaptain(), damage);
 }
 
-TEST_F(EnemyTest, AGunnerHoldsItsPostEvenWithLegsAndLeavesItsSandbags) {
-  LandAmong(R"({"template": "MachineGunner", "at": [10, 11], "NavAgent": {}, "NavObstacle": null})");
+TEST_F(EnemyTest, AGunnerHoldsItsPostAndLeavesItsSandbags) {
+  LandAmong(R"({"template": "MachineGunner", "at": [10, 11]})");
   const auto gunner = Named("MachineGunner");
   const auto bags = Named("Wallbags");
   const Vec3 post = gunner->Position();
+  const Quat bagsFacing = bags->Rotation();
   Pass(4);
   EXPECT_GT(DamageToCaptain(), 0);
   Teleport(post - kRight * 5.f);
   Pass(2);
   EXPECT_EQ(gunner->Position(), post);
+  EXPECT_GT(Distance(gunner->Forward(), kForward), 0.5f) << "it turned to aim";
+  EXPECT_EQ(bags->Rotation(), bagsFacing) << "and its emplacement did not";
 
   Kill(gunner);
   Pass(6.2);
   EXPECT_FALSE(gunner);
   ASSERT_TRUE(bags);
-  EXPECT_EQ(bags->Rotation(), kNoRotation);
+  EXPECT_EQ(bags->Rotation(), bagsFacing);
+}
+
+// The sensor steers the legs; only orders given to the enemy itself are refused by the kinds that hold their post.
+TEST_F(EnemyTest, AGunnerGivenLegsStepsBackAtItsSensorsBiddingButNoKindAtAPostTakesOrders) {
+  LandAmong(R"({"template": "MachineGunner", "at": [10, 11], "NavAgent": {}, "NavObstacle": null})");
+  const auto gunner = Named("MachineGunner");
+  const Vec3 post = gunner->Position();
+  Teleport(post - kRight * 5.f);
+  EXPECT_TRUE(PassUntil([&] { return Distance(gunner->Position(), post) > 1; }, 3));
+
+  LandAmong(R"({"template": "MachineGunner", "name": "Gunner", "at": [3, 3], "NavAgent": {}, "NavObstacle": null},
+               {"template": "Sniper", "at": [12, 3], "NavAgent": {}})");
+  for (const char* name : {"Gunner", "Sniper"}) {
+    SCOPED_TRACE(name);
+    const auto unit = Named(name);
+    unit->Find("Sensor")->SetActive(false);
+    unit->Get<MoveBehaviour>()->Stop();
+    Pass(1);
+    const Vec3 place = unit->Position();
+    const Quat facing = unit->Rotation();
+    unit->Get<Enemy>()->Move(place + kForward * 6.f);
+    for (int frame = 0; frame < 10; ++frame) {
+      unit->Get<Enemy>()->TurnBack();
+      Frames();
+    }
+    EXPECT_LT(Distance(unit->Position(), place), 0.01f);
+    EXPECT_EQ(unit->Rotation(), facing);
+  }
+}
+
+// Woken again, as the enemy manager wakes it: whole, its gun ready, and its legs left at the pace they had.
+TEST_F(EnemyTest, AGunnerAndASniperWakeWholeAndReadyWithTheirLegsUntouched) {
+  LandAmong(R"({"template": "MachineGunner", "at": [3, 3], "NavAgent": {}, "NavObstacle": null},
+               {"template": "Sniper", "at": [12, 3], "NavAgent": {}})");
+  for (const char* name : {"MachineGunner", "Sniper"}) {
+    SCOPED_TRACE(name);
+    const auto unit = Named(name);
+    const float whole = Health(unit).Health();
+    Health(unit).Damage(whole / 2, true, false);
+    unit->Get<FireBehaviour>()->State = FireBehaviourState::Firing;
+    unit->Get<MoveBehaviour>()->Run();
+    const float pace = unit->Get<NavAgent>()->Speed;
+
+    unit->Get<Enemy>()->Wake();
+    EXPECT_EQ(Health(unit).Health(), whole);
+    EXPECT_EQ(unit->Get<FireBehaviour>()->State, FireBehaviourState::Normal);
+    EXPECT_EQ(unit->Get<NavAgent>()->Speed, pace);
+    EXPECT_FLOAT_EQ(unit->LocalScale().x, 1.2f);
+  }
 }
 
 TEST_F(EnemyTest, ABeatenBossDropsItsItemAndFlees) {

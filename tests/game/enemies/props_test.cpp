@@ -144,13 +144,15 @@ TEST_F(PropsTest, TheRadarTurnsOnceRepairedAndTheArrowKeepsItsTarget) {
   Pass(0.5);
   EXPECT_NEAR(dish->Euler().y, 90, 1);
 
+  const Ref<Object> untold = Template::Load("Arrow").InstantiateUnder(Named("Arrow")->Parent());
+  untold->Find("Model")->SetActive(true);
+  Pass(0.1);
+  EXPECT_TRUE(untold->Find("Model")->IsActive()) << "until the quests show or hide it, it looks as the scene has it";
+  untold->Destroy();
+
   const auto arrow = Named("Arrow");
   const auto model = arrow->Find("Model");
   arrow->Get<Arrow>()->Target = nullptr;
-  arrow->SetActive(true);
-  model->SetActive(true);
-  Pass(0.1);
-  EXPECT_TRUE(model->IsActive()) << "only showing and hiding the arrow change what is seen of it";
   Dispatch(GamePlayEvent::ShowArrow);
   EXPECT_TRUE(arrow->IsActive());
   EXPECT_FALSE(model->IsActive()) << "nothing to point at";
@@ -162,6 +164,28 @@ TEST_F(PropsTest, TheRadarTurnsOnceRepairedAndTheArrowKeepsItsTarget) {
   Frames(2);
   EXPECT_TRUE(model->IsActive());
   EXPECT_NEAR(arrow->Euler().y, 90, 3);
+}
+
+TEST_F(PropsTest, OnceShownTheArrowHidesAsSoonAsItsTargetIsGone) {
+  LandAmong(R"({"template": "Barrel", "at": [12, 11]}, {"template": "Radar", "at": [2, 11]})");
+  const auto arrow = Named("Arrow");
+  const auto model = arrow->Find("Model");
+  Dispatch(GamePlayEvent::ShowArrow, Named("Barrel"));
+  Frames();
+  ASSERT_TRUE(model->IsActive());
+
+  Named("Barrel")->Destroy();
+  Frames(2);
+  EXPECT_TRUE(arrow->IsActive());
+  EXPECT_FALSE(model->IsActive()) << "it pointed at nothing";
+  Dispatch(GamePlayEvent::ShowArrow);
+  Frames(2);
+  EXPECT_FALSE(model->IsActive());
+
+  Dispatch(GamePlayEvent::ShowArrow, Named("Radar"));
+  Frames(2);
+  EXPECT_TRUE(model->IsActive());
+  EXPECT_NEAR(arrow->Euler().y, 270, 3);
 }
 
 }  // namespace

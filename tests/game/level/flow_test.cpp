@@ -1,11 +1,15 @@
+#include "drive/level_steps.h"
 #include "game/core/loading/bundle_model.h"
+#include "game/core/names/names.h"
 #include "game/level/flow/level_session_clock.h"
 #include "game/level/layout/terrain.h"
+#include "game/model/achievements/achievement_service.h"
 #include "game/model/missions/result_model.h"
 #include "game/model/player/player_model.h"
 #include "game/model/session/game_model.h"
 #include "game/model/team/team_model.h"
 #include "game/model/wallet/wallet_model.h"
+#include "game/services/ads/ad_service.h"
 #include "game/squad/units/damage_taker.h"
 #include "game/ui/audio_manager.h"
 #include "platform/desktop/stand_ins/ad_stand_in.h"
@@ -196,6 +200,41 @@ TEST_F(LevelFlowTest, AWatchedAdRevivesTenTimesInARow) {
     EXPECT_EQ(Get<IGameModel>().TeamCount, 1);
     EXPECT_FALSE(Get<IGameModel>().AdActive);
     EXPECT_EQ(Time::Scale(), 1);
+  }
+}
+
+TEST_F(LevelFlowTest, AnotherAdsCloseLeavesTheRevivalWaitingForItsOwn) {
+  Land();
+  WipeOut();
+  Dispatch(GamePlayEvent::Revive, ReviveType::Ad);
+  const auto& failed = Watch(GamePlayEvent::Failed);
+  Dispatch(AdEvent::AdClosed, std::string(AdZone::Intersititial));
+  Pass(1);
+  EXPECT_TRUE(failed.empty());
+  EXPECT_TRUE(Get<IGameModel>().AdActive);
+  EXPECT_EQ(Time::Scale(), 0);
+  Desktop().Ads().End(Outcome::Watched);
+  Pass(1);
+  EXPECT_FALSE(Get<ITeamModel>().IsAllDead());
+  EXPECT_TRUE(failed.empty());
+}
+
+// Level 6 won with Echo alone brings its achievement; Echo with a companion does not.
+TEST_F(LevelFlowTest, EchoMustWinTheSixthLevelAlone) {
+  constexpr int kEchoLevel = 6;
+  const auto echoAlone = [] {
+    return Get<IAchievementService>().GetState(AchievementId(Achievement::EchoAlone)) != AchievementState::UnCompleted;
+  };
+  const std::pair<std::vector<std::string>, bool> cases[] = {{{"char05", "char01"}, false}, {{"char05"}, true}};
+  AddLevel("{}", kEchoLevel);
+  for (const auto& [squad, earned] : cases) {
+    SCOPED_TRACE(squad.size());
+    Boot();
+    drive::StartLevel(Driver(), kEchoLevel, squad);
+    SkipIntro();
+    ASSERT_EQ(Get<ITeamModel>().AssignedList().size(), squad.size());
+    Dispatch(GamePlayEvent::LevelCompleted);
+    EXPECT_EQ(echoAlone(), earned);
   }
 }
 

@@ -70,6 +70,21 @@ TEST_F(QuestsTest, TheTimeIsOfferedWhilePausedAndALateLandingSkipsNoQuest) {
   EXPECT_THAT(Opened(messages), testing::ElementsAre("Defend"));
 }
 
+// The manager gives the active quest its call every frame: unguarded, the prisoner's clock starts again and again.
+TEST_F(QuestsTest, TheActiveQuestIsCalledEveryFrame) {
+  Land(R"({"time": 45, "place": [{"name": "Cage", "at": [7, 0]}], "quests": [{"targets": ["Cage"]}],
+           "mission": {"QuestList": [{"QuestType": "Defend", "MetaKey": "PreventPrisonerRescue"}]}})");
+  const auto& countdowns = Watch(GamePlayEvent::StartTimer);
+  ASSERT_TRUE(PassUntil([&] { return !countdowns.empty(); }, 10));
+  Pass(2);
+  EXPECT_GE(countdowns.size(), 4u) << "nobody guards the prisoner";
+  Teleport(At(7, 2));
+  Pass(0.6);
+  const std::size_t guarded = countdowns.size();
+  Pass(2);
+  EXPECT_EQ(countdowns.size(), guarded);
+}
+
 TEST_F(QuestsTest, OnlyATimeOutThatLosesTheLevelIsAReasonForFailure) {
   for (const char* type : {"Defend", "Destroy"}) {
     Land(Quests({type, "Repair"}, 45));

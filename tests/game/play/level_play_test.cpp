@@ -2,15 +2,20 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/level/cameras/level_camera.h"
 #include "game/level/cameras/map_camera.h"
 #include "game/level/collectibles/collectible.h"
 #include "game/model/missions/result_model.h"
+#include "game/model/player/player_model.h"
 #include "game/model/session/game_model.h"
+#include "game/model/shop/offer.h"
+#include "game/model/shop/shop_model.h"
 #include "game/model/team/team_model.h"
 #include "game/squad/units/damage_taker.h"
 #include "platform/desktop/stand_ins/ad_stand_in.h"
 #include "tests/game/ui/level/hud_fixture.h"
+#include "tests/game/ui/panel_fit.h"
 
 using namespace game;
 using testing::ElementsAre;
@@ -115,7 +120,7 @@ TEST_F(LevelPlayTest, BoughtGrenadesComeByParachuteAndMissilesAtOnce) {
   EXPECT_THAT(Driver().PanelNames(), ElementsAre("HudScreen", "AmmunitionShopScreen"));
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_EQ(Balance(CurrencyType::Coin), 700);
-  EXPECT_TRUE(Driver().Named("HudScreen/Medals").empty()) << "the coins lie over it";
+  EXPECT_EQ(ExpectClearOfTopBar("HudScreen", "Medals"), 1) << "the coins show over the shop";
 
   Drive("tap Offer2/Buy\n tap ConfirmPanel/Confirm");
   ExpectPlaying();
@@ -253,6 +258,37 @@ TEST_F(LevelPlayTest, ALostLevelIsTriedAgainWithWhatWasLeft) {
   EXPECT_FALSE(Get<IResultModel>().GetById(kLevelId)->IsLevelCompleted);
   EXPECT_EQ(Balance(CurrencyType::Coin), 50);
   EXPECT_EQ(Balance(CurrencyType::Grenade), 1);
+}
+
+// An interstitial is due each time; only a player who bought the removal of ads leaves without one.
+TEST_F(LevelPlayTest, QuittingALostLevelShowsAnAdUnlessAdsWereRemoved) {
+  for (const bool removed : {false, true}) {
+    SCOPED_TRACE(removed);
+    LandWith(0, 0, 0);
+    Get<IPlayerModel>().Settings->RemoveAds = removed;
+    Desktop().virtualClock->Advance(3600);
+    Kill(0);
+    Drive("until CountDownScreen\n tap CountDownScreen/Close\n until FailScreen 2\n tap FailScreen/Quit\n wait 0.5");
+    EXPECT_EQ(Desktop().Ads().OnScreen().has_value(), !removed);
+    Drive("ad skip\n until LobbyScreen 20");
+  }
+}
+
+// The cheapest of the offers that share an id is the one listed.
+TEST_F(LevelPlayTest, TheShopListsEachOfferOnce) {
+  LandWith(500, 0, 0);
+  const auto cheaper = Get<IShopModel>().GetById("grenade1");
+  const auto dearer = Get<IShopModel>().GetById("grenade3");
+  ASSERT_TRUE(cheaper && dearer && cheaper->Price < dearer->Price);
+  dearer->Id = cheaper->Id;
+  Drive("hold MissileSlot 0.5\n wait 0.5");
+  std::vector<std::string> prices;
+  for (const Ref<Object>& offer : Driver().Named("AmmunitionShopScreen/Buy")) {
+    prices.push_back(offer->Find("Label")->Get<Text>()->text);
+  }
+  EXPECT_EQ(prices.size(), 5u);
+  EXPECT_THAT(prices, testing::Contains(fmt::format("{}<sprite name=coin_yellow>", cheaper->Price)));
+  EXPECT_THAT(prices, testing::Not(testing::Contains(fmt::format("{}<sprite name=coin_yellow>", dearer->Price))));
 }
 
 TEST_F(LevelPlayTest, AWinShowsWhatItPaidAndLeadsToTheLobbyAfterTheAd) {

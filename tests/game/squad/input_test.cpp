@@ -42,6 +42,39 @@ TEST_F(TouchTest, ATapOnTheGroundWalksThereUnlessTheWayIsTooLong) {
   EXPECT_TRUE(Walks({10, 0, -5}));
 }
 
+TEST_F(TouchTest, AWalledInSpotIsRefused) {
+  const Vec3 spot = Captain()->object->Position() + Vec3(8, 0, 0);
+  for (const auto& [centre, size] : {std::pair(Vec3(0, 0, 5), Vec3(11, 4, 1)),
+                                     {Vec3(0, 0, -5), Vec3(11, 4, 1)},
+                                     {Vec3(5, 0, 0), Vec3(1, 4, 11)},
+                                     {Vec3(-5, 0, 0), Vec3(1, 4, 11)}}) {
+    Spawn(fmt::format(R"({{"position": [{}, 0, {}], "NavObstacle": {{"Size": [{}, {}, {}]}}}})", spot.x + centre.x,
+                      spot.z + centre.z, size.x, size.y, size.z));
+  }
+  Pass(0.2);
+  EXPECT_FALSE(Walks(spot)) << "the way ends at the wall";
+  EXPECT_TRUE(Walks(spot - Vec3(7, 0, 0)));
+}
+
+// Behind a long wall, the spots whose way round is just under and just over 60 m.
+TEST_F(TouchTest, AWayOf60MetresIsTheLongestTaken) {
+  const Vec3 here = Captain()->object->Position();
+  Spawn(fmt::format(R"({{"position": [{}, 0, {}], "NavObstacle": {{"Size": [56, 4, 1]}}}})", here.x, here.z + 4));
+  Pass(0.2);
+  std::optional<Vec3> under, over;
+  for (float x = -10; x <= 10; x += 0.05f) {
+    const Vec3 spot = here + Vec3(x, 0, 7);
+    const NavPath path = Nav::FindPath(here, spot);
+    if (path.status != PathStatus::Complete) continue;
+    const float length = path.Length();
+    if (length > 59.8f && length <= 60) under = spot;
+    if (length > 60 && length < 60.2f) over = spot;
+  }
+  ASSERT_TRUE(under && over) << "the wall's ends lie elsewhere";
+  EXPECT_FALSE(Walks(*over));
+  EXPECT_TRUE(Walks(*under));
+}
+
 TEST_F(TouchTest, ATrooperComesBeforeAnEnemyAndADeadEnemyIsGround) {
   const auto& fires = Watch(TrooperEvent::Fire);
   const auto& healthShown = Watch(GamePlayEvent::ShowHealth);

@@ -1,8 +1,10 @@
 #include "engine/nav/nav.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/screen/panel.h"
 #include "game/model/items/collect_data.h"
 #include "game/model/items/item_model.h"
 #include "game/model/session/game_model.h"
+#include "game/model/team/trooper_model.h"
 #include "game/services/connection/net_connection_service.h"
 #include "game/squad/trooper/npc_trooper.h"
 #include "game/squad/units/markers.h"
@@ -146,6 +148,59 @@ TEST_F(SquadTest, SkillsAndCoverLastTheirTime) {
   Pass(0.2);
   Wound(0);
   EXPECT_LT(Health(0), 1);
+}
+
+// A second lie-down while lying is not taken: it would stop, as it ended, the walk that the player has ordered since.
+TEST_F(SquadTest, ATrooperLiesDownOnlyFromHisFeet) {
+  LandSquad(1);
+  const auto agent = Member(0)->object->Get<NavAgent>();
+  Dispatch(TrooperEvent::LayDown);
+  Pass(1);
+  Dispatch(TrooperEvent::LayDown);
+  Pass(0.7);
+  Dispatch(TrooperEvent::Move, Place(0) + Vec3(0, 0, 30));
+  Pass(1.2);
+  EXPECT_GT(Length(agent->Velocity()), 1) << "still on his way";
+}
+
+TEST_F(SquadTest, TheSquadGreetsTheEndOnce) {
+  LandSquad(1);
+  const auto agent = Member(0)->object->Get<NavAgent>();
+  Dispatch(GamePlayEvent::ReachedToExtractionPoint);
+  Pass(0.5);
+  Dispatch(TrooperEvent::Move, Place(0) + Vec3(0, 0, 30));
+  Pass(0.5);
+  Dispatch(GamePlayEvent::LevelCompleted);
+  Pass(0.3);
+  EXPECT_GT(Length(agent->Velocity()), 1) << "the second word of the end does not stop him to salute again";
+}
+
+// An enemy beyond 15 m is looked at every 2 s, not at the usual pace.
+TEST_F(SquadTest, AMateThinksSlowlyOfAFarEnemy) {
+  LandSquad(2);
+  const auto far = Dummy(Place(0) + Vec3(-16.5f, 0, 0));
+  const int before = TimesLogged("go to target");
+  PassUntil(
+      [&] {
+        const Vec3 away = Normalized(WithY(far->object->Position() - Place(0), 0));
+        far->object->SetPosition(Place(0) + away * 16.5f);
+        return false;
+      },
+      4.1);
+  EXPECT_THAT(TimesLogged("go to target") - before, testing::AllOf(testing::Ge(1), testing::Le(3)));
+}
+
+// The suit is the body's alone.
+TEST_F(SquadTest, TheHeadKeepsItsOwnMaterialWhenTheSuitChanges) {
+  LandSquad(1);
+  const Ref<Trooper> trooper = Member(0);
+  const std::string head = trooper->HeadModel->material.Name();
+  for (const SuitStyle style : {SuitStyle::SnowCombat, SuitStyle::DesertStealth}) {
+    const auto suit = Get<ITrooperModel>().GetSuitData(style);
+    trooper->SetSuit(*suit);
+    EXPECT_EQ(trooper->BodyModel->material.Name(), suit->Material);
+    EXPECT_EQ(trooper->HeadModel->material.Name(), head);
+  }
 }
 
 TEST_F(SquadTest, AWipeOutOffersOneReviveUnlessSomebodyIsBackInTime) {

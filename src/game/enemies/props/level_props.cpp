@@ -73,12 +73,17 @@ void Arrow::Describe(Fields& fields) {
 }
 
 void Arrow::ActiveArrow(bool active) {
+  _told = true;
   object->SetActive(active);
   if (Model) Model->SetActive(active && Target);
 }
 
 void Arrow::OnFixedUpdate() {
-  if (Target) object->LookAt(Target->Position());
+  if (Target) {
+    object->LookAt(Target->Position());
+  } else if (_told && Model) {
+    Model->SetActive(false);
+  }
 }
 
 void ArrowMediator::OnRegister() {

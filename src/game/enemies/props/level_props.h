@@ -62,14 +62,17 @@ class RadarMediator : public Mediator<Radar> {
 class Arrow : public View {
  public:
   Ref<Object> Target;
-  /// Once the quests have shown or hidden the arrow, shown only while there is something to point at. Until then it
-  /// looks as the scene has it.
+  /// Once the quests have shown or hidden the arrow, shown only while there is something to point at: it hides as soon
+  /// as its target is gone. Until then it looks as the scene has it.
   Ref<Object> Model;
 
   void ActiveArrow(bool active);
 
   void Describe(Fields& fields) override;
   void OnFixedUpdate() override;
+
+ private:
+  bool _told = false;
 };
 
 class ArrowMediator : public Mediator<Arrow> {

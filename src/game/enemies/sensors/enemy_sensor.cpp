@@ -103,7 +103,7 @@ void EnemySensor::KeepDistance() {
   if (!_target) return Wander();
   Engage();
   if (_distance > kChaseBeyond) {
-    _enemy->Move(_target->Position());
+    _moveBehaviour->Move(_target->Position());
   } else {
     HoldRange(kBackOffStep, kCloseInStep);
   }
@@ -117,14 +117,14 @@ void EnemySensor::Engage() {
 void EnemySensor::HoldRange(float backOff, float closeIn) {
   const Vec3 here = object->Position();
   const Vec3 towards = Normalized(_target->Position() - here);
-  if (_distance < KeepRange.x) _enemy->Move(NavMove(here - towards * backOff, kStepSearch));
-  if (_distance > KeepRange.y) _enemy->Move(NavMove(here + towards * closeIn, kStepSearch));
+  if (_distance < KeepRange.x) _moveBehaviour->Move(NavMove(here - towards * backOff, kStepSearch));
+  if (_distance > KeepRange.y) _moveBehaviour->Move(NavMove(here + towards * closeIn, kStepSearch));
 }
 
 void EnemySensor::Wander() {
-  if (IsTempEnemy || _enemy->HoldsItsPost() || _moveBehaviour->GetVelocity() >= kRestingSpeed) return;
+  if (IsTempEnemy || _moveBehaviour->GetVelocity() >= kRestingSpeed) return;
   _moveBehaviour->Walk();
-  _enemy->Move(RandomNavSphere(object->Position(), kWanderReach));
+  _moveBehaviour->Move(RandomNavSphere(object->Position(), kWanderReach));
 }
 
 void EnemySensor::Look() {

@@ -126,7 +126,7 @@ Routine BossSensor::Escape() {
   do {
     _moveBehaviour->SpeedUp(kEscapeSpeed);
     boss->Get<NavAgent>()->Acceleration = kEscapeAcceleration;
-    _enemy->Move(NavMove(exit, kExitSearch));
+    _moveBehaviour->Move(NavMove(exit, kExitSearch));
     co_await NextFrame();
   } while (!HasGotAway(exit));
 

@@ -144,6 +144,14 @@ void Enemy::Wake() {
   object->SetLocalScale(kOne * kUnitScale);
 }
 
+void Enemy::WakeAtPost() {
+  Sensor = object->GetInChildren<ISensor>();
+  if (Sensor) Sensor->Init();
+  object->SetLocalScale(kOne * kUnitScale);
+  object->Get<DamageTaker>()->Revert();
+  if (const auto gun = object->Get<FireBehaviour>()) gun->Alive();
+}
+
 void Enemy::FindSensor() {
   Sensor = object->GetInChildren<ISensor>();
   if (!Sensor) Log::Warning("Enemy Sensor is null!!!");

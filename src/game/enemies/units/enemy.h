@@ -118,6 +118,8 @@ class Enemy : public View, public IMortal, public IEnemy {
   FireBehaviour& LoadGun(const ItemVo& weapon, float rangeFactor);
   /// What becomes of a placed enemy once its body has sunk.
   virtual void Leave() { Remove(); }
+  /// The wake of a kind that never walks: its legs are left as they are, and it starts whole and ready to fire.
+  void WakeAtPost();
 
  private:
   void WakeFromPool(const PoolEnemyVo& vo);

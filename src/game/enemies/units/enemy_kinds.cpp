@@ -32,7 +32,7 @@ void Sniper::Describe(Fields& fields) {
 }
 
 void Sniper::Wake() {
-  Enemy::Wake();
+  WakeAtPost();
   object->SetLocalEuler({0, Random().Range(0.f, 360.f), 0});
   if (const auto animator = object->GetInChildren<Animator>()) animator->SetBool("Lay", Laying);
 }
@@ -42,10 +42,12 @@ void MachineGunner::Describe(Fields& fields) {
   fields("Wallbags", Wallbags);
 }
 
-void MachineGunner::Wake() {
+void MachineGunner::Wake() { WakeAtPost(); }
+
+void MachineGunner::OnStart() {
+  Enemy::OnStart();
   // Sandbags that were placed with the gunner must not swing round with its aim.
   if (Wallbags && Wallbags->IsBelow(*object)) Wallbags->SetParent(object->Parent());
-  Enemy::Wake();
 }
 
 void MachineGunner::SetWeapon(const ItemVo& weapon) { LoadGun(weapon, kGunnerRangeFactor).Accuracy = kGunnerSpread; }

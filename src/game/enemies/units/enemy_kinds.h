@@ -46,6 +46,7 @@ class MachineGunner : public Enemy {
   void SetWeapon(const ItemVo& weapon) override;
 
   void Describe(Fields& fields) override;
+  void OnStart() override;
 
  protected:
   void Leave() override;

@@ -174,15 +174,18 @@ TEST_F(HudTest, APortraitBehindTheCountdownSettlesItEitherWay) {
   Drive("until FailScreen 2");
 }
 
-TEST_F(HudTest, TheMapStrikesThroughWhatIsDone) {
+TEST_F(HudTest, TheMapListsTheObjectivesInOrderAndStrikesThroughWhatIsDone) {
   LandWith(0, 0, 0, 1, R"({"mission": {"QuestList": [{"QuestType": "Repair", "MetaKey": "GoToInfo"},
                                                      {"QuestType": "Repair", "MetaKey": "DestroyTargets"}]}})");
   Get<ILocalizationService>().SetLanguageByCode("en");
-  Get<IMissionModel>().CurrentLevel->QuestList[0]->IsCompleted = true;
+  const auto& quests = Get<IMissionModel>().CurrentLevel->QuestList;
+  quests[0]->IsCompleted = true;
+  quests[0]->MetaOrder = 2;
+  quests[1]->MetaOrder = 1;
   Drive("tap HudScreen/Map\n wait 0.2");
   EXPECT_EQ(Label("MapScreen/Title"), "Mission 1 · Level 90");
-  EXPECT_EQ(Label("Line1"), " - <s>Search every marked spot</s><sprite name=ok>");
-  EXPECT_EQ(Label("Line2"), " - Blow up the barrels");
+  EXPECT_EQ(Label("Line1"), " - Blow up the barrels") << "in the order of MetaOrder";
+  EXPECT_EQ(Label("Line2"), " - <s>Search every marked spot</s><sprite name=ok>");
   EXPECT_FALSE(Shows("Line3"));
 }
 

@@ -1,7 +1,6 @@
 #include "game/ui/level/hud/hud_screen.h"
 
 #include "engine/render/camera.h"
-#include "game/core/events/lobby_events.h"
 #include "game/core/help/info_manager.h"
 #include "game/core/localization/localization_service.h"
 #include "game/level/cameras/level_camera.h"
@@ -195,20 +194,9 @@ void HudScreenView::SetCurrentMedalCount(int medals) {
   MedalCount->text = fmt::format("<sprite=6> {}/{}", medals, kMedalsPerLevel);
 }
 
-void HudScreenView::MakeWayForCoins(bool coinsShown) {
-  const Ref<Object> medals = MedalCount->object->Parent();
-  if (coinsShown && medals->IsActiveSelf()) {
-    medals->SetActive(false);
-    _medalsAway = true;
-  } else if (!coinsShown && std::exchange(_medalsAway, false)) {
-    medals->SetActive(true);
-  }
-}
-
 void HudScreenMediator::OnRegister() {
   ListenToView();
   ListenToLevel();
-  ListenToTopBar();
   OnUpdateSlots();
   UpdateMedelCount();
   if (!gameModel->LevelRunning) {
@@ -239,18 +227,10 @@ void HudScreenMediator::ListenToLevel() {
   Listen(GamePlayEvent::ShowIntroHand, &HudScreenMediator::OnShowIntroHand);
   Listen(GamePlayEvent::EnebleCinematic, &HudScreenMediator::OnEnebleCinematic);
   Listen(GamePlayEvent::DisableCinematic, &HudScreenMediator::OnDisableCinematic);
+  Listen(GamePlayEvent::ItemCollected, &HudScreenMediator::UpdateMedelCount);
   Listen(GamePlayEvent::CaptainUpdated, &HudScreenMediator::OnUpdateTrooperSkill);
   Listen(GamePlayEvent::ShowTutorial, &HudScreenMediator::OnShowTutorial);
   Listen(TrooperEvent::Damaged, &HudScreenMediator::OnTrooperDamage);
-}
-
-/// The medals stay away also while the coins slide off for a dialog over the shop: in a level, the bar is given its
-/// groups again after each hiding.
-void HudScreenMediator::ListenToTopBar() {
-  Listen(GamePlayEvent::UpdatePlayerDetail, [this](const Event& event) {
-    const auto groups = event.HasValue() ? event.As<std::vector<TopBarElements>>() : std::vector<TopBarElements>();
-    view->MakeWayForCoins(std::ranges::find(groups, TopBarElements::Coin) != groups.end());
-  });
 }
 
 /// The view hides the elements as it starts; they appear with the squad.
@@ -333,7 +313,6 @@ void HudScreenMediator::OnItemCollected(const CollectData& item) {
     ++gameModel->GrenadeCount;
     OnUpdateSlots();
   }
-  UpdateMedelCount();
 }
 
 void HudScreenMediator::OnMissileBought(int count) {

@@ -94,8 +94,6 @@ class HudScreenView : public CoreView {
   int CurrentMedalCount() const { return _currentMedalCount; }
   /// More than a level holds is ignored.
   void SetCurrentMedalCount(int medals);
-  /// The top bar's coins, shown over the shop, lie where the medal count is.
-  void MakeWayForCoins(bool coinsShown);
 
  private:
   /// A graphic of the air strike's slot, as it was first found.
@@ -109,7 +107,6 @@ class HudScreenView : public CoreView {
   void MoveBars(float outward);
 
   int _currentMedalCount = 0;
-  bool _medalsAway = false;
   std::vector<SlotGraphic> _airStrikeGraphics;
 };
 
@@ -152,7 +149,6 @@ class HudScreenMediator : public Mediator<HudScreenView> {
   void OnTrooperDamage();
   void OnEnebleCinematic();
   void OnDisableCinematic();
-  void ListenToTopBar();
 
   Inject<IGameModel> gameModel;
   Inject<IMissionModel> missionModel;
