@@ -9,7 +9,6 @@
 #include "game/model/missions/mission_model.h"
 #include "game/model/statistics/statistic_model.h"
 #include "game/model/team/team_model.h"
-#include "game/ui/lobby/team/team_screen.h"
 #include "game/ui/lobby/team/team_trooper.h"
 #include "game/ui/lobby/trooper/trooper_screen_view.h"
 #include "game/ui/lobby/weapon_wheel/weapon_move.h"
@@ -155,11 +154,15 @@ TEST_F(RosterPlay, ASwappedTrooperTakesTheSameSlotAndGoesIntoTheLevel) {
 TEST_F(RosterPlay, AShortSquadIsWarnedAndAnEmptiedSlotHasNobodyToShow) {
   GoToTable(2);
   const auto& starts = Watch(BackendEvent::StartLevel);
-  EXPECT_FALSE(IsShown("TeamScreen/Eject")) << "nobody is selected yet";
-  Drive("tap TeamScreen/Troopers\nuntil TrooperScreen\nback\nwait 1");
+  // Nobody is selected yet: the button is there, stands clear of Back and sends nobody away.
   const Rect eject = ScreenRectOf(*Shown("TeamScreen/Eject"));
   const Rect back = ScreenRectOf(*Shown("TeamScreen/Back"));
-  EXPECT_GT(eject.min.x, back.max.x) << "it stands clear of Back";
+  EXPECT_GT(eject.min.x, back.max.x);
+  EXPECT_FALSE(IsShown("TeamScreen/Eject/Portrait"));
+  Drive("tap TeamScreen/Eject\nwait 0.5");
+  EXPECT_EQ(Squad(), (Keys{"char03", "char04"}));
+  Drive("tap TeamScreen/Troopers\nuntil TrooperScreen\nback\nwait 1");
+  EXPECT_TRUE(IsShown("TeamScreen/Eject/Portrait")) << "whom it sends away";
   Drive("tap TeamScreen/Eject");
   EXPECT_EQ(AtTable(), (Keys{"", "char04"}));
   EXPECT_EQ(Shown("TeamSlots/Slot1")->Get<TeamTrooperView>()->BodyModel->color, kBlack);
@@ -169,10 +172,8 @@ TEST_F(RosterPlay, AShortSquadIsWarnedAndAnEmptiedSlotHasNobodyToShow) {
   Drive("tap Slot1/Head\nwait 1");
   ExpectPanels({"TeamScreen"});
   EXPECT_EQ(Team().Selected, nullptr);
-  EXPECT_FALSE(IsShown("TeamScreen/Eject")) << "with nobody selected it would do nothing";
-  FindComponent<TeamScreenView>()->OnEjectClick();
-  Drive("wait 0.5");
-  EXPECT_EQ(Squad(), Keys{"char04"});
+  Drive("tap TeamScreen/Eject\nwait 0.5");
+  EXPECT_EQ(Squad(), Keys{"char04"}) << "with nobody selected the eject button does nothing";
 
   Drive("tap TeamScreen/Start\ntap ConfirmPanel/Confirm\nuntil HudScreen");
   EXPECT_EQ(Squad(), Keys{"char04"});
