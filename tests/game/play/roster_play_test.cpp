@@ -32,6 +32,12 @@ class RosterPlay : public RoomFixture {
     return Get<IInventoryModel>().GetById(Team().GetByKey(trooper)->WeaponInventoryId)->ItemKey;
   }
 
+  /// The weapon whose card a screen shows, by its key.
+  static std::string ShownCardOf(std::string_view screen) {
+    for (const auto& card : Shown(screen)->GetAllInChildren<LobbyWeaponSkill>()) return card->weaponKey;
+    return "";
+  }
+
   static Keys Squad() {
     Keys keys;
     for (const auto& member : Team().AssignedList()) keys.push_back(member->PlayerTrooper->TrooperKey);
@@ -285,7 +291,7 @@ TEST_F(RosterPlay, ABoughtWeaponIsPaidForEquippedAndSaved) {
   TurnWheel(1);
   Drive("tap GunShopPanel/Action\ntap ConfirmPanel/Confirm\nwait 1");
   ExpectPanels({"TrooperScreen"});
-  EXPECT_EQ(TextOf("TrooperScreen/WeaponName"), "Wasp");
+  EXPECT_EQ(ShownCardOf("TrooperScreen"), "wasp");
 
   Boot();
   EXPECT_EQ(WeaponOf("char01"), "wasp");
