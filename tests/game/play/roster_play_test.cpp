@@ -377,25 +377,40 @@ TEST_F(RosterPlay, TheWheelsWeaponsKeepClearOfTheTopBarAndOfTheBottomEdge) {
   }
 }
 
-TEST_F(RosterPlay, TheTroopersHelpLeavesTheSkillRowsInSight) {
-  VisitTrooper();
-  Drive("tap TrooperScreen/Help\nuntil InfoPanel\nwait 0.5");
-  for (int step = 0; IsShown("InfoPanel/Description") && step < 2; ++step) {
-    SCOPED_TRACE(fmt::format("step {}", step + 1));
-    // What the words cover, in the middle of their box.
-    const auto label = Shown("InfoPanel/Description")->Get<Text>();
-    const Rect box = ScreenRectOf(*label->object);
-    const Vec2 units = label->object->Get<Widget>()->LocalRect().Size();
-    const Vec2 half = label->Measure(units.x) * (box.Size().y / units.y) / 2.f;
-    const Rect text{box.Center() - half, box.Center() + half};
-    for (const std::string row : {"Medals", "Health", "Speed", "AttackBlue", "AttackGreen", "AttackRed"}) {
-      if (!IsShown("TrooperScreen/" + row)) continue;
-      const Rect under = ScreenRectOf(*Shown("TrooperScreen/" + row));
-      const bool overlap =
-          text.min.x < under.max.x && under.min.x < text.max.x && text.min.y < under.max.y && under.min.y < text.max.y;
-      EXPECT_FALSE(overlap) << "the text covers " << row;
+TEST_F(RosterPlay, TheTroopersHelpLeavesTheSkillRowsAndTheNameInSight) {
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  for (const auto* language : {"en", "tr", "ar"}) {
+    for (const int width : {960, 1280, 1680}) {
+      Drive(fmt::format("language {}", language));
+      Screen::Resize({width, 720});
+      VisitTrooper();
+      Drive("tap TrooperScreen/Help\nuntil InfoPanel\nwait 0.5");
+      const Rect name = ScreenRectOf(*Shown("TrooperScreen/Name"));
+      for (int step = 0; IsShown("InfoPanel/Description") && step < 2; ++step) {
+        SCOPED_TRACE(fmt::format("{} at {}, step {}", language, width, step + 1));
+        // What the words cover, in the middle of their box.
+        const auto label = Shown("InfoPanel/Description")->Get<Text>();
+        const Rect box = ScreenRectOf(*label->object);
+        const Vec2 units = label->object->Get<Widget>()->LocalRect().Size();
+        const Vec2 half = label->Measure(units.x) * (box.Size().y / units.y) / 2.f;
+        const Rect text{box.Center() - half, box.Center() + half};
+        EXPECT_GE(text.min.x, 0);
+        EXPECT_LE(text.max.x, static_cast<float>(width));
+        EXPECT_FALSE(overlap(text, name)) << "the text covers the name";
+        for (const std::string row : {"Medals", "Health", "Speed", "AttackBlue", "AttackGreen", "AttackRed"}) {
+          if (!IsShown("TrooperScreen/" + row)) continue;
+          EXPECT_FALSE(overlap(text, ScreenRectOf(*Shown("TrooperScreen/" + row)))) << "the text covers " << row;
+        }
+        for (const std::string button : {"Close", "Next"}) {
+          if (!IsShown("InfoPanel/" + button)) continue;
+          EXPECT_FALSE(overlap(ScreenRectOf(*Shown("InfoPanel/" + button)), name)) << button << " covers the name";
+        }
+        if (IsShown("InfoPanel/Next")) Drive("tap InfoPanel/Next\nwait 0.5");
+      }
+      Drive("tap InfoPanel/Close\nwait 0.5\nback\nuntil LobbyScreen\nwait 1");
     }
-    if (IsShown("InfoPanel/Next")) Drive("tap InfoPanel/Next\nwait 0.5");
   }
 }
 
