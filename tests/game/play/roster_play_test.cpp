@@ -278,8 +278,10 @@ TEST_F(RosterPlay, OnlyADragThatCrossesTheModelTurnsIt) {
 TEST_F(RosterPlay, ABoughtWeaponIsPaidForEquippedAndSaved) {
   SetCoins(699);
   VisitTrooper();
-  Drive("tap TrooperScreen/Shop\nuntil GunShopPanel");
+  Drive("tap TrooperScreen/Shop\nuntil GunShopPanel\nwait 1.6");
   EXPECT_EQ(TextOf("Action/Label"), "Equipped");
+  EXPECT_TRUE(IsShown("GunShopPanel/WeaponName")) << "the carried weapon is named like any other";
+  EXPECT_EQ(TextOf("GunShopPanel/WeaponName"), Get<IItemModel>().GetByKey(WeaponOf("char01"))->Asset->Name);
   TurnWheel(4);
   EXPECT_EQ(TextOf("GunShopPanel/WeaponName"), "Tempest");
   EXPECT_EQ(TextOf("Action/Label"), "Locked");
