@@ -1,6 +1,9 @@
 // A new player's first steps, by touch alone: the first level, and the punch machine.
 
+#include "engine/anim/animation.h"
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
+#include "engine/render/effects.h"
 #include "engine/ui/image.h"
 #include "game/model/daily_reward/daily_reward_model.h"
 #include "game/model/missions/result_model.h"
@@ -64,6 +67,12 @@ TEST_F(LobbyPlay, TheFreePunchTheAdPunchesAndTheNextDays) {
   EXPECT_FALSE(IsShown("AdPunchButton"));
   const auto& hits = Watch(GamePlayEvent::BoxingHit);
   Drive("tap BoxingScreen/Punch");
+  ASSERT_TRUE(PassUntil([&] { return !hits.empty(); }));
+  // The hit swings the bag, and that is all the machine does.
+  const Ref<Object> machine = Shown("PunchMachine");
+  EXPECT_TRUE(machine->Find("Bag")->Get<Animation>()->IsPlaying());
+  for (const auto& source : machine->GetAllInChildren<AudioSource>()) EXPECT_FALSE(source->IsPlaying());
+  for (const auto& effect : machine->GetAllInChildren<ParticleSystem>()) EXPECT_FALSE(effect->IsPlaying());
   EXPECT_EQ(TakePrize(purse), 0);
   EXPECT_EQ(hits.size(), 1u);
   EXPECT_THAT(TextOf("Timer"), testing::MatchesRegex("<size=\\+6> 23:59:..</size>"));
@@ -104,7 +113,8 @@ TEST_F(LobbyPlay, APunchCannotBeLeftOrRepeatedAndAnEarlyOneIsPaidForOnce) {
     const auto& sounds = Watch(AudioEvent::Play);
     Drive("wait 0.2\n back");
     PressSpace();
-    EXPECT_TRUE(sounds.empty());
+    ASSERT_EQ(sounds.size(), 1u) << "the back key's button sound, and no second punch";
+    EXPECT_EQ(sounds[0].As<std::string>(), AudioClipKey::Button);
     TakePrize(purse);
     purse[CurrencyType::Coin] -= price;
   }

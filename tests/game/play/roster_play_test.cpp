@@ -9,7 +9,6 @@
 #include "game/model/missions/mission_model.h"
 #include "game/model/statistics/statistic_model.h"
 #include "game/model/team/team_model.h"
-#include "game/ui/lobby/team/team_screen.h"
 #include "game/ui/lobby/team/team_trooper.h"
 #include "game/ui/lobby/trooper/trooper_screen_view.h"
 #include "game/ui/lobby/weapon_wheel/weapon_move.h"
@@ -31,6 +30,12 @@ class RosterPlay : public RoomFixture {
   static void SetMedals(int medals) { Wallet().Add(CurrencyType::Medal, medals - Medals()); }
   static std::string WeaponOf(std::string_view trooper) {
     return Get<IInventoryModel>().GetById(Team().GetByKey(trooper)->WeaponInventoryId)->ItemKey;
+  }
+
+  /// The weapon whose card a screen shows, by its key.
+  static std::string ShownCardOf(std::string_view screen) {
+    for (const auto& card : Shown(screen)->GetAllInChildren<LobbyWeaponSkill>()) return card->weaponKey;
+    return "";
   }
 
   static Keys Squad() {
@@ -155,11 +160,15 @@ TEST_F(RosterPlay, ASwappedTrooperTakesTheSameSlotAndGoesIntoTheLevel) {
 TEST_F(RosterPlay, AShortSquadIsWarnedAndAnEmptiedSlotHasNobodyToShow) {
   GoToTable(2);
   const auto& starts = Watch(BackendEvent::StartLevel);
-  EXPECT_FALSE(IsShown("TeamScreen/Eject")) << "nobody is selected yet";
-  Drive("tap TeamScreen/Troopers\nuntil TrooperScreen\nback\nwait 1");
+  // Nobody is selected yet: the button is there, stands clear of Back and sends nobody away.
   const Rect eject = ScreenRectOf(*Shown("TeamScreen/Eject"));
   const Rect back = ScreenRectOf(*Shown("TeamScreen/Back"));
-  EXPECT_GT(eject.min.x, back.max.x) << "it stands clear of Back";
+  EXPECT_GT(eject.min.x, back.max.x);
+  EXPECT_FALSE(IsShown("TeamScreen/Eject/Portrait"));
+  Drive("tap TeamScreen/Eject\nwait 0.5");
+  EXPECT_EQ(Squad(), (Keys{"char03", "char04"}));
+  Drive("tap TeamScreen/Troopers\nuntil TrooperScreen\nback\nwait 1");
+  EXPECT_TRUE(IsShown("TeamScreen/Eject/Portrait")) << "whom it sends away";
   Drive("tap TeamScreen/Eject");
   EXPECT_EQ(AtTable(), (Keys{"", "char04"}));
   EXPECT_EQ(Shown("TeamSlots/Slot1")->Get<TeamTrooperView>()->BodyModel->color, kBlack);
@@ -169,10 +178,8 @@ TEST_F(RosterPlay, AShortSquadIsWarnedAndAnEmptiedSlotHasNobodyToShow) {
   Drive("tap Slot1/Head\nwait 1");
   ExpectPanels({"TeamScreen"});
   EXPECT_EQ(Team().Selected, nullptr);
-  EXPECT_FALSE(IsShown("TeamScreen/Eject")) << "with nobody selected it would do nothing";
-  FindComponent<TeamScreenView>()->OnEjectClick();
-  Drive("wait 0.5");
-  EXPECT_EQ(Squad(), Keys{"char04"});
+  Drive("tap TeamScreen/Eject\nwait 0.5");
+  EXPECT_EQ(Squad(), Keys{"char04"}) << "with nobody selected the eject button does nothing";
 
   Drive("tap TeamScreen/Start\ntap ConfirmPanel/Confirm\nuntil HudScreen");
   EXPECT_EQ(Squad(), Keys{"char04"});
@@ -271,8 +278,10 @@ TEST_F(RosterPlay, OnlyADragThatCrossesTheModelTurnsIt) {
 TEST_F(RosterPlay, ABoughtWeaponIsPaidForEquippedAndSaved) {
   SetCoins(699);
   VisitTrooper();
-  Drive("tap TrooperScreen/Shop\nuntil GunShopPanel");
+  Drive("tap TrooperScreen/Shop\nuntil GunShopPanel\nwait 1.6");
   EXPECT_EQ(TextOf("Action/Label"), "Equipped");
+  EXPECT_TRUE(IsShown("GunShopPanel/WeaponName")) << "the carried weapon is named like any other";
+  EXPECT_EQ(TextOf("GunShopPanel/WeaponName"), Get<IItemModel>().GetByKey(WeaponOf("char01"))->Asset->Name);
   TurnWheel(4);
   EXPECT_EQ(TextOf("GunShopPanel/WeaponName"), "Tempest");
   EXPECT_EQ(TextOf("Action/Label"), "Locked");
@@ -284,7 +293,7 @@ TEST_F(RosterPlay, ABoughtWeaponIsPaidForEquippedAndSaved) {
   TurnWheel(1);
   Drive("tap GunShopPanel/Action\ntap ConfirmPanel/Confirm\nwait 1");
   ExpectPanels({"TrooperScreen"});
-  EXPECT_EQ(TextOf("TrooperScreen/WeaponName"), "Wasp");
+  EXPECT_EQ(ShownCardOf("TrooperScreen"), "wasp");
 
   Boot();
   EXPECT_EQ(WeaponOf("char01"), "wasp");
@@ -370,25 +379,40 @@ TEST_F(RosterPlay, TheWheelsWeaponsKeepClearOfTheTopBarAndOfTheBottomEdge) {
   }
 }
 
-TEST_F(RosterPlay, TheTroopersHelpLeavesTheSkillRowsInSight) {
-  VisitTrooper();
-  Drive("tap TrooperScreen/Help\nuntil InfoPanel\nwait 0.5");
-  for (int step = 0; IsShown("InfoPanel/Description") && step < 2; ++step) {
-    SCOPED_TRACE(fmt::format("step {}", step + 1));
-    // What the words cover, in the middle of their box.
-    const auto label = Shown("InfoPanel/Description")->Get<Text>();
-    const Rect box = ScreenRectOf(*label->object);
-    const Vec2 units = label->object->Get<Widget>()->LocalRect().Size();
-    const Vec2 half = label->Measure(units.x) * (box.Size().y / units.y) / 2.f;
-    const Rect text{box.Center() - half, box.Center() + half};
-    for (const std::string row : {"Medals", "Health", "Speed", "AttackBlue", "AttackGreen", "AttackRed"}) {
-      if (!IsShown("TrooperScreen/" + row)) continue;
-      const Rect under = ScreenRectOf(*Shown("TrooperScreen/" + row));
-      const bool overlap =
-          text.min.x < under.max.x && under.min.x < text.max.x && text.min.y < under.max.y && under.min.y < text.max.y;
-      EXPECT_FALSE(overlap) << "the text covers " << row;
+TEST_F(RosterPlay, TheTroopersHelpLeavesTheSkillRowsAndTheNameInSight) {
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  for (const auto* language : {"en", "tr", "ar"}) {
+    for (const int width : {960, 1280, 1680}) {
+      Drive(fmt::format("language {}", language));
+      Screen::Resize({width, 720});
+      VisitTrooper();
+      Drive("tap TrooperScreen/Help\nuntil InfoPanel\nwait 0.5");
+      const Rect name = ScreenRectOf(*Shown("TrooperScreen/Name"));
+      for (int step = 0; IsShown("InfoPanel/Description") && step < 2; ++step) {
+        SCOPED_TRACE(fmt::format("{} at {}, step {}", language, width, step + 1));
+        // What the words cover, in the middle of their box.
+        const auto label = Shown("InfoPanel/Description")->Get<Text>();
+        const Rect box = ScreenRectOf(*label->object);
+        const Vec2 units = label->object->Get<Widget>()->LocalRect().Size();
+        const Vec2 half = label->Measure(units.x) * (box.Size().y / units.y) / 2.f;
+        const Rect text{box.Center() - half, box.Center() + half};
+        EXPECT_GE(text.min.x, 0);
+        EXPECT_LE(text.max.x, static_cast<float>(width));
+        EXPECT_FALSE(overlap(text, name)) << "the text covers the name";
+        for (const std::string row : {"Medals", "Health", "Speed", "AttackBlue", "AttackGreen", "AttackRed"}) {
+          if (!IsShown("TrooperScreen/" + row)) continue;
+          EXPECT_FALSE(overlap(text, ScreenRectOf(*Shown("TrooperScreen/" + row)))) << "the text covers " << row;
+        }
+        for (const std::string button : {"Close", "Next"}) {
+          if (!IsShown("InfoPanel/" + button)) continue;
+          EXPECT_FALSE(overlap(ScreenRectOf(*Shown("InfoPanel/" + button)), name)) << button << " covers the name";
+        }
+        if (IsShown("InfoPanel/Next")) Drive("tap InfoPanel/Next\nwait 0.5");
+      }
+      Drive("tap InfoPanel/Close\nwait 0.5\nback\nuntil LobbyScreen\nwait 1");
     }
-    if (IsShown("InfoPanel/Next")) Drive("tap InfoPanel/Next\nwait 0.5");
   }
 }
 

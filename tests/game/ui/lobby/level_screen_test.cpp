@@ -106,11 +106,15 @@ TEST_F(LevelScreenTest, EarlyLevelsWaitForTheTutorialAndAnOnlyMissionCanBePagedB
   SetCampaign(R"({"Levels": [1, 2, 3, 4, 5, 6]})");
   Boot();
   for (int id = 2; id <= 5; ++id) Get<IResultModel>().Add(Missions().GetLevelById(id), 0);
-  Drive("open LevelScreen\n wait 1");
+  Drive("language en\n open LevelScreen\n wait 1");
   EXPECT_EQ(Markers(), "1:0* - - - 5:0 - ");
 
   Player().TutorialCompleted = true;
-  Drive("tap LevelScreen/Next\n wait 1\n tap Previous\n wait 1");
+  Drive("tap LevelScreen/Next\n wait 1");
+  EXPECT_EQ(TextOf("FileName"), "Mission\n2/2");
+  EXPECT_EQ(TextOf("ObjectiveTitle"), "Level 1") << "the level that Select goes on with, also from here";
+  EXPECT_EQ(TextOf("ObjectiveList"), "");
+  Drive("tap Previous\n wait 1");
   EXPECT_EQ(Markers(), "1:0* 2:0 3:0 4:0 5:0 - ");
 }
 

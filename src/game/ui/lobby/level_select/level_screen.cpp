@@ -118,7 +118,6 @@ void LevelScreenView::ComingSoon(int missionCount) {
   _isComingSoon = true;
   for (const Ref<Text>& label : {Notes, RequiredStar, ObjectiveList, Paging}) label->text.clear();
   if (LockedSign) LockedSign->SetActive(false);
-  ObjectiveTitle->text = model->GetText("Objectives");
   HideMarkers(kAnimTime);
   Map->ShowUncharted();
   FileName->text = model->GetText("MapFileTitle", "\n", missionCount + 1, missionCount + 1);

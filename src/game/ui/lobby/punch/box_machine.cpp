@@ -1,8 +1,6 @@
 #include "game/ui/lobby/punch/box_machine.h"
 
 #include "engine/anim/animation.h"
-#include "engine/audio/audio.h"
-#include "engine/render/effects.h"
 #include "engine/ui/text.h"
 #include "game/core/events/events.h"
 #include "game/ui/lobby/room/lobby_room.h"
@@ -26,11 +24,7 @@ void BoxMachine::Animate(int from, int to, float time, float delayTime) {
       .Delay(delayTime);
 }
 
-void BoxMachine::HitBox() {
-  BoxingAnimation->Play();
-  if (const auto thud = object->Get<AudioSource>()) thud->Play();
-  if (const auto sparks = object->GetInChildren<ParticleSystem>()) sparks->Play();
-}
+void BoxMachine::HitBox() { BoxingAnimation->Play(); }
 
 void BoxingAnimation::Describe(Fields& fields) {
   fields.Operation("HitBox", &BoxingAnimation::HitBox);

@@ -133,9 +133,7 @@ void BoxingScreenMediator::OnRemove() {
   if (!_rewardKey.empty()) Dispatch(GamePlayEvent::PunchAnimationDone);
 }
 
-void BoxingScreenMediator::OnEffectSound(std::string clip) {
-  if (!_isBusy) Dispatch(AudioEvent::Play, clip);
-}
+void BoxingScreenMediator::OnEffectSound(std::string clip) { Dispatch(AudioEvent::Play, clip); }
 
 void BoxingScreenMediator::SetPunchButton() {
   const bool isDue = dailyRewardModel->GetDailyRewardState();

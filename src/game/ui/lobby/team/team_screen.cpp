@@ -89,8 +89,7 @@ void TeamScreenView::Hide(float time) {
 }
 
 void TeamScreenView::ShowEjectable(const std::shared_ptr<PlayerTrooperVo>& member) {
-  // With nobody to send away the button would do nothing, so it shows only with a portrait on it.
-  EjectPortrait->object->Parent()->SetActive(member != nullptr);
+  EjectPortrait->object->SetActive(member != nullptr);
   if (member) EjectPortrait->sprite = Sprite::Load(member->Trooper->Asset->Thumbnail);
 }
 

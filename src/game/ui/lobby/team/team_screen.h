@@ -33,7 +33,7 @@ class TeamScreenView : public ModelView, public IPanelView {
   Ref<Object> Hover;
   /// They scale in one after another, in this order.
   std::vector<Ref<Object>> ScreenElements;
-  /// Whom the eject button, its parent, would send away.
+  /// Whom the eject button would send away.
   Ref<Image> EjectPortrait;
   /// The seconds of every scale animation.
   float animTime = 0.3f;
@@ -51,7 +51,7 @@ class TeamScreenView : public ModelView, public IPanelView {
   void OnEnter(float delay);
   /// At once for a time near 0, otherwise in animTime.
   void Hide(float time);
-  /// For null, nobody.
+  /// For null, nobody: the button stays, with no portrait on it.
   void ShowEjectable(const std::shared_ptr<PlayerTrooperVo>& member);
 
   void OpenHover(Vec3 screenPosition, bool hideButtons, bool showChangeButton);

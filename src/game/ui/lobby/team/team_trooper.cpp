@@ -2,7 +2,6 @@
 
 #include "engine/anim/animator.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/core/localization/translate.h"
 #include "game/model/items/inventory_model.h"
 #include "game/model/missions/mission_model.h"
 #include "game/model/team/trooper_model.h"
@@ -23,15 +22,10 @@ void TeamTrooperView::Describe(Fields& fields) {
   fields.Require("BodyModel", BodyModel);
   fields.Require("HeadModel", HeadModel);
   fields.Require("WeaponModel", WeaponModel);
-  fields("NameLabel", NameLabel);
 }
 
 void TeamTrooperView::SetVo(std::shared_ptr<PlayerTrooperVo> trooper) {
   _vo = std::move(trooper);
-  if (NameLabel) {
-    NameLabel->object->Parent()->SetActive(_vo != nullptr);
-    if (_vo) NameLabel->SetKey(_vo->TrooperKey);
-  }
   OnChangeTrooper(_vo);
 }
 

@@ -11,7 +11,6 @@ namespace game {
 class IInventoryModel;
 class IMissionModel;
 class ITrooperModel;
-class LocalizedLabel;
 struct InventoryVo;
 struct TrooperSuitVo;
 
@@ -25,8 +24,6 @@ class TeamTrooperView : public View {
   Ref<MeshRenderer> BodyModel;
   Ref<MeshRenderer> HeadModel;
   Ref<MeshRenderer> WeaponModel;
-  /// Optional: the call sign, on a plate that is its parent.
-  Ref<LocalizedLabel> NameLabel;
 
   void Describe(Fields& fields) override;
 

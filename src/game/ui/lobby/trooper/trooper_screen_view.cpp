@@ -46,7 +46,6 @@ void TrooperScreenView::Describe(Fields& fields) {
   fields.Require("DogtagText", DogtagText);
   fields.Require("TrooperSkills", TrooperSkills);
   fields.Require("SelectedWeapons", SelectedWeapons);
-  fields.Require("WeaponName", WeaponName);
   fields.Require("WeaponInfoLabel", WeaponInfoLabel);
   fields.Require("Fills1", Fills1);
   fields.Require("Fills2", Fills2);
@@ -127,7 +126,6 @@ void TrooperScreenView::ActiveWeaponSkill(const PlayerTrooperVo& trooper) {
     card->object->SetActive(InventoryVo && card->weaponKey == InventoryVo->ItemKey);
   if (!InventoryVo) return;
   const ItemVo& weapon = *InventoryVo->Item;
-  WeaponName->text = weapon.Asset->Name;
   WeaponInfoLabel->text = WeaponInfoText(*localizationService, weapon, trooper.Trooper->SkillType);
   ShowWeaponBars(Fills1, Fills2, weapon, trooper, tweentime);
 }

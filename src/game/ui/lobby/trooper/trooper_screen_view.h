@@ -61,7 +61,7 @@ class TrooperScreenView : public ModelView, public IPanelView {
   std::vector<Ref<LobbyTrooperSkill>> TrooperSkills;
   /// At least one for each weapon of the catalogue.
   std::vector<Ref<LobbyWeaponSkill>> SelectedWeapons;
-  Ref<Text> WeaponName, WeaponInfoLabel;
+  Ref<Text> WeaponInfoLabel;
   StatBars Fills1, Fills2;
   /// May be left out.
   Ref<Text> BarTexts;
