@@ -164,11 +164,9 @@ TEST_F(RosterPlay, AShortSquadIsWarnedAndAnEmptiedSlotHasNobodyToShow) {
   const Rect eject = ScreenRectOf(*Shown("TeamScreen/Eject"));
   const Rect back = ScreenRectOf(*Shown("TeamScreen/Back"));
   EXPECT_GT(eject.min.x, back.max.x);
-  EXPECT_FALSE(IsShown("TeamScreen/Eject/Portrait"));
   Drive("tap TeamScreen/Eject\nwait 0.5");
   EXPECT_EQ(Squad(), (Keys{"char03", "char04"}));
   Drive("tap TeamScreen/Troopers\nuntil TrooperScreen\nback\nwait 1");
-  EXPECT_TRUE(IsShown("TeamScreen/Eject/Portrait")) << "whom it sends away";
   Drive("tap TeamScreen/Eject");
   EXPECT_EQ(AtTable(), (Keys{"", "char04"}));
   EXPECT_EQ(Shown("TeamSlots/Slot1")->Get<TeamTrooperView>()->BodyModel->color, kBlack);

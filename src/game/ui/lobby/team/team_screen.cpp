@@ -42,7 +42,6 @@ void TeamScreenView::Describe(Fields& fields) {
   fields.Require("Bubble", Bubble);
   fields.Require("Hover", Hover);
   fields.Require("ScreenElements", ScreenElements);
-  fields.Require("EjectPortrait", EjectPortrait);
   fields("animTime", animTime);
   fields.Operation("OnStartGameClick", &TeamScreenView::OnStartGameClick);
   fields.Operation("OnTrooperClick", &TeamScreenView::OnTrooperClick);
@@ -88,11 +87,6 @@ void TeamScreenView::Hide(float time) {
   for (const Ref<Object>& element : ScreenElements) ShrinkAway(element, animTime);
 }
 
-void TeamScreenView::ShowEjectable(const std::shared_ptr<PlayerTrooperVo>& member) {
-  EjectPortrait->object->SetActive(member != nullptr);
-  if (member) EjectPortrait->sprite = Sprite::Load(member->Trooper->Asset->Thumbnail);
-}
-
 void TeamScreenView::OpenHover(Vec3 screenPosition, bool hideButtons, bool showChangeButton) {
   Hover->SetLocalPosition((screenPosition - kRight * (Screen::Size().x / 2.f)) / Canvas::ScaleFactor());
   ToggleButton(kUpgradeButton, !hideButtons);
@@ -130,7 +124,6 @@ void TeamScreenMediator::OnRegister() {
   Listen(view, TeamScreenEvent::SelectTrooper, [this] { Dispatch(GamePlayEvent::RandomSelectTrooper); });
   Listen(GamePlayEvent::MissionHover, &TeamScreenMediator::OnMissionHover);
   Listen(GamePlayEvent::CloseSelectTeamScreenElements, [this] { view->Hide(1); });
-  view->ShowEjectable(SelectedMember());
   view->OnEnter(0);
   Dispatch(TrooperRotateEvent::DisableTrooper);
 }
@@ -159,7 +152,6 @@ void TeamScreenMediator::OnDisband() {
   view->CloseHover();
   teamModel->UnAssign(teamModel->Selected->TrooperKey);
   Dispatch(TrooperEvent::DisbandTrooper);
-  view->ShowEjectable(nullptr);
 }
 
 void TeamScreenMediator::OnMissionHover(const TeamTrooperVo& chosen) { OpenTrooperScreen(chosen); }
@@ -170,11 +162,6 @@ void TeamScreenMediator::OpenTrooperScreen(Payload chosen) {
   if (!teamModel->Selected) return;
   gameModel->ShowActiveSelectTrooper = true;
   OpenScreen(GameElement::TrooperScreen);
-}
-
-std::shared_ptr<PlayerTrooperVo> TeamScreenMediator::SelectedMember() const {
-  const auto selected = teamModel->Selected;
-  return selected && teamModel->GetAssignedByKey(selected->TrooperKey) ? selected : nullptr;
 }
 
 }  // namespace game

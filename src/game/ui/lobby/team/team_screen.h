@@ -33,8 +33,6 @@ class TeamScreenView : public ModelView, public IPanelView {
   Ref<Object> Hover;
   /// They scale in one after another, in this order.
   std::vector<Ref<Object>> ScreenElements;
-  /// Whom the eject button would send away.
-  Ref<Image> EjectPortrait;
   /// The seconds of every scale animation.
   float animTime = 0.3f;
 
@@ -51,8 +49,6 @@ class TeamScreenView : public ModelView, public IPanelView {
   void OnEnter(float delay);
   /// At once for a time near 0, otherwise in animTime.
   void Hide(float time);
-  /// For null, nobody: the button stays, with no portrait on it.
-  void ShowEjectable(const std::shared_ptr<PlayerTrooperVo>& member);
 
   void OpenHover(Vec3 screenPosition, bool hideButtons, bool showChangeButton);
   void ShowHoverButtons();
@@ -77,8 +73,6 @@ class TeamScreenMediator : public Mediator<TeamScreenView> {
   void OnDisband();
   void OnMissionHover(const TeamTrooperVo& chosen);
   void OpenTrooperScreen(Payload chosen);
-  /// The selected trooper while it is in the squad, else null.
-  std::shared_ptr<PlayerTrooperVo> SelectedMember() const;
 
   Inject<ITeamModel> teamModel;
   Inject<IMissionModel> missionModel;
