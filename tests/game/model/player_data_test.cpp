@@ -179,6 +179,8 @@ TEST_F(TablesTest, WhateverARowNamesIsThere) {
   for (const auto currency : {CurrencyType::Grenade, CurrencyType::Missile}) {
     for (const auto& offer : Get<IShopModel>().GetListByType(currency)) EXPECT_NE(texts.GetText(offer->MetaKey), "");
   }
+  Get<IAchievementService>().Reset();
+  ASSERT_EQ(Player().Achievements->size(), 26u);
   for (const auto& [id, state] : Player().Achievements.value()) {
     EXPECT_GT(Get<IAchievementService>().GetReward(id), 0) << id;
     EXPECT_FALSE(texts.GetText("Title_" + id).empty() || texts.GetText("Definition_" + id).empty()) << id;
