@@ -1,11 +1,22 @@
 #include "tests/game/game_test.h"
 
+#include <fmt/ranges.h>
+
 GameTest::GameTest() {
   options.session.host.dataDir = dataFolder.Path();
   options.session.extraContent = {_content.Path(), TestFile("content")};
 }
 
 GameTest::~GameTest() = default;
+
+void GameTest::AddCampaign(const std::vector<Mission>& missions) {
+  std::vector<std::string> rows;
+  for (const Mission& mission : missions) {
+    rows.push_back(fmt::format(R"({{"UnlockStarCount": {}, "Levels": [{}]}})", mission.unlockStarCount,
+                               fmt::join(mission.levels, ", ")));
+  }
+  AddContent("tables/MissionData.json", fmt::format(R"({{"MissionList": [{}]}})", fmt::join(rows, ",\n")));
+}
 
 void GameTest::Launch() {
   Quit();

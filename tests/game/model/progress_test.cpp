@@ -23,8 +23,7 @@ using testing::IsEmpty;
 class ProgressTest : public ModelTest {
  protected:
   void SetUp() override {
-    AddContent("tables/MissionData.json",
-               R"({"MissionList": [{"Levels": [1, 2, 3, 4]}, {"UnlockStarCount": 5, "Levels": [5, 6]}]})");
+    AddCampaign({{0, {1, 2, 3, 4}}, {5, {5, 6}}});
     for (int id = 1; id <= 6; ++id) {
       AddContent(fmt::format("scenes/level{}.json", id), R"({"mission": {
         "MaxTrooper": 1, "StarDownLimit": 100, "StarUpLimit": 200, "CivilCount": 3,
@@ -86,15 +85,26 @@ TEST_F(ProgressTest, StarsOpenTheNextMissionAndThePlayerGoesOnFromTheLastWin) {
   EXPECT_TRUE(Results().GetById(6));
 }
 
-TEST_F(ProgressTest, ABetterScoreBringsItsStarsAndAWorseOneOnlyRaisesThem) {
-  const auto best = [] { return std::pair(Results().GetById(1)->Score, Results().GetById(1)->Star); };
-  Win(1, 900, 3);
-  Win(1, 1000, 2);
-  EXPECT_EQ(best(), std::pair(1000, 2));
-  Win(1, 800, 3);
+TEST_F(ProgressTest, ABetterScoreBringsItsStarsAndAWorseOneOnlyRaisesThemWhileTheMedalsAreAlwaysTheRuns) {
+  // Runs of level 1 one after another: score, stars, medals and their worth, and the stored result after each.
+  struct Run {
+    int score, stars;
+    std::string medals;
+    int worth;
+    int storedScore, storedStars;
+  };
+  for (const Run& run : {Run{900, 3, "0", 3, 900, 3}, Run{1000, 2, "0,1", 6, 1000, 2}, Run{800, 3, "0,1,2", 9, 1000, 3},
+                         Run{700, 1, "0,1,2", 9, 1000, 3}}) {
+    Results().Add(std::make_shared<ResultVo>(run.score, run.stars, true, 1, run.worth, run.medals));
+    const ResultVo& stored = *Results().GetById(1);
+    EXPECT_EQ(std::tuple(stored.Score, stored.Star, stored.MedalIndexList.value(), stored.MedalCount),
+              std::tuple(run.storedScore, run.storedStars, run.medals, run.worth))
+        << run.score;
+    EXPECT_EQ(Results().GetLastResult()->Score, run.score);
+  }
   Results().Add(Missions().GetLevelById(1), 0);
-  EXPECT_EQ(best(), std::pair(1000, 3));
-  EXPECT_EQ(Results().GetLastResult()->Score, 800);
+  EXPECT_EQ(Results().GetById(1)->Score, 1000);
+  EXPECT_EQ(Results().GetLastResult()->Score, 700) << "opening an open level changes nothing";
 
   Results().AddDebugSession(Missions().GetLevelById(6));
   EXPECT_EQ(Player().Results.size(), 4u);
