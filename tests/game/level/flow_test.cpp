@@ -18,7 +18,7 @@ using Outcome = platform::AdStandIn::Outcome;
 namespace {
 
 constexpr auto kPaidLevel = R"({"mission": {"RewardList": [
-  {"CurrencyType": "Coin", "Count": 100}, {"CurrencyType": "Coin", "Count": 50}
+  {"Id": 1, "CurrencyType": "Coin", "Count": 100}, {"Id": 2, "CurrencyType": "Coin", "Count": 50}
 ]}})";
 
 class LevelFlowTest : public LevelTest {

@@ -19,7 +19,7 @@ Data DefaultLevel() {
     "expand": "Level",
     "mission": {
       "MaxTrooper": 8, "EnvironmentType": "RuralAreas", "SuitStyle": "Combat", "TerrainKey": "terrain",
-      "StarDownLimit": 300, "StarUpLimit": 600, "QuestList": [{"QuestType": "Repair", "MetaKey": "GoToInfo"}]
+      "StarDownLimit": 300, "StarUpLimit": 600, "QuestList": [{"Id": 1, "MetaOrder": 1, "QuestType": "Repair", "MetaKey": "GoToInfo"}]
     },
     "surroundings": "."
   })",

@@ -27,7 +27,7 @@ class ProgressTest : public ModelTest {
     for (int id = 1; id <= 6; ++id) {
       AddContent(fmt::format("scenes/level{}.json", id), R"({"mission": {
         "MaxTrooper": 1, "StarDownLimit": 100, "StarUpLimit": 200, "CivilCount": 3,
-        "QuestList": [{"QuestType": "GoTo", "MetaKey": "a"}, {"QuestType": "Defend", "MetaKey": "b"}]}})");
+        "QuestList": [{"Id": 1, "MetaOrder": 1, "QuestType": "GoTo", "MetaKey": "a"}, {"Id": 2, "MetaOrder": 2, "QuestType": "Defend", "MetaKey": "b"}]}})");
     }
     AddContent("tables/PlayerData.json", R"({"List": [{"Xp": 100}, {"Xp": 300}, {"Xp": 600}]})");
     Boot();

@@ -15,7 +15,7 @@ class LevelScreenTest : public RoomFixture {
     for (int id = 2; id <= 12; ++id) {
       AddContent(fmt::format("scenes/level{}.json", id), R"({"mission": {
         "MaxTrooper": 1, "StarDownLimit": 1, "StarUpLimit": 2,
-        "QuestList": [{"QuestType": "GoTo", "MetaKey": "Objectives"}, {"QuestType": "GoTo", "MetaKey": "ComingSoon"}]
+        "QuestList": [{"Id": 1, "MetaOrder": 1, "QuestType": "GoTo", "MetaKey": "Objectives"}, {"Id": 2, "MetaOrder": 2, "QuestType": "GoTo", "MetaKey": "ComingSoon"}]
       }})");
     }
     AddCampaign(missions);
