@@ -130,6 +130,11 @@ TEST_F(ProgressTest, ARunPaysOnlyWhatItAddsToTheBest) {
 
   best.MedalIndexList = "3,x,, +5 ,1 2,99999999999";
   EXPECT_THAT(best.CollectedIndexList(), ElementsAre(3, 5));
+
+  // A damaged save's numbers pay no more than a level can be worth.
+  ResultVo damaged{0, 99, true, 1, -50, ""};
+  EXPECT_EQ(Missions().calculateMedalCount(damaged, 1, 1, "0", 2), 2 * 3 * 1);
+  EXPECT_EQ(damaged.MedalCount, 6);
 }
 
 TEST_F(ProgressTest, ExperienceGainsOneLevelAtATimeAndBringsItsTrooper) {

@@ -75,8 +75,37 @@ std::shared_ptr<LevelVo> ReadLevel(const Data& rowData) {
   return level;
 }
 
-/// The levels of each mission follow one another from its first to the one whose next is 0, each once.
-void RequireChains(const MissionGroupVo& campaign, const MissionDataObject& table) {
+/// Each level has an id of its own, a mission, and a marker of its own on that mission's map.
+void RequirePlaces(const MissionGroupVo& campaign, const MissionDataObject& table) {
+  std::set<std::pair<int, int>> slots;
+  for (std::size_t index = 0; index < campaign.LevelList.size(); ++index) {
+    const auto& level = campaign.LevelList[index];
+    const Data& row = table.LevelList.Items()[index];
+    if (FindBy(campaign.LevelList, &LevelVo::Id, level->Id) != level) {
+      row["Id"].Expected("a level id that no other row has");
+    }
+    if (!FindBy(campaign.MissionList, &MissionVo::MetaIndex, level->MissionId)) {
+      row["MissionId"].Expected("the MetaIndex of a mission");
+    }
+    if (level->SlotIndex < 0 || !slots.emplace(level->MissionId, level->SlotIndex).second) {
+      row["SlotIndex"].Expected(
+          fmt::format("a place from 0 that no other level of mission {} takes", level->MissionId));
+    }
+  }
+}
+
+/// Winning a level opens another of its mission, and the levels of each mission follow one another from its first to
+/// the one whose next is 0, each once, so that the whole campaign can be played through.
+void RequireLinks(const MissionGroupVo& campaign, const MissionDataObject& table) {
+  for (std::size_t index = 0; index < campaign.LevelList.size(); ++index) {
+    const LevelVo& level = *campaign.LevelList[index];
+    const auto next = FindBy(campaign.LevelList, &LevelVo::Id, level.NextLevelId);
+    if (level.NextLevelId == 0 || (next && next->MissionId == level.MissionId && next != campaign.LevelList[index])) {
+      continue;
+    }
+    table.LevelList.Items()[index]["NextLevelId"].Expected(
+        fmt::format("0 or the id of another level of mission {}", level.MissionId));
+  }
   for (std::size_t index = 0; index < campaign.MissionList.size(); ++index) {
     const MissionVo& mission = *campaign.MissionList[index];
     const auto ofMission = AllBy(campaign.LevelList, &LevelVo::MissionId, mission.MetaIndex);
@@ -103,28 +132,10 @@ MissionGroupVo ReadCampaign() {
     campaign.MissionList.push_back(row.As<std::shared_ptr<MissionVo>>());
   }
   RequireDistinct(table.MissionList, "MetaIndex", "mission", true);
-
-  std::set<std::pair<int, int>> slots;
-  for (const Data& row : table.LevelList.Items()) {
-    const auto& level = campaign.LevelList.emplace_back(ReadLevel(row));
-    if (FindBy(campaign.LevelList, &LevelVo::Id, level->Id) != level)
-      row["Id"].Expected("a level id that no other row has");
-    if (!FindBy(campaign.MissionList, &MissionVo::MetaIndex, level->MissionId)) {
-      row["MissionId"].Expected("the MetaIndex of a mission");
-    }
-    if (level->SlotIndex < 0 || !slots.emplace(level->MissionId, level->SlotIndex).second) {
-      row["SlotIndex"].Expected(
-          fmt::format("a place from 0 that no other level of mission {} takes", level->MissionId));
-    }
-  }
-  for (std::size_t index = 0; index < campaign.LevelList.size(); ++index) {
-    const LevelVo& level = *campaign.LevelList[index];
-    const auto next = FindBy(campaign.LevelList, &LevelVo::Id, level.NextLevelId);
-    if (level.NextLevelId == 0 || (next && next->MissionId == level.MissionId && next->Id != level.Id)) continue;
-    table.LevelList.Items()[index]["NextLevelId"].Expected(
-        fmt::format("0 or the id of another level of mission {}", level.MissionId));
-  }
-  RequireChains(campaign, table);
+  for (const Data& row : table.LevelList.Items()) campaign.LevelList.push_back(ReadLevel(row));
+  RequirePlaces(campaign, table);
+  // Without any level the model warns and stays unloaded.
+  if (!campaign.LevelList.empty()) RequireLinks(campaign, table);
   return campaign;
 }
 
