@@ -245,6 +245,14 @@ TEST_F(TablesTest, AMistakeInTheCampaignIsReportedWithItsPlaceAndCostsThePlayerN
   EXPECT_EQ(Get<IMissionModel>().GetLevelById(2)->SlotIndex, 1);
 }
 
+TEST_F(TablesTest, ACampaignWithoutLevelsIsOnlyWarnedOf) {
+  AddContent("tables/MissionData.json",
+             R"({"MissionList": [{"MetaIndex": 1, "FirstLevelId": 1, "UnlockStarCount": 0}], "LevelList": []})");
+  Boot();
+  EXPECT_THAT(logged, testing::Contains("No level found!"));
+  EXPECT_FALSE(Get<IMissionModel>().GetLevelById(1));
+}
+
 TEST_F(TablesTest, AQuestOrRewardOfALevelIsReadWithItsIdAndPlace) {
   AddCampaign({{0, {1}}});
   AddContent("scenes/level1.json", R"({"mission": {"MaxTrooper": 1, "StarDownLimit": 1, "StarUpLimit": 2,
