@@ -70,6 +70,7 @@ std::shared_ptr<LevelVo> ReadLevel(const Data& rowData) {
   RequireDistinct(record["QuestList"], "MetaOrder", "quest of the level", true);
   RequireDistinct(record["QuestList"], "Id", "quest of the level", false);
   RequireDistinct(record["RewardList"], "Id", "reward of the level", false);
+  // The file that holds them says which level they belong to.
   for (const auto& quest : level->QuestList) quest->LevelId = level->Id;
   for (RewardVo& reward : level->RewardList) reward.LevelId = level->Id;
   return level;
