@@ -1,11 +1,29 @@
 #include "tests/game/game_test.h"
 
+#include <fmt/ranges.h>
+
 GameTest::GameTest() {
   options.session.host.dataDir = dataFolder.Path();
   options.session.extraContent = {_content.Path(), TestFile("content")};
 }
 
 GameTest::~GameTest() = default;
+
+void GameTest::AddCampaign(const std::vector<Mission>& missions) {
+  std::vector<std::string> missionRows, levelRows;
+  for (int index = 1; const Mission& mission : missions) {
+    const int number = index++;
+    missionRows.push_back(fmt::format(R"({{"MetaIndex": {}, "FirstLevelId": {}, "UnlockStarCount": {}}})", number,
+                                      mission.levels.empty() ? 0 : mission.levels.front(), mission.unlockStarCount));
+    for (std::size_t slot = 0; slot < mission.levels.size(); ++slot) {
+      const int next = slot + 1 < mission.levels.size() ? mission.levels[slot + 1] : 0;
+      levelRows.push_back(fmt::format(R"({{"Id": {}, "MissionId": {}, "NextLevelId": {}, "SlotIndex": {}}})",
+                                      mission.levels[slot], number, next, slot));
+    }
+  }
+  AddContent("tables/MissionData.json", fmt::format(R"({{"MissionList": [{}], "LevelList": [{}]}})",
+                                                    fmt::join(missionRows, ",\n"), fmt::join(levelRows, ",\n")));
+}
 
 void GameTest::Launch() {
   Quit();

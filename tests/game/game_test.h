@@ -45,6 +45,14 @@ class GameTest : public LogCheckedTest {
   /// Adds a content file, such as "scenes/level90.json", for the next launch.
   void AddContent(const std::filesystem::path& relative, std::string_view text) { _content.Write(relative, text); }
 
+  /// A mission of a test's campaign: the stars that open it, and its level ids in the order of its map.
+  struct Mission {
+    int unlockStarCount = 0;
+    std::vector<int> levels;
+  };
+  /// Makes them the campaign of the next launch, in order. Each level still needs its scene.
+  void AddCampaign(const std::vector<Mission>& missions);
+
   TempFolder dataFolder;
   /// Read at each launch.
   drive::DriverOptions options;

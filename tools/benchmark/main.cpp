@@ -151,14 +151,16 @@ void WriteCrowdLevel(const fs::path& folder, int enemies) {
   }
   const Data level = Data::Parse(R"({"expand": "Level", "mission": {
     "MaxTrooper": 4, "EnvironmentType": "RuralAreas", "TerrainKey": "terrain", "StarDownLimit": 1, "StarUpLimit": 2,
-    "QuestList": [{"QuestType": "Repair", "MetaKey": "GoToInfo"}]}})",
+    "QuestList": [{"Id": 1, "MetaOrder": 1, "QuestType": "Repair", "MetaKey": "GoToInfo"}]}})",
                                  "the crowd level");
 
   for (const char* kind : {"scenes", "tables"}) fs::create_directories(folder / kind);
   std::ofstream(folder / fmt::format("scenes/level{}.json", kCrowdLevel))
       << level.With("map", rows).With("place", soldiers).Dump();
-  std::ofstream(folder / "tables/MissionData.json")
-      << R"({"MissionList": [{"UnlockStarCount": 0, "Levels": [)" << kCrowdLevel << "]}]}";
+  std::ofstream(folder / "tables/MissionData.json") << fmt::format(
+      R"({{"MissionList": [{{"MetaIndex": 1, "FirstLevelId": {0}, "UnlockStarCount": 0}}],
+          "LevelList": [{{"Id": {0}, "MissionId": 1, "NextLevelId": 0, "SlotIndex": 0}}]}})",
+      kCrowdLevel);
 }
 
 void MeasureCrowds() {

@@ -64,7 +64,9 @@ class Inspection {
     CheckUnits();
     CheckStars();
     for (const Ref<Object>& breakable : With<DestroyObject>()) Unblock(*breakable);
-    for (std::size_t i = 0; i < _level.QuestList.size(); ++i) CheckQuest(i);
+    SharedList<QuestVo> quests = _level.QuestList;
+    std::ranges::sort(quests, {}, &QuestVo::MetaOrder);
+    for (const auto& quest : quests) CheckQuest(*quest);
     const Things medals = With<Collectible>([](const auto& pickup) { return pickup.Type == CollectibleType::Medal; });
     Require(medals.size() == kMedals, fmt::format("it has {} medals, not {}", medals.size(), kMedals));
     RequireInReach(medals, kTouchRange);
@@ -119,9 +121,8 @@ class Inspection {
     bool once = true;
   };
 
-  void CheckQuest(std::size_t index) {
-    const QuestVo& quest = *_level.QuestList[index];
-    const QuestObjects& objects = FindComponent<QuestManager>()->QuestObjects.at(index);
+  void CheckQuest(const QuestVo& quest) {
+    const QuestObjects& objects = FindComponent<QuestManager>()->QuestObjects.at(quest.MetaOrder - 1);
     CheckText(quest.MetaKey);
     for (const auto& dialog : objects.Dialogs) {
       if (dialog) {
@@ -132,7 +133,7 @@ class Inspection {
     const Needs needs = NeedsOf(quest, objects);
     Require(quest.QuestType == QuestType::Defend || !(needs.toTouch + needs.toShoot).empty(),
             quest.MetaKey + " has nothing in the level to end it");
-    if (index > 0 && needs.once) {
+    if (quest.MetaOrder > 1 && needs.once) {
       RequireWithheld(needs.toTouch, kTouchRange, quest);
       RequireWithheld(needs.toShoot, kBombRange, quest);
     }

@@ -25,7 +25,10 @@ class BotTest : public LevelTest {
     Data::List list;
     for (const std::string_view quest : quests) {
       const std::size_t colon = quest.find(':');
-      list.push_back(Data::Map{{"QuestType", quest.substr(0, colon)},
+      const int order = static_cast<int>(list.size()) + 1;
+      list.push_back(Data::Map{{"Id", order},
+                               {"MetaOrder", order},
+                               {"QuestType", quest.substr(0, colon)},
                                {"MetaKey", colon == quest.npos ? "GoToInfo" : quest.substr(colon + 1)}});
     }
     const Data plan = Data::Parse(level, "the test's level");

@@ -11,8 +11,9 @@ using namespace game;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-constexpr auto kDefend = R"({"QuestList": [{"QuestType": "Defend", "MetaKey": "GoToInfo"}]})";
-constexpr auto kKillAll = R"({"QuestList": [{"QuestType": "KillAll", "MetaKey": "GoToInfo"}]})";
+constexpr auto kDefend = R"({"QuestList": [{"Id": 1, "MetaOrder": 1, "QuestType": "Defend", "MetaKey": "GoToInfo"}]})";
+constexpr auto kKillAll =
+    R"({"QuestList": [{"Id": 1, "MetaOrder": 1, "QuestType": "KillAll", "MetaKey": "GoToInfo"}]})";
 constexpr auto kThreeFarSoldiers = R"({"template": "Soldier", "at": [0, 0]}, {"template": "Soldier", "at": [3, 0]},
                                       {"template": "Soldier", "at": [6, 0]})";
 

@@ -4,6 +4,7 @@
 #include "game/level/flow/level_session_clock.h"
 #include "game/level/layout/terrain.h"
 #include "game/model/achievements/achievement_service.h"
+#include "game/model/missions/mission_model.h"
 #include "game/model/missions/result_model.h"
 #include "game/model/player/player_model.h"
 #include "game/model/session/game_model.h"
@@ -21,7 +22,7 @@ using Outcome = platform::AdStandIn::Outcome;
 namespace {
 
 constexpr auto kPaidLevel = R"({"mission": {"RewardList": [
-  {"CurrencyType": "Coin", "Count": 100}, {"CurrencyType": "Coin", "Count": 50}
+  {"Id": 1, "CurrencyType": "Coin", "Count": 100}, {"Id": 2, "CurrencyType": "Coin", "Count": 50}
 ]}})";
 
 class LevelFlowTest : public LevelTest {
@@ -130,6 +131,52 @@ TEST_F(LevelFlowTest, AWinPaysAfterFourSecondsAndAWorseReplayKeepsTheBest) {
   EXPECT_EQ(Result().BestTimeSeconds, 2);
   EXPECT_EQ(Result().TotalPlaySeconds, 7);
   EXPECT_EQ(Get<IPlayerModel>().Player->Xp, xp);
+}
+
+TEST_F(LevelFlowTest, ReplaysKeepTheMedalsTakenAndPayOnlyForNewOnes) {
+  Land(R"({"mission": {"MedalMultiplier": 2}})");
+  // Each play: its kills (6 earn three stars, 1 one), the medals picked up in it, what it pays, and the best since.
+  const std::tuple<int, std::vector<int>, int, int> plays[] = {
+      {6, {0, 1}, 12, 12}, {1, {2}, 6, 18}, {1, {}, 0, 18}, {1, {}, 0, 18}};
+  std::vector<int> taken;
+  for (int play = 0; const auto& [kills, picked, paid, best] : plays) {
+    SCOPED_TRACE(play);
+    if (play++ > 0) {
+      StartAgain();
+      SkipIntro();
+    }
+    EXPECT_EQ(Get<IGameModel>().MedalIndexList, taken) << "the medals taken earlier stay taken";
+    for (const int medal : picked) Get<IGameModel>().MedalIndexList.push_back(medal);
+    taken.insert(taken.end(), picked.begin(), picked.end());
+    for (int kill = 0; kill < kills; ++kill) Dispatch(TrooperEvent::EnemyDied, "");
+    const int medals = Balance(CurrencyType::Medal);
+    Dispatch(GamePlayEvent::LevelCompleted);
+    ASSERT_TRUE(Opens("SuccessScreen", 5));
+    EXPECT_EQ(Balance(CurrencyType::Medal) - medals, paid);
+    EXPECT_EQ(Result().CollectedIndexList(), taken);
+    EXPECT_EQ(Result().MedalCount, best);
+    Frames(5);
+  }
+}
+
+TEST_F(LevelFlowTest, AWinThatBringsTheStarsOfTheNextMissionOpensItAtItsFirstLevel) {
+  campaign = {{0, {kLevelId}}, {3, {kLevelId + 1}}};
+  Land();
+  for (const int kills : {0, 6}) {
+    SCOPED_TRACE(kills);
+    if (kills > 0) {
+      StartAgain();
+      SkipIntro();
+    }
+    for (int kill = 0; kill < kills; ++kill) Dispatch(TrooperEvent::EnemyDied, "");
+    Dispatch(GamePlayEvent::LevelCompleted);
+    ASSERT_TRUE(Opens("SuccessScreen", 5));
+    const bool opened = kills > 0;  // three stars, where one was not enough
+    EXPECT_EQ(Get<IResultModel>().GetById(kLevelId + 1) != nullptr, opened);
+    EXPECT_EQ(Get<IMissionModel>().CurrentLevel->Id, opened ? kLevelId + 1 : kLevelId);
+    EXPECT_EQ(Get<IMissionModel>().Current->MetaIndex, opened ? 2 : 1);
+    Frames(5);
+  }
 }
 
 TEST_F(LevelFlowTest, LeavingBeforeTheSuccessScreenKeepsTheResultButNotTheRewards) {

@@ -24,7 +24,7 @@ TEST_F(LevelCheckTest, EveryLevelOfTheCampaignKeepsTheRules) {
 
 TEST_F(LevelCheckTest, TheLevelStepBringsTheSquadThatEarlierWinsPaidFor) {
   AddLevel(
-      R"({"mission": {"MaxTrooper": 1, "MedalMultiplier": 2, "RewardList": [{"CurrencyType": "Coin", "Count": 1200}]}})");
+      R"({"mission": {"MaxTrooper": 1, "MedalMultiplier": 2, "RewardList": [{"Id": 1, "CurrencyType": "Coin", "Count": 1200}]}})");
   Boot();
   for (int run = 0; run < 2; ++run) {
     Drive(fmt::format("level {} char01", kLevelId + 1));
@@ -38,7 +38,7 @@ TEST_F(LevelCheckTest, TheLevelStepBringsTheSquadThatEarlierWinsPaidFor) {
 TEST_F(LevelCheckTest, ALevelThatCannotBeWonIsCaught) {
   const Data sound = Data::Parse(R"({
     "mission": {"StarUpLimit": 500, "QuestList": [
-      {"QuestType": "Repair", "MetaKey": "GoToInfo"}, {"QuestType": "Collect", "MetaKey": "GoToInfo"}
+      {"Id": 1, "MetaOrder": 1, "QuestType": "Repair", "MetaKey": "GoToInfo"}, {"Id": 2, "MetaOrder": 2, "QuestType": "Collect", "MetaKey": "GoToInfo"}
     ]},
     "map": ["$..$..$.~.",
             "b.......~~",
@@ -64,7 +64,7 @@ TEST_F(LevelCheckTest, ALevelThatCannotBeWonIsCaught) {
       {R"({"legend": {"r": {"put": "Tree"}}})", "has nothing in the level to end it"},
       {R"({"mission": {"StarUpLimit": 501}})", "the best score is 500"},
       {R"({"quests": [{"dialogs": [[{"who": "Anvil", "say": "Unwritten"}]]}]})", "there is no text Unwritten"},
-      {R"({"mission": {"QuestList": [{"QuestType": "Defend", "MetaKey": "GoToInfo"}, {"QuestType": "KillAll", "MetaKey": "CollectGrenade"}]}})",
+      {R"({"mission": {"QuestList": [{"Id": 1, "MetaOrder": 1, "QuestType": "Defend", "MetaKey": "GoToInfo"}, {"Id": 2, "MetaOrder": 2, "QuestType": "KillAll", "MetaKey": "CollectGrenade"}]}})",
        "CollectGrenade must come first"},
   };
   for (const auto& [change, problem] : cases) {

@@ -19,7 +19,7 @@ Data DefaultLevel() {
     "expand": "Level",
     "mission": {
       "MaxTrooper": 8, "EnvironmentType": "RuralAreas", "SuitStyle": "Combat", "TerrainKey": "terrain",
-      "StarDownLimit": 300, "StarUpLimit": 600, "QuestList": [{"QuestType": "Repair", "MetaKey": "GoToInfo"}]
+      "StarDownLimit": 300, "StarUpLimit": 600, "QuestList": [{"Id": 1, "MetaOrder": 1, "QuestType": "Repair", "MetaKey": "GoToInfo"}]
     },
     "surroundings": "."
   })",
@@ -32,8 +32,7 @@ Data DefaultLevel() {
 void LevelTest::AddLevel(std::string_view level, int id) {
   const std::string scene = DefaultLevel().Merged(Data::Parse(level, "the test's level")).Dump();
   for (const int copy : {id, id + 1}) AddContent(fmt::format("scenes/level{}.json", copy), scene);
-  AddContent("tables/MissionData.json",
-             fmt::format(R"({{"MissionList": [{{"UnlockStarCount": 0, "Levels": [{}, {}]}}]}})", id, id + 1));
+  AddCampaign(campaign.value_or(std::vector<Mission>{{0, {id, id + 1}}}));
 }
 
 void LevelTest::Load(std::string_view level, int squadSize, int id) {

@@ -16,6 +16,8 @@ class LevelTest : public GameTest {
 
   /// Makes it the campaign of the next launch.
   void AddLevel(std::string_view level, int id = kLevelId);
+  /// When set, the campaign that AddLevel writes in place of the level and its copy as one mission.
+  std::optional<std::vector<Mission>> campaign;
   /// Boots the game and loads the level. The squad is the first `squadSize` troopers, still in the helicopter.
   void Load(std::string_view level = "{}", int squadSize = 1, int id = kLevelId);
   /// The same, then skips the flight and waits until the camera has come down and touches count.

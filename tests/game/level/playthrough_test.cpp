@@ -19,8 +19,8 @@ using PlaythroughTest = LevelTest;
 
 TEST_F(PlaythroughTest, TheSquadLandsWalksToAMedalAndLeavesAndTheSaveHoldsTheWin) {
   Load(R"({
-    "mission": {"QuestList": [{"QuestType": "GoTo", "MetaKey": "GotoExtractionPoint"}], "StarDownLimit": 200,
-                "MedalMultiplier": 3, "RewardList": [{"CurrencyType": "Coin", "Count": 70}]},
+    "mission": {"QuestList": [{"Id": 1, "MetaOrder": 1, "QuestType": "GoTo", "MetaKey": "GotoExtractionPoint"}], "StarDownLimit": 200,
+                "MedalMultiplier": 3, "RewardList": [{"Id": 1, "CurrencyType": "Coin", "Count": 70}]},
     "map": [".........",
             ".........",
             "....X....",
@@ -84,7 +84,7 @@ TEST_F(PlaythroughTest, AMoveThatATapOnAMedalOrdersEndsInsideIt) {
 // A tap inside the drawn extraction ring, near its edge, brings the captain in.
 TEST_F(PlaythroughTest, ATapInsideTheExtractionRingBringsTheCaptainIn) {
   Land(R"({
-    "mission": {"QuestList": [{"QuestType": "GoTo", "MetaKey": "GotoExtractionPoint"}]},
+    "mission": {"QuestList": [{"Id": 1, "MetaOrder": 1, "QuestType": "GoTo", "MetaKey": "GotoExtractionPoint"}]},
     "map": ["...............", "...............", "...............", ".......X.......", "...............",
             "...............", "...............", "...............", "...............", "...............",
             "...............", "...............", ".......@.......", "...............", "..............."],

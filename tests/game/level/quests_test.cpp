@@ -15,7 +15,10 @@ class QuestsTest : public LevelTest {
   /// Quests of these types, each with its type as its key.
   static std::string Quests(std::initializer_list<const char*> types, float time = 0) {
     Data::List quests;
-    for (const char* type : types) quests.push_back(Data::Map{{"QuestType", type}, {"MetaKey", type}});
+    for (const char* type : types) {
+      const int order = static_cast<int>(quests.size()) + 1;
+      quests.push_back(Data::Map{{"Id", order}, {"MetaOrder", order}, {"QuestType", type}, {"MetaKey", type}});
+    }
     return Data(Data::Map{{"mission", Data::Map{{"QuestList", quests}}}, {"time", time}}).Dump();
   }
 
@@ -113,7 +116,7 @@ TEST_F(QuestsTest, ALostLevelGetsNoClosingShotUnlessTheFailureIsCalledOff) {
 
 TEST_F(QuestsTest, ThingsComeAndGoAsAQuestBegins) {
   Land(R"({
-    "mission": {"QuestList": [{"QuestType": "Repair", "MetaKey": "A"}, {"QuestType": "Collect", "MetaKey": "B"}]},
+    "mission": {"QuestList": [{"Id": 1, "MetaOrder": 1, "QuestType": "Repair", "MetaKey": "A"}, {"Id": 2, "MetaOrder": 2, "QuestType": "Collect", "MetaKey": "B"}]},
     "place": [{"template": "Gate", "at": [7, 2], "name": "Door", "until": 2},
               {"template": "Pickup", "at": [7, 6], "type": "Battery", "id": "Battery", "from": 2}]
   })");

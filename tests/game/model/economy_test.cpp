@@ -108,6 +108,26 @@ TEST_F(EconomyTest, TheCoinShopWaitsForAStoreThatIsDown) {
   EXPECT_EQ(Get<IPurchaseModel>().GetListByType(PurchaseType::Coin).size(), 5u);
 }
 
+TEST_F(EconomyTest, TheStoresOffersStopAtAProductWithoutARowAndEachReportTriesAgain) {
+  AddContent("tables/StoreCatalog.json", R"({"Products": [
+    {"Id": "pcoin1", "Type": "Consumable"}, {"Id": "pcoin9", "Type": "Consumable"}, {"Id": "pcoin2", "Type": "Consumable"}
+  ]})");
+  Boot();
+  ASSERT_TRUE(PassUntil([] { return Get<IPurchaseService>().IsInitialized(); }));
+  const auto packs = [] {
+    std::vector<std::string> ids;
+    for (const auto& offer : Get<IPurchaseModel>().GetListByType(PurchaseType::Coin)) ids.push_back(offer->Id);
+    return ids;
+  };
+  const auto missing = "You also have to add all product to PurchaseData file in resources pcoin9";
+  for (int report = 0; report < 2; ++report) {
+    if (report > 0) Dispatch(PurchaseEvent::DataReady);
+    EXPECT_THAT(packs(), ElementsAre("pcoin1")) << report;
+    EXPECT_THAT(TakeErrors(), ElementsAre(missing)) << report;
+  }
+  EXPECT_EQ(Get<IPurchaseModel>().GetById("pcoin1")->LocalizedCurrency, "$0.99") << "the store's own price";
+}
+
 TEST_F(EconomyTest, ACoinPackIsGrantedAndSavedWhenTheStoreIsPaid) {
   Boot();
   ASSERT_TRUE(PassUntil([] { return Get<IPurchaseService>().IsInitialized(); }));

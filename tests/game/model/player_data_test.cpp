@@ -3,6 +3,7 @@
 #include "game/model/daily_reward/daily_reward_model.h"
 #include "game/model/items/inventory_model.h"
 #include "game/model/items/item_model.h"
+#include "game/model/missions/mission_model.h"
 #include "game/model/missions/result_model.h"
 #include "game/model/save/save_service.h"
 #include "game/model/shop/purchase_model.h"
@@ -15,6 +16,7 @@
 namespace game {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -180,23 +182,110 @@ TEST_F(TablesTest, WhateverARowNamesIsThere) {
   for (const auto currency : {CurrencyType::Grenade, CurrencyType::Missile}) {
     for (const auto& offer : Get<IShopModel>().GetListByType(currency)) EXPECT_NE(texts.GetText(offer->MetaKey), "");
   }
+  Get<IAchievementService>().Reset();
+  ASSERT_EQ(Player().Achievements->size(), 26u);
   for (const auto& [id, state] : Player().Achievements.value()) {
     EXPECT_GT(Get<IAchievementService>().GetReward(id), 0) << id;
     EXPECT_FALSE(texts.GetText("Title_" + id).empty() || texts.GetText("Definition_" + id).empty()) << id;
   }
 }
 
-TEST_F(TablesTest, AMistakeIsReportedWithItsPlaceAndCostsThePlayerNothing) {
+TEST_F(TablesTest, AMistakeInTheCampaignIsReportedWithItsPlaceAndCostsThePlayerNothing) {
   Boot();
   SetCoins(1234);
   Dispatch(BaseGameEvent::SaveGame);
-  AddContent("tables/MissionData.json", R"({"MissionList": [{"Levels": [404]}]})");
   AddBlankPanel("AlertPanel");
-  Launch();
-  ASSERT_TRUE(PassUntil([] { return IsOpen("AlertPanel"); }));
+  // Two missions of levels 1 and 2, and 3, with one mistake each time; 404 has no scene.
+  constexpr auto kMissions = R"({"MetaIndex": 1, "FirstLevelId": 1, "UnlockStarCount": 0},
+                                {"MetaIndex": 2, "FirstLevelId": 3, "UnlockStarCount": 3})";
+  const auto levels = [](std::string_view first, std::string_view second = R"("NextLevelId": 0, "SlotIndex": 1)",
+                         std::string_view third = R"("Id": 3, "MissionId": 2)") {
+    return fmt::format(R"({{"Id": 1, "MissionId": 1, {}}}, {{"Id": 2, "MissionId": 1, {}}},
+                          {{{}, "NextLevelId": 0, "SlotIndex": 0}})",
+                       first, second, third);
+  };
+  const auto sound = levels(R"("NextLevelId": 2, "SlotIndex": 0)");
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {kMissions,
+       levels(R"("NextLevelId": 2, "SlotIndex": 0)", R"("NextLevelId": 0, "SlotIndex": 1)",
+              R"("Id": 404, "MissionId": 2)"),
+       "LevelList[2].Id: expected a scene \"level404\""},
+      {kMissions, levels(R"("NextLevelId": 2)"), "LevelList[0]: expected a field \"SlotIndex\""},
+      {kMissions, levels(R"("NextLevelId": 2, "SlotIndex": 1)"),
+       "LevelList[1].SlotIndex: expected a place from 0 that no other level of mission 1 takes"},
+      {kMissions, levels(R"("NextLevelId": 3, "SlotIndex": 0)"),
+       "LevelList[0].NextLevelId: expected 0 or the id of another level of mission 1"},
+      {kMissions, levels(R"("NextLevelId": 2, "SlotIndex": 0)", R"("NextLevelId": 1, "SlotIndex": 1)"),
+       "MissionList[0].FirstLevelId: expected the first of the levels of mission 1"},
+      {kMissions,
+       levels(R"("NextLevelId": 2, "SlotIndex": 0)", R"("NextLevelId": 0, "SlotIndex": 1)",
+              R"("Id": 3, "MissionId": 5)"),
+       "LevelList[2].MissionId: expected the MetaIndex of a mission"},
+      {kMissions,
+       levels(R"("NextLevelId": 2, "SlotIndex": 0)", R"("NextLevelId": 0, "SlotIndex": 1)",
+              R"("Id": 2, "MissionId": 2)"),
+       "LevelList[2].Id: expected a level id that no other row has"},
+      {R"({"MetaIndex": 1, "FirstLevelId": 1, "UnlockStarCount": 0},
+          {"MetaIndex": 3, "FirstLevelId": 3, "UnlockStarCount": 3})",
+       sound, "MissionList[1].MetaIndex: expected a number from 1 to 2 that no other mission has"},
+      {R"({"MetaIndex": 1, "UnlockStarCount": 0}, {"MetaIndex": 2, "FirstLevelId": 3, "UnlockStarCount": 3})", sound,
+       "MissionList[0]: expected a field \"FirstLevelId\""},
+  };
+  for (const auto& [missions, levelRows, problem] : cases) {
+    SCOPED_TRACE(problem);
+    AddContent("tables/MissionData.json",
+               fmt::format(R"({{"MissionList": [{}], "LevelList": [{}]}})", missions, levelRows));
+    Launch();
+    ASSERT_TRUE(PassUntil([] { return IsOpen("AlertPanel"); }));
+    EXPECT_THAT(TakeErrors(), testing::Contains(AllOf(HasSubstr("tables/MissionData"), HasSubstr(problem))));
+    EXPECT_EQ(Stored().Player->Wallet.GroupList[0]->Amount, 1234);
+  }
 
-  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("MissionList[0].Levels[0]: expected a scene \"level404\"")));
-  EXPECT_EQ(Stored().Player->Wallet.GroupList[0]->Amount, 1234);
+  AddContent("tables/MissionData.json", fmt::format(R"({{"MissionList": [{}], "LevelList": [{}]}})", kMissions, sound));
+  Boot();
+  EXPECT_EQ(Get<IMissionModel>().GetLevelById(2)->SlotIndex, 1);
+}
+
+TEST_F(TablesTest, ACampaignWithoutLevelsIsOnlyWarnedOf) {
+  AddContent("tables/MissionData.json",
+             R"({"MissionList": [{"MetaIndex": 1, "FirstLevelId": 1, "UnlockStarCount": 0}], "LevelList": []})");
+  Boot();
+  EXPECT_THAT(logged, testing::Contains("No level found!"));
+  EXPECT_FALSE(Get<IMissionModel>().GetLevelById(1));
+}
+
+TEST_F(TablesTest, AQuestOrRewardOfALevelIsReadWithItsIdAndPlace) {
+  AddCampaign({{0, {1}}});
+  AddContent("scenes/level1.json", R"({"mission": {"MaxTrooper": 1, "StarDownLimit": 1, "StarUpLimit": 2,
+    "RewardList": [{"Id": 7, "CurrencyType": "Coin", "Count": 5}],
+    "QuestList": [{"Id": 12, "MetaOrder": 2, "QuestType": "GoTo", "MetaKey": "b"},
+                  {"Id": 11, "MetaOrder": 1, "QuestType": "GoTo", "MetaKey": "a"}]}})");
+  Boot();
+  const LevelVo& level = *Get<IMissionModel>().GetLevelById(1);
+  EXPECT_EQ(std::tuple(level.QuestList[0]->Id, level.QuestList[0]->MetaOrder, level.QuestList[0]->LevelId),
+            std::tuple(12, 2, 1));
+  EXPECT_EQ(std::tuple(level.RewardList[0].Id, level.RewardList[0].LevelId), std::tuple(7, 1));
+
+  AddBlankPanel("AlertPanel");
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"Id": 1, "MetaOrder": 1, "QuestType": "GoTo", "MetaKey": "a"},
+          {"Id": 2, "MetaOrder": 1, "QuestType": "GoTo", "MetaKey": "b"})",
+       "mission.QuestList[1].MetaOrder: expected a number from 1 to 2 that no other quest of the level has"},
+      {R"({"Id": 1, "MetaOrder": 1, "QuestType": "GoTo", "MetaKey": "a"},
+          {"Id": 1, "MetaOrder": 2, "QuestType": "GoTo", "MetaKey": "b"})",
+       "mission.QuestList[1].Id: expected a number that no other quest of the level has"},
+      {R"({"Id": 1, "QuestType": "GoTo", "MetaKey": "a"})", "mission.QuestList[0]: expected a field \"MetaOrder\""},
+  };
+  for (const auto& [quests, problem] : cases) {
+    SCOPED_TRACE(problem);
+    AddContent("scenes/level1.json",
+               fmt::format(R"({{"mission": {{"MaxTrooper": 1, "StarDownLimit": 1, "StarUpLimit": 2,
+                                            "QuestList": [{}]}}}})",
+                           quests));
+    Launch();
+    ASSERT_TRUE(PassUntil([] { return IsOpen("AlertPanel"); }));
+    EXPECT_THAT(TakeErrors(), testing::Contains(AllOf(HasSubstr("level1"), HasSubstr(problem))));
+  }
 }
 
 }  // namespace

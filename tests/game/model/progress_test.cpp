@@ -1,3 +1,5 @@
+#include "game/account/sign_in/authentication.h"
+#include "game/core/services/achievements_service.h"
 #include "game/model/achievements/achievement_module.h"
 #include "game/model/config/config_model.h"
 #include "game/model/items/inventory_model.h"
@@ -8,6 +10,7 @@
 #include "game/model/statistics/statistic_model.h"
 #include "game/model/team/team_model.h"
 #include "game/model/team/trooper_model.h"
+#include "platform/desktop/stand_ins/identity_stand_in.h"
 #include "tests/game/model/model_test.h"
 
 namespace game {
@@ -20,12 +23,11 @@ using testing::IsEmpty;
 class ProgressTest : public ModelTest {
  protected:
   void SetUp() override {
-    AddContent("tables/MissionData.json",
-               R"({"MissionList": [{"Levels": [1, 2, 3, 4]}, {"UnlockStarCount": 5, "Levels": [5, 6]}]})");
+    AddCampaign({{0, {1, 2, 3, 4}}, {5, {5, 6}}});
     for (int id = 1; id <= 6; ++id) {
       AddContent(fmt::format("scenes/level{}.json", id), R"({"mission": {
         "MaxTrooper": 1, "StarDownLimit": 100, "StarUpLimit": 200, "CivilCount": 3,
-        "QuestList": [{"QuestType": "GoTo", "MetaKey": "a"}, {"QuestType": "Defend", "MetaKey": "b"}]}})");
+        "QuestList": [{"Id": 1, "MetaOrder": 1, "QuestType": "GoTo", "MetaKey": "a"}, {"Id": 2, "MetaOrder": 2, "QuestType": "Defend", "MetaKey": "b"}]}})");
     }
     AddContent("tables/PlayerData.json", R"({"List": [{"Xp": 100}, {"Xp": 300}, {"Xp": 600}]})");
     Boot();
@@ -83,15 +85,26 @@ TEST_F(ProgressTest, StarsOpenTheNextMissionAndThePlayerGoesOnFromTheLastWin) {
   EXPECT_TRUE(Results().GetById(6));
 }
 
-TEST_F(ProgressTest, ABetterScoreBringsItsStarsAndAWorseOneOnlyRaisesThem) {
-  const auto best = [] { return std::pair(Results().GetById(1)->Score, Results().GetById(1)->Star); };
-  Win(1, 900, 3);
-  Win(1, 1000, 2);
-  EXPECT_EQ(best(), std::pair(1000, 2));
-  Win(1, 800, 3);
+TEST_F(ProgressTest, ABetterScoreBringsItsStarsAndAWorseOneOnlyRaisesThemWhileTheMedalsAreAlwaysTheRuns) {
+  // Runs of level 1 one after another: score, stars, medals and their worth, and the stored result after each.
+  struct Run {
+    int score, stars;
+    std::string medals;
+    int worth;
+    int storedScore, storedStars;
+  };
+  for (const Run& run : {Run{900, 3, "0", 3, 900, 3}, Run{1000, 2, "0,1", 6, 1000, 2}, Run{800, 3, "0,1,2", 9, 1000, 3},
+                         Run{700, 1, "0,1,2", 9, 1000, 3}}) {
+    Results().Add(std::make_shared<ResultVo>(run.score, run.stars, true, 1, run.worth, run.medals));
+    const ResultVo& stored = *Results().GetById(1);
+    EXPECT_EQ(std::tuple(stored.Score, stored.Star, stored.MedalIndexList.value(), stored.MedalCount),
+              std::tuple(run.storedScore, run.storedStars, run.medals, run.worth))
+        << run.score;
+    EXPECT_EQ(Results().GetLastResult()->Score, run.score);
+  }
   Results().Add(Missions().GetLevelById(1), 0);
-  EXPECT_EQ(best(), std::pair(1000, 3));
-  EXPECT_EQ(Results().GetLastResult()->Score, 800);
+  EXPECT_EQ(Results().GetById(1)->Score, 1000);
+  EXPECT_EQ(Results().GetLastResult()->Score, 700) << "opening an open level changes nothing";
 
   Results().AddDebugSession(Missions().GetLevelById(6));
   EXPECT_EQ(Player().Results.size(), 4u);
@@ -117,6 +130,11 @@ TEST_F(ProgressTest, ARunPaysOnlyWhatItAddsToTheBest) {
 
   best.MedalIndexList = "3,x,, +5 ,1 2,99999999999";
   EXPECT_THAT(best.CollectedIndexList(), ElementsAre(3, 5));
+
+  // A damaged save's numbers pay no more than a level can be worth.
+  ResultVo damaged{0, 99, true, 1, -50, ""};
+  EXPECT_EQ(Missions().calculateMedalCount(damaged, 1, 1, "0", 2), 2 * 3 * 1);
+  EXPECT_EQ(damaged.MedalCount, 6);
 }
 
 TEST_F(ProgressTest, ExperienceGainsOneLevelAtATimeAndBringsItsTrooper) {
@@ -167,11 +185,12 @@ TEST_F(ModelTest, AchievementsTakeTheirIdsFromTheirTable) {
   AddContent("tables/AchievementIds.json", fmt::format(R"({{"List": [{}]}})", fmt::join(rows, ",")));
   AddContent("tables/AchievementData.json", R"({"List": [{"Id": "game.2", "Reward": 4}]})");
   Boot();
+  Get<IAchievementService>().Reset();
   std::vector<std::string> ids;
   for (const auto& [id, state] : *Player().Achievements) ids.push_back(id);
+  ASSERT_EQ(ids.size(), 26u);
   EXPECT_EQ(ids.front(), "game.2");
   EXPECT_EQ(ids.back(), "game.27");
-  EXPECT_EQ(ids.size(), 26u);
 
   Get<IStatisticModel>().SetStat(StatType::DeadEnemy, 1);
   auto& service = Get<IAchievementService>();
@@ -192,22 +211,63 @@ TEST_F(ModelTest, AnAchievementWithoutAnIdIsATableMistake) {
   EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("AchievementIds: expected the achievement 3")));
 }
 
-TEST_F(ProgressTest, EveryAchievementIsListedInOrderAndPaysOnce) {
-  const auto states = Stored().Player->Achievements.value();
-  ASSERT_EQ(states.size(), 26u);
-  for (int number = 2; const auto& [id, state] : states) EXPECT_EQ(id, fmt::format("achievement{}", number++));
-
+TEST_F(ProgressTest, ARecordGainsEachAchievementAsItIsFirstEarned) {
+  using States = std::vector<std::pair<std::string, AchievementState>>;
+  const auto entries = [](const PlayerVo& player) {
+    return States(player.Achievements->begin(), player.Achievements->end());
+  };
+  EXPECT_THAT(entries(*Stored().Player), IsEmpty()) << "a new player";
   auto& service = Get<IAchievementService>();
-  Player().Achievements.emplace()["achievement9"] = AchievementState::Completed;
-  service.Init();
-  EXPECT_EQ(Player().Achievements->size(), 26u);
-  EXPECT_EQ(Stored().Player->Achievements->Get("achievement9"), AchievementState::Completed);
+  Get<IStatisticModel>().SetStat(StatType::DeadEnemy, 1);
+  const States earned{{"achievement2", AchievementState::Completed}};
+  EXPECT_EQ(entries(*Stored().Player), earned);
 
-  service.Collect("achievement9");
-  service.Completed("achievement9");
-  service.Collect("achievement9");
-  EXPECT_EQ(Wallet().GetBalance(CurrencyType::Medal), service.GetReward("achievement9"));
-  EXPECT_EQ(Stored().Player->Achievements->Get("achievement9"), AchievementState::Collected);
+  const auto& saves = Watch(BaseGameEvent::SaveGame);
+  service.Init();
+  EXPECT_EQ(entries(Player()), earned) << "a record with fewer ids is left as it is";
+  EXPECT_THAT(saves, IsEmpty());
+
+  for (const bool absent : {false, true}) {
+    if (absent) Player().Achievements.reset();
+    absent ? service.Init() : service.Reset();
+    const auto& states = Player().Achievements.value();
+    ASSERT_EQ(states.size(), 26u);
+    for (int number = 2; const auto& [id, state] : states) {
+      EXPECT_EQ(id, fmt::format("achievement{}", number++));
+      EXPECT_EQ(state, AchievementState::UnCompleted);
+    }
+    EXPECT_EQ(saves.size(), absent ? 1u : 0u) << "only the record without any is saved at once";
+  }
+}
+
+TEST_F(ProgressTest, AnAchievementUnlocksOnceAndPaysOnce) {
+  Inject<IAuthenticationProvider>(ServiceType::GooglePlay)->Login();
+  Desktop().Identity().End(platform::SignInStatus::Success);
+  Frames(2);
+  auto& service = Get<IAchievementService>();
+  const auto& unlocks = Watch(AchievementsEvent::Unlocked);
+  const auto& saves = Watch(BaseGameEvent::SaveGame);
+  const auto state = [] { return Stored().Player->Achievements->Get("achievement9"); };
+
+  // Each step, and the unlocks, saves and medals that it leaves behind.
+  const std::tuple<std::function<void()>, AchievementState, std::size_t, std::size_t, int> steps[] = {
+      {[&] { service.Completed("achievement9"); }, AchievementState::Completed, 1, 1, 0},
+      {[&] { service.Completed("achievement9"); }, AchievementState::Completed, 1, 1, 0},
+      {[&] { service.Collect("achievement9"); }, AchievementState::Collected, 1, 2, service.GetReward("achievement9")},
+      {[&] { service.Completed("achievement9"); }, AchievementState::Collected, 1, 2,
+       service.GetReward("achievement9")},
+      {[&] { service.Collect("achievement9"); }, AchievementState::Collected, 1, 2, service.GetReward("achievement9")},
+  };
+  for (int step = 0; const auto& [call, after, unlocked, saved, medals] : steps) {
+    SCOPED_TRACE(step++);
+    call();
+    Frames(2);
+    EXPECT_EQ(state(), after);
+    EXPECT_EQ(unlocks.size(), unlocked);
+    EXPECT_EQ(saves.size(), saved);
+    EXPECT_EQ(Wallet().GetBalance(CurrencyType::Medal), medals);
+  }
+  EXPECT_GT(service.GetReward("achievement9"), 0);
 }
 
 TEST_F(ProgressTest, StatisticsEarnTheirAchievementsAtTheirThresholds) {

@@ -293,8 +293,8 @@ TEST_F(LevelPlayTest, TheShopListsEachOfferOnce) {
 
 TEST_F(LevelPlayTest, AWinShowsWhatItPaidAndLeadsToTheLobbyAfterTheAd) {
   LandWith(10, 0, 0, 1, R"({
-    "mission": {"QuestList": [{"QuestType": "GoTo", "MetaKey": "GotoExtractionPoint"}], "StarDownLimit": 200,
-                "RewardList": [{"CurrencyType": "Coin", "Count": 70}]},
+    "mission": {"QuestList": [{"Id": 1, "MetaOrder": 1, "QuestType": "GoTo", "MetaKey": "GotoExtractionPoint"}], "StarDownLimit": 200,
+                "RewardList": [{"Id": 1, "CurrencyType": "Coin", "Count": 70}]},
     "map": [".......", "...X...", ".......", ".......", "...$...", ".......", "...@...", "......."],
     "quests": [{"targets": ["X"]}]
   })");

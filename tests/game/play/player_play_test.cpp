@@ -29,9 +29,10 @@ class PlayerPlay : public RoomFixture {
     EXPECT_EQ(FirstText("TopBar/Medal"), std::to_string(medals));
   }
 
+  /// By its sign, above the heads of the troopers who may stand in front of the shelf wherever the lobby put them.
   void OpenAchievements() {
-    BringIntoView("Trophies");
-    Drive("tap Trophies\n until AchievementScreen\n wait 1");
+    BringIntoView("TrophyMarker");
+    Drive("tap TrophyMarker\n until AchievementScreen\n wait 1");
   }
 
   /// Scrolls to the first achievement that waits to be collected, and gives its id once it is.

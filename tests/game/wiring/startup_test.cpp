@@ -58,7 +58,7 @@ class StartupTest : public GameTest {
     EXPECT_EQ(player.UserTroopers[0]->WeaponInventoryId, player.Inventory[0]->Id);
     EXPECT_EQ(player.Inventory[0]->Item->MetaKey, "glog");
     EXPECT_EQ(player.Results.size(), 4u);
-    EXPECT_EQ(player.Achievements->size(), 26u);
+    EXPECT_THAT(player.Achievements.value(), testing::IsEmpty()) << "each is entered when first earned";
   }
 
   /// The alert on screen: its title, its text and its button's caption.
@@ -226,7 +226,7 @@ TEST_F(StartupTest, CompletesWhatASaveLacks) {
   BootWithSave([](SavedPlayer& saved) {
     saved = {.Player = saved.Player};
     saved.Player->Level = 0;
-    saved.Player->Achievements.emplace();
+    saved.Player->Achievements.reset();
   });
   EXPECT_TRUE(Model().Stats && Model().User && Model().ExtraSettings);
   Model().Settings->FirstDailyRewardTime = 0;  // The lobby has begun a streak since.

@@ -62,20 +62,15 @@ void AchievementService::OnPostConstruct() {
 }
 
 void AchievementService::Init() {
-  if (AddMissing()) Dispatch(BaseGameEvent::SaveGame);
+  CheckIds();  // at every sign-in, whatever the record holds, so that a mistake in the table is heard of at once
+  if (playerModel->EnsurePlayer().Achievements) return;
+  Reset();
+  Dispatch(BaseGameEvent::SaveGame);
 }
 
 void AchievementService::Reset() {
   playerModel->EnsurePlayer().Achievements.reset();
-  AddMissing();
-}
-
-bool AchievementService::AddMissing() {
-  const auto& states = playerModel->EnsurePlayer().Achievements;
-  const std::size_t known = states ? states->size() : 0;
-  CheckIds();
   for (const Achievement achievement : EnumValues<Achievement>()) State(AchievementId(achievement));
-  return states->size() > known;
 }
 
 AchievementState& AchievementService::State(const std::string& id) {

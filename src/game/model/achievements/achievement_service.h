@@ -58,9 +58,10 @@ class IAchievementService {
  public:
   virtual ~IAchievementService() = default;
 
-  /// Adds every achievement that the record lacks, and saves if there was one.
+  /// Gives a record without any achievement states all of them, not completed, and saves. A record that has some
+  /// is left as it is.
   virtual void Init() = 0;
-  /// Makes every achievement not completed, without saving.
+  /// Makes every achievement not completed, in the order of their numbers, without saving.
   virtual void Reset() = 0;
   /// Pays the reward, once, and saves. The caller sees to it that the achievement is completed.
   virtual void Collect(const std::string& id) = 0;
@@ -86,8 +87,6 @@ class AchievementService : public Service, public IAchievementService {
 
  private:
   AchievementState& State(const std::string& id);
-  /// True when any was missing.
-  bool AddMissing();
 
   Inject<IPlayerModel> playerModel;
   Inject<IWalletModel> walletModel;

@@ -32,7 +32,7 @@ struct RewardVo {
   void Describe(Fields& fields);
 };
 
-/// A level of the campaign: the "mission" member of its scene, and its place in the table "MissionData".
+/// A level of the campaign: its row of the table "MissionData", and the "mission" member of its scene for the rest.
 struct LevelVo {
   int Id = 0;  ///< From 1; its scene is "level<Id>".
   int MissionId = 0;
@@ -70,6 +70,8 @@ struct MissionVo {
   int UnlockStarCount = 0;  ///< The stars, over all levels, that open it.
   float MinVersion = 0;
   SharedList<LevelVo> Levels;  ///< Set when the campaign loads.
+
+  void Describe(Fields& fields);
 };
 
 /// The player's best on one level. Having a result at all is what opens the level.

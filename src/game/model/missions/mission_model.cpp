@@ -1,5 +1,7 @@
 #include "game/model/missions/mission_model.h"
 
+#include <set>
+
 #include "game/core/events/events.h"
 #include "game/model/missions/result_model.h"
 #include "game/model/table.h"
@@ -12,63 +14,129 @@ constexpr auto kTable = "MissionData";
 constexpr int kFirstWinXp = 501;
 constexpr int kStarsPerLevel = 3;
 
-/// A mission as the table gives it. The rest of its record follows from the order of the rows and of the levels.
-struct MissionRow {
-  int UnlockStarCount = 0;
-  Data Levels;
+/// A level's row of the table: where it stands in the campaign. The rest of its record is the "mission" member of
+/// its scene.
+struct LevelRow {
+  int Id = 0;
+  int MissionId = 0;
+  int NextLevelId = 0;
+  int SlotIndex = 0;
 
   void Describe(Fields& fields) {
-    fields("UnlockStarCount", UnlockStarCount);
-    fields.Require("Levels", Levels);
+    fields.Require("Id", Id);
+    fields.Require("MissionId", MissionId);
+    fields.Require("NextLevelId", NextLevelId);
+    fields.Require("SlotIndex", SlotIndex);
   }
 };
 
+/// The table as it stands, so that a mistake can be told with its place.
 struct MissionDataObject {
-  std::vector<MissionRow> MissionList;
+  Data MissionList;
+  Data LevelList;
 
-  void Describe(Fields& fields) { fields("MissionList", MissionList); }
+  void Describe(Fields& fields) {
+    fields.Require("MissionList", MissionList);
+    fields.Require("LevelList", LevelList);
+  }
 };
 
-/// The "mission" member of the scene of the level with that id.
-std::shared_ptr<LevelVo> ReadLevel(const Data& id) {
-  const std::string scene = fmt::format("level{}", id.As<int>());
-  if (!Content::Has("scenes", scene)) id.Fail(fmt::format("expected a scene \"{}\"", scene));
-  const Data file = Content::ReadData("scenes", scene);
-  if (!file["mission"].IsMap()) file.Fail("expected a field \"mission\"");
+/// No two rows with the same number in that field; with `ordered`, the numbers run from 1 to the count of rows.
+void RequireDistinct(const Data& rows, std::string_view field, std::string_view what, bool ordered) {
+  std::set<std::int64_t> seen;
+  for (const Data& row : rows.Items()) {
+    const Data number = row[field];
+    const bool inRange = !ordered || (number.Integer() >= 1 && number.Integer() <= std::ssize(rows.Items()));
+    if (seen.insert(number.Integer()).second && inRange) continue;
+    number.Expected(ordered ? fmt::format("a number from 1 to {} that no other {} has", rows.Items().size(), what)
+                            : fmt::format("a number that no other {} has", what));
+  }
+}
 
-  const auto level = file["mission"].As<std::shared_ptr<LevelVo>>();
-  level->Id = id.As<int>();
-  for (int order = 0; const auto& quest : level->QuestList) {
-    quest->Id = quest->MetaOrder = ++order;
-    quest->LevelId = level->Id;
-  }
-  for (int order = 0; RewardVo & reward : level->RewardList) {
-    reward.Id = ++order;
-    reward.LevelId = level->Id;
-  }
+/// The "mission" member of the scene of the level in that row.
+std::shared_ptr<LevelVo> ReadLevel(const Data& rowData) {
+  const auto row = rowData.As<LevelRow>();
+  const std::string scene = fmt::format("level{}", row.Id);
+  if (!Content::Has("scenes", scene)) rowData["Id"].Fail(fmt::format("expected a scene \"{}\"", scene));
+  const Data file = Content::ReadData("scenes", scene);
+  const Data record = file["mission"];
+  if (!record.IsMap()) file.Fail("expected a field \"mission\"");
+
+  const auto level = record.As<std::shared_ptr<LevelVo>>();
+  level->Id = row.Id;
+  level->MissionId = row.MissionId;
+  level->NextLevelId = row.NextLevelId;
+  level->SlotIndex = row.SlotIndex;
+  RequireDistinct(record["QuestList"], "MetaOrder", "quest of the level", true);
+  RequireDistinct(record["QuestList"], "Id", "quest of the level", false);
+  RequireDistinct(record["RewardList"], "Id", "reward of the level", false);
+  // The file that holds them says which level they belong to.
+  for (const auto& quest : level->QuestList) quest->LevelId = level->Id;
+  for (RewardVo& reward : level->RewardList) reward.LevelId = level->Id;
   return level;
 }
 
-MissionGroupVo ReadCampaign() {
-  MissionGroupVo campaign;
-  const auto& rows = RequireTable<MissionDataObject>(kTable).MissionList;
-  for (int id = 0; const MissionRow& row : rows) {
-    ++id;
-    const Data::List& levelIds = row.Levels.Items();
-    campaign.MissionList.push_back(std::make_shared<MissionVo>(MissionVo{
-        .MetaIndex = id,
-        .NextMissionId = id < std::ssize(rows) ? id + 1 : 0,
-        .PreMissionId = id - 1,
-        .FirstLevelId = levelIds.empty() ? 0 : levelIds.front().As<int>(),
-        .UnlockStarCount = row.UnlockStarCount,
-    }));
-    for (std::size_t slot = 0; slot < levelIds.size(); ++slot) {
-      LevelVo& level = *campaign.LevelList.emplace_back(ReadLevel(levelIds[slot]));
-      level.MissionId = id;
-      level.SlotIndex = static_cast<int>(slot);
-      level.NextLevelId = slot + 1 < levelIds.size() ? levelIds[slot + 1].As<int>() : 0;
+/// Each level has an id of its own, a mission, and a marker of its own on that mission's map.
+void RequirePlaces(const MissionGroupVo& campaign, const MissionDataObject& table) {
+  std::set<std::pair<int, int>> slots;
+  for (std::size_t index = 0; index < campaign.LevelList.size(); ++index) {
+    const auto& level = campaign.LevelList[index];
+    const Data& row = table.LevelList.Items()[index];
+    if (FindBy(campaign.LevelList, &LevelVo::Id, level->Id) != level) {
+      row["Id"].Expected("a level id that no other row has");
+    }
+    if (!FindBy(campaign.MissionList, &MissionVo::MetaIndex, level->MissionId)) {
+      row["MissionId"].Expected("the MetaIndex of a mission");
+    }
+    if (level->SlotIndex < 0 || !slots.emplace(level->MissionId, level->SlotIndex).second) {
+      row["SlotIndex"].Expected(
+          fmt::format("a place from 0 that no other level of mission {} takes", level->MissionId));
     }
   }
+}
+
+/// Winning a level opens another of its mission, and the levels of each mission follow one another from its first to
+/// the one whose next is 0, each once, so that the whole campaign can be played through.
+void RequireLinks(const MissionGroupVo& campaign, const MissionDataObject& table) {
+  for (std::size_t index = 0; index < campaign.LevelList.size(); ++index) {
+    const LevelVo& level = *campaign.LevelList[index];
+    const auto next = FindBy(campaign.LevelList, &LevelVo::Id, level.NextLevelId);
+    if (level.NextLevelId == 0 || (next && next->MissionId == level.MissionId && next != campaign.LevelList[index])) {
+      continue;
+    }
+    table.LevelList.Items()[index]["NextLevelId"].Expected(
+        fmt::format("0 or the id of another level of mission {}", level.MissionId));
+  }
+  for (std::size_t index = 0; index < campaign.MissionList.size(); ++index) {
+    const MissionVo& mission = *campaign.MissionList[index];
+    const auto ofMission = AllBy(campaign.LevelList, &LevelVo::MissionId, mission.MetaIndex);
+    std::set<int> visited;
+    bool ends = false;
+    for (auto level = FindBy(ofMission, &LevelVo::Id, mission.FirstLevelId); level && !ends;
+         level = FindBy(ofMission, &LevelVo::Id, level->NextLevelId)) {
+      if (!visited.insert(level->Id).second) break;
+      ends = level->NextLevelId == 0;
+    }
+    if (ends && visited.size() == ofMission.size()) continue;
+    table.MissionList.Items()[index]["FirstLevelId"].Expected(
+        fmt::format("the first of the levels of mission {}, each of which names the next by its NextLevelId until the "
+                    "last names 0",
+                    mission.MetaIndex));
+  }
+}
+
+MissionGroupVo ReadCampaign() {
+  const auto& table = RequireTable<MissionDataObject>(kTable);
+  MissionGroupVo campaign;
+  for (const Data& row : table.MissionList.Items()) {
+    if (!row.IsMap()) row.Expected("a mission");
+    campaign.MissionList.push_back(row.As<std::shared_ptr<MissionVo>>());
+  }
+  RequireDistinct(table.MissionList, "MetaIndex", "mission", true);
+  for (const Data& row : table.LevelList.Items()) campaign.LevelList.push_back(ReadLevel(row));
+  RequirePlaces(campaign, table);
+  // Without any level the model warns and stays unloaded.
+  if (!campaign.LevelList.empty()) RequireLinks(campaign, table);
   return campaign;
 }
 
@@ -79,13 +147,25 @@ int CountMedals(std::string_view indexList) {
 
 }  // namespace
 
+void MissionVo::Describe(Fields& fields) {
+  fields.Require("MetaIndex", MetaIndex);
+  fields("NextMissionId", NextMissionId);
+  fields("PreMissionId", PreMissionId);
+  fields.Require("FirstLevelId", FirstLevelId);
+  fields.Require("UnlockStarCount", UnlockStarCount);
+  fields("MinVersion", MinVersion);
+}
+
 void QuestVo::Describe(Fields& fields) {
+  fields.Require("Id", Id);
+  fields.Require("MetaOrder", MetaOrder);
   fields.Require("QuestType", QuestType);
   fields.Require("MetaKey", MetaKey);
   fields("IsCompulsory", IsCompulsory);
 }
 
 void RewardVo::Describe(Fields& fields) {
+  fields.Require("Id", Id);
   fields("RewardType", RewardType);
   fields.Require("Count", Count);
   fields("CurrencyType", CurrencyType);

@@ -52,7 +52,8 @@ struct PlayerVo {
   std::string PhotoUrl;
   bool TutorialCompleted = false;
   bool Share = false;
-  /// By achievement id. Absent until the achievement service fills it at sign-in.
+  /// By achievement id, in the order in which they were entered. The sign-in gives a record without it an empty one,
+  /// and an achievement is entered when its rule first asks for it; a user reset enters all of them.
   std::optional<OrderedMap<std::string, AchievementState>> Achievements;
 };
 

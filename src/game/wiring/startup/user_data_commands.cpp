@@ -85,6 +85,8 @@ void DownloadUserDataCommand::NormalizePlayerData() {
   Ensure(saved.Stats);
   Ensure(saved.User);
   Ensure(saved.Player);
+  // The achievements that a record lacks are entered as their rules first ask for them.
+  if (!saved.Player->Achievements) saved.Player->Achievements.emplace();
   saved.Settings->Quality = std::clamp<std::int16_t>(saved.Settings->Quality, 0, Quality::kHighest);
   saved.Player->Level = std::max(saved.Player->Level, 1);
 }

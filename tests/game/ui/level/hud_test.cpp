@@ -175,8 +175,9 @@ TEST_F(HudTest, APortraitBehindTheCountdownSettlesItEitherWay) {
 }
 
 TEST_F(HudTest, TheMapListsTheObjectivesInOrderAndStrikesThroughWhatIsDone) {
-  LandWith(0, 0, 0, 1, R"({"mission": {"QuestList": [{"QuestType": "Repair", "MetaKey": "GoToInfo"},
-                                                     {"QuestType": "Repair", "MetaKey": "DestroyTargets"}]}})");
+  LandWith(0, 0, 0, 1,
+           R"({"mission": {"QuestList": [{"Id": 1, "MetaOrder": 1, "QuestType": "Repair", "MetaKey": "GoToInfo"},
+                                                     {"Id": 2, "MetaOrder": 2, "QuestType": "Repair", "MetaKey": "DestroyTargets"}]}})");
   Get<ILocalizationService>().SetLanguageByCode("en");
   const auto& quests = Get<IMissionModel>().CurrentLevel->QuestList;
   quests[0]->IsCompleted = true;

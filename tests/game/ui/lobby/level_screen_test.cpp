@@ -11,20 +11,19 @@ namespace {
 
 class LevelScreenTest : public RoomFixture {
  protected:
-  void SetCampaign(std::string_view missions) {
+  void SetCampaign(const std::vector<Mission>& missions) {
     for (int id = 2; id <= 12; ++id) {
       AddContent(fmt::format("scenes/level{}.json", id), R"({"mission": {
         "MaxTrooper": 1, "StarDownLimit": 1, "StarUpLimit": 2,
-        "QuestList": [{"QuestType": "GoTo", "MetaKey": "Objectives"}, {"QuestType": "GoTo", "MetaKey": "ComingSoon"}]
+        "QuestList": [{"Id": 1, "MetaOrder": 1, "QuestType": "GoTo", "MetaKey": "Objectives"}, {"Id": 2, "MetaOrder": 2, "QuestType": "GoTo", "MetaKey": "ComingSoon"}]
       }})");
     }
-    AddContent("tables/MissionData.json", fmt::format(R"({{"MissionList": [{}]}})", missions));
+    AddCampaign(missions);
   }
 
   /// The veteran has 18 stars, from levels 1 to 9.
   void OpenAsVeteran() {
-    SetCampaign(R"({"Levels": [1, 2, 3, 4, 5, 6, 7, 8]}, {"UnlockStarCount": 12, "Levels": [9, 10]},
-                   {"UnlockStarCount": 30, "Levels": [11, 12]})");
+    SetCampaign({{0, {1, 2, 3, 4, 5, 6, 7, 8}}, {12, {9, 10}}, {30, {11, 12}}});
     BootWithSave(SaveFixture("veteran.b64"));
     Get<IResultModel>().Add(Missions().GetLevelById(10), 0);
     Missions().SetCurrentLevelById(1);
@@ -103,7 +102,7 @@ TEST_F(LevelScreenTest, OneTapSelectsAndTheNextGoesOnForGood) {
 }
 
 TEST_F(LevelScreenTest, EarlyLevelsWaitForTheTutorialAndAnOnlyMissionCanBePagedBackTo) {
-  SetCampaign(R"({"Levels": [1, 2, 3, 4, 5, 6]})");
+  SetCampaign({{0, {1, 2, 3, 4, 5, 6}}});
   Boot();
   for (int id = 2; id <= 5; ++id) Get<IResultModel>().Add(Missions().GetLevelById(id), 0);
   Drive("language en\n open LevelScreen\n wait 1");

@@ -1,4 +1,5 @@
 #include "game/core/screen/entry_text.h"
+#include "game/model/achievements/achievement_service.h"
 #include "game/model/config/config_model.h"
 #include "game/model/items/item_model.h"
 #include "game/model/session/game_model.h"
@@ -338,6 +339,7 @@ namespace {
 
 TEST_F(PlayerScreensTest, EveryAchievementOfThePlayerHasItsRowInItsOrder) {
   // Also one that this version has no words for, in place of the last.
+  Get<IAchievementService>().Reset();
   OrderedMap<std::string, AchievementState> achievements;
   const auto& stored = Player().Achievements.value();
   for (auto entry = stored.begin(); std::next(entry) != stored.end(); ++entry)
