@@ -76,7 +76,7 @@ TEST_F(QuestsTest, TheTimeIsOfferedWhilePausedAndALateLandingSkipsNoQuest) {
 // The manager gives the active quest its call every frame: unguarded, the prisoner's clock starts again and again.
 TEST_F(QuestsTest, TheActiveQuestIsCalledEveryFrame) {
   Land(R"({"time": 45, "place": [{"name": "Cage", "at": [7, 0]}], "quests": [{"targets": ["Cage"]}],
-           "mission": {"QuestList": [{"QuestType": "Defend", "MetaKey": "PreventPrisonerRescue"}]}})");
+           "mission": {"QuestList": [{"Id": 1, "MetaOrder": 1, "QuestType": "Defend", "MetaKey": "PreventPrisonerRescue"}]}})");
   const auto& countdowns = Watch(GamePlayEvent::StartTimer);
   ASSERT_TRUE(PassUntil([&] { return !countdowns.empty(); }, 10));
   Pass(2);
