@@ -81,21 +81,27 @@ TEST_F(PlaythroughTest, AMoveThatATapOnAMedalOrdersEndsInsideIt) {
   EXPECT_EQ(collected.size(), 1u);
 }
 
-// A tap inside the drawn extraction ring, near its edge, brings the captain in.
+// One tap on the drawn extraction ring brings the captain in: on its centre, or inside its edge on the near side or
+// abreast of him, where he stops.
 TEST_F(PlaythroughTest, ATapInsideTheExtractionRingBringsTheCaptainIn) {
-  Land(R"({
-    "mission": {"QuestList": [{"Id": 1, "MetaOrder": 1, "QuestType": "GoTo", "MetaKey": "GotoExtractionPoint"}]},
-    "map": ["...............", "...............", "...............", ".......X.......", "...............",
-            "...............", "...............", "...............", "...............", "...............",
-            "...............", "...............", ".......@.......", "...............", "..............."],
-    "quests": [{"targets": ["X"]}]
-  })");
-  const auto& arrived = Watch(GamePlayEvent::ReachedToExtractionPoint);
-  const Vec3 exit = FindComponent<ExtractionPoint>()->object->Position();
-  const Vec3 toExit = Normalized(WithY(exit - Captain()->Position(), 0));
-  TapAt(exit - toExit * 4.4f);
-  Pass(8);
-  EXPECT_EQ(arrived.size(), 1u);
+  // The ring is 9 m across.
+  const std::pair<float, float> taps[] = {{0, 0}, {-4.4f, 0}, {0, 4.4f}, {0, -4.4f}, {-3.1f, 3.1f}};
+  for (const auto& [along, across] : taps) {
+    SCOPED_TRACE(fmt::format("{} m along, {} m across", along, across));
+    Land(R"({
+      "mission": {"QuestList": [{"Id": 1, "MetaOrder": 1, "QuestType": "GoTo", "MetaKey": "GotoExtractionPoint"}]},
+      "map": ["...............", "...............", "...............", ".......X.......", "...............",
+              "...............", "...............", "...............", "...............", "...............",
+              "...............", "...............", ".......@.......", "...............", "..............."],
+      "quests": [{"targets": ["X"]}]
+    })");
+    const auto& arrived = Watch(GamePlayEvent::ReachedToExtractionPoint);
+    const Vec3 exit = FindComponent<ExtractionPoint>()->object->Position();
+    const Vec3 toExit = Normalized(WithY(exit - Captain()->Position(), 0));
+    TapAt(exit + toExit * along + Cross(toExit, kUp) * across);
+    Pass(8);
+    EXPECT_EQ(arrived.size(), 1u);
+  }
 }
 
 TEST_F(PlaythroughTest, ReviveFailureRetryAndQuitWorkByTapsTenTimesInARow) {

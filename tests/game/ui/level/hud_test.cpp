@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/text.h"
+#include "game/core/help/info_manager.h"
 #include "game/core/localization/localization_service.h"
 #include "game/core/screen/panel.h"
 #include "game/level/cameras/level_camera.h"
@@ -172,6 +173,34 @@ TEST_F(HudTest, APortraitBehindTheCountdownSettlesItEitherWay) {
   Drive("until CountDownScreen\n ad skip\n tap Portrait1/Revive\n wait 0.5");
   EXPECT_THAT(Driver().PanelNames(), ElementsAre("HudScreen"));
   Drive("until FailScreen 2");
+}
+
+TEST_F(HudTest, EachStepOfTheHelpPutsItsSpotOnWhatItExplains) {
+  const auto screenRect = [](const Object& object) {
+    for (const WidgetInfo& widget : VisibleWidgets()) {
+      if (widget.object.Get() == &object) return widget.screenRect;
+    }
+    ADD_FAILURE() << object.Path() << " is not on the screen";
+    return Rect{};
+  };
+  for (const int squad : {1, 2}) {
+    SCOPED_TRACE(fmt::format("a squad of {}", squad));
+    LandWith(0, 0, 0, squad);
+    const auto steps = Driver().Named("HudScreen/Help").at(0)->Get<InfoManager>()->InfoObjects;
+    Drive("tap HudScreen/Help\n until InfoPanel");
+    for (const InfoObjects& step : steps) {
+      SCOPED_TRACE(step.Description);
+      const Rect spot = screenRect(*Driver().Named("InfoPanel/Circle").at(0));
+      if (step.SpotTarget) {
+        const Rect target = screenRect(*step.SpotTarget);
+        const Vec2 off = glm::abs(spot.Center() - target.Center());
+        EXPECT_TRUE(off.x < target.Size().x / 4 && off.y < target.Size().y / 4)
+            << "it is off " << step.SpotTarget->Path() << " by " << off.x << ", " << off.y;
+      }
+      if (Driver().Reach("InfoPanel/Next")) Drive("tap InfoPanel/Next");
+    }
+    Drive("tap InfoPanel/Close");
+  }
 }
 
 TEST_F(HudTest, TheMapListsTheObjectivesInOrderAndStrikesThroughWhatIsDone) {
