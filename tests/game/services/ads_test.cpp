@@ -145,6 +145,48 @@ TEST_F(AdsTest, WhicheverZoneReportsACloseEndsTheWaitAndIsNamed) {
   EXPECT_THAT(closes({"Second"}), ElementsAre("Second paid 0", "unmute", "music"));
 }
 
+// A revive waits, at time scale 0, for the close of its own ad. A load that fails meanwhile in another zone, as a
+// reload after some close or an interstitial asked for in vain, must not end that wait.
+TEST_F(AdsTest, AFailedLoadInAnotherZoneLeavesTheAdOnScreenToItsOwnClose) {
+  const auto unloadable = Make<AdMobRewarded>();
+  interstitial->ZoneId = unloadable->ZoneId = "";
+  ads->Init({{Make<AdMobRewarded>(), "Rewarded"}, {interstitial, "Between"}, {unloadable, "Spare"}});
+  Pass(0.5);
+  const std::pair<const char*, std::function<void()>> failures[] = {
+      {"an interstitial with nothing to show", [this] { EXPECT_FALSE(ads->Show("Between", Now)); }},
+      {"a rewarded ad that reloads", [&] { unloadable->Load(); }},
+  };
+  for (const auto& [name, fail] : failures) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(ads->Show("Rewarded", Now));
+    Pass(1);
+    fail();
+    Pass(1);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("opening", "mute"));
+    EXPECT_TRUE(ads->IsShowing());
+    End(Outcome::Watched);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("Rewarded paid 3", "unmute", "music"));
+  }
+}
+
+// A new sign-in replaces the zones, and the adapter that was to report the close of the ad on screen goes with them.
+TEST_F(AdsTest, ZonesReplacedWhileAnAdShowsEndItsWait) {
+  ads->Init({{Make<AdMobRewarded>(), "Rewarded"}});
+  Pass(0.5);
+  ASSERT_TRUE(ads->Show("Rewarded", Now));
+  Pass(1);
+  ads->Init({{Make<AdMobRewarded>(), "Rewarded"}});
+  Pass(0.5);
+  EXPECT_THAT(std::exchange(heard, {}), ElementsAre("opening", "mute", "Rewarded paid 0", "unmute", "music"));
+  EXPECT_FALSE(ads->IsShowing());
+  End(Outcome::Watched);
+  EXPECT_THAT(heard, IsEmpty()) << "the dropped adapter reports nothing";
+
+  ASSERT_TRUE(ads->Show("Rewarded", Now));
+  End(Outcome::Watched);
+  EXPECT_THAT(heard, ElementsAre("opening", "mute", "Rewarded paid 3", "unmute", "music"));
+}
+
 TEST_F(AdsTest, AnExpiredAdIsReplaced) {
   StartZones();
   Desktop().Ads().ExpireLoadedAds();
