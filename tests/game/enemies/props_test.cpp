@@ -64,6 +64,21 @@ TEST_F(PropsTest, ATowerTakesItsSniperAlongWithoutAKill) {
   EXPECT_EQ(Get<IStatisticModel>().GetStat(StatType::DestroyedTower), 1);
 }
 
+// The tank's blast brings the tower down within its own, and both reach the sniper.
+TEST_F(PropsTest, ASniperReachedByAChainOfBlastsIsRemovedAndDropsHisItemOnce) {
+  LandAmong(R"({"template": "Tower", "at": [7, 6], "health": 1}, {"template": "FuelTank", "at": [8, 6]})");
+  const auto& deaths = Watch(TrooperEvent::EnemyDied);
+  const auto& drops = Watch(GamePlayEvent::SendCollectible);
+  const auto sniper = Named("Sniper");
+  sniper->Get<Enemy>()->DropItemType = CollectibleType::Health;
+  Pass(1);
+  Kill(Named("FuelTank"));
+  EXPECT_EQ(Get<IStatisticModel>().GetStat(StatType::DestroyedTower), 1);
+  EXPECT_FALSE(sniper->IsActive());
+  EXPECT_THAT(drops, SizeIs(1));
+  EXPECT_THAT(deaths, IsEmpty());
+}
+
 TEST_F(PropsTest, ADestroyQuestArmsWhatIsInertAndPassesOverWrecks) {
   LandAmong(R"({"template": "Mast", "at": [7, 7], "inert": true}, {"template": "QuestBarrel", "at": [3, 11]},
                {"template": "Truck", "at": [13, 1]})");

@@ -14,6 +14,7 @@
 #include "game/level/popups/remaining_enemy_pointers.h"
 #include "game/level/popups/score_flyer.h"
 #include "game/level/quests/quest_data.h"
+#include "game/model/missions/result_model.h"
 #include "game/model/session/game_model.h"
 #include "game/model/team/team_model.h"
 #include "game/squad/units/damage_taker.h"
@@ -249,6 +250,18 @@ TEST_F(LevelSceneTest, MedalsKeepTheirIndicesAndStayTaken) {
   EXPECT_EQ(Count(CollectibleType::Medal), 1);
   Teleport(At(6, 0));
   EXPECT_EQ(Get<IGameModel>().MedalIndexList, (std::vector{0, 2, 1}));
+}
+
+TEST_F(LevelSceneTest, ADamagedSaveHidesOnlyTheMedalsItCanName) {
+  constexpr auto kLevel = R"({"map": ["h..$..$..$", "..........", "..........", "....@....."]})";
+  AddLevel(kLevel);
+  Boot();
+  Get<IResultModel>().Add(std::make_shared<ResultVo>(0, 0, false, kLevelId, 1, "-1,3,1"));
+  Dispatch(BaseGameEvent::SaveGame);
+  Land(kLevel);
+  EXPECT_EQ(Count(CollectibleType::Medal), 2);
+  Teleport(At(3, 0));
+  EXPECT_EQ(Count(CollectibleType::Medal), 1);
 }
 
 TEST_F(LevelSceneTest, TheRoofComesBackWhenTheLastTrooperHasLeft) {

@@ -288,5 +288,35 @@ TEST_F(TablesTest, AQuestOrRewardOfALevelIsReadWithItsIdAndPlace) {
   }
 }
 
+// Granted unarmed, the trooper would stay so in the save after the table was mended.
+TEST_F(TablesTest, ATrooperWhoseWeaponIsMissingIsReportedAndNotGrantedUnarmed) {
+  Boot();
+  Player().Level = 2;
+  Dispatch(BaseGameEvent::SaveGame);
+  const std::string table = Content::ReadBytes("tables", "TrooperData");
+  std::string broken = table;
+  const std::size_t row = broken.find(R"("MetaKey": "char02")");
+  const std::size_t weapon = broken.find(R"("DefaultWeaponKey": "glog")", row);
+  ASSERT_LT(weapon, broken.find(R"("MetaKey": "char03")"));
+  broken.replace(weapon, std::string_view(R"("DefaultWeaponKey": "glog")").size(), R"("DefaultWeaponKey": "nosuch")");
+  AddContent("tables/TrooperData.json", broken);
+  AddBlankPanel("AlertPanel");
+  Launch();
+  ASSERT_TRUE(PassUntil([] { return IsOpen("AlertPanel"); }));
+  EXPECT_THAT(TakeErrors(),
+              testing::Contains(testing::AllOf(HasSubstr("char02"), HasSubstr("expected an item \"nosuch\""))));
+  const SavedPlayer saved = Stored();
+  ASSERT_TRUE(saved.Player);
+  for (const auto& owned : saved.Player->UserTroopers) EXPECT_NE(owned->TrooperKey, "char02");
+
+  AddContent("tables/TrooperData.json", table);
+  Boot();
+  const auto granted = Get<ITeamModel>().GetByKey("char02");
+  ASSERT_TRUE(granted);
+  const auto armed = Get<IInventoryModel>().GetById(granted->WeaponInventoryId);
+  ASSERT_TRUE(armed);
+  EXPECT_EQ(armed->ItemKey, "glog");
+}
+
 }  // namespace
 }  // namespace game

@@ -145,6 +145,57 @@ TEST_F(AdsTest, WhicheverZoneReportsACloseEndsTheWaitAndIsNamed) {
   EXPECT_THAT(closes({"Second"}), ElementsAre("Second paid 0", "unmute", "music"));
 }
 
+// A revive waits, at time scale 0, for the close of its own ad. A load that fails meanwhile, in another zone or in its
+// own, must not end that wait.
+TEST_F(AdsTest, AFailedLoadLeavesTheAdOnScreenToItsOwnClose) {
+  const std::pair<const char*, std::function<void(IAdAdapter & spare)>> failures[] = {
+      {"an interstitial with nothing to show", [this](IAdAdapter&) { EXPECT_FALSE(ads->Show("Between", Now)); }},
+      {"a rewarded ad that reloads", [](IAdAdapter& spare) { spare.Load(); }},
+      // The ad on screen cannot be shown twice, so another is asked for, in vain.
+      {"the zone of the ad on screen",
+       [this](IAdAdapter&) {
+         Desktop().Ads().loadsFail = true;
+         EXPECT_FALSE(ads->Show("Rewarded", Now));
+       }},
+  };
+  for (const auto& [name, fail] : failures) {
+    SCOPED_TRACE(name);
+    const auto between = Make<AdMobInterstitial>();
+    const auto spare = Make<AdMobRewarded>();
+    between->ZoneId = spare->ZoneId = "";
+    ads->Init({{Make<AdMobRewarded>(), "Rewarded"}, {between, "Between"}, {spare, "Spare"}});
+    Pass(0.5);
+    heard.clear();
+    ASSERT_TRUE(ads->Show("Rewarded", Now));
+    Pass(1);
+    fail(*spare);
+    Pass(1);
+    Desktop().Ads().loadsFail = false;
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("opening", "mute"));
+    EXPECT_TRUE(ads->IsShowing());
+    End(Outcome::Watched);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("Rewarded paid 3", "unmute", "music"));
+  }
+}
+
+// A new sign-in replaces the zones, and the adapter that was to report the close of the ad on screen goes with them.
+TEST_F(AdsTest, ZonesReplacedWhileAnAdShowsEndItsWait) {
+  ads->Init({{Make<AdMobRewarded>(), "Rewarded"}});
+  Pass(0.5);
+  ASSERT_TRUE(ads->Show("Rewarded", Now));
+  Pass(1);
+  ads->Init({{Make<AdMobRewarded>(), "Rewarded"}});
+  Pass(0.5);
+  EXPECT_THAT(std::exchange(heard, {}), ElementsAre("opening", "mute", "Rewarded paid 0", "unmute", "music"));
+  EXPECT_FALSE(ads->IsShowing());
+  End(Outcome::Watched);
+  EXPECT_THAT(heard, IsEmpty()) << "the dropped adapter reports nothing";
+
+  ASSERT_TRUE(ads->Show("Rewarded", Now));
+  End(Outcome::Watched);
+  EXPECT_THAT(heard, ElementsAre("opening", "mute", "Rewarded paid 3", "unmute", "music"));
+}
+
 TEST_F(AdsTest, AnExpiredAdIsReplaced) {
   StartZones();
   Desktop().Ads().ExpireLoadedAds();

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "game/core/startup/onboarding_tracker.h"
@@ -21,10 +22,11 @@ const std::string kPlayers = "/v1/projects/demo/databases/(default)/documents/pl
 const std::string kSignUp = "/v1/accounts:signUp?key=SECRET-KEY";
 const std::string kRefresh = "/v1/token?key=SECRET-KEY";
 
-/// Passes requests on to curl and counts those that are out.
+/// Passes requests on to curl or the stand-in, counts those that are out, and keeps every token the answers issue.
 class WatchedHttp : public platform::IHttp {
  public:
-  explicit WatchedHttp(std::shared_ptr<platform::IHttp> real) : _real(std::move(real)) {}
+  WatchedHttp(std::shared_ptr<platform::IHttp> real, std::shared_ptr<std::set<std::string>> issued)
+      : _real(std::move(real)), _issued(std::move(issued)) {}
 
   void Send(platform::HttpRequest request, std::function<void(platform::HttpResponse)> done) override {
     timeouts.push_back(request.timeoutSeconds);
@@ -33,6 +35,7 @@ class WatchedHttp : public platform::IHttp {
     ++out;
     _real->Send(std::move(request), [this, done](platform::HttpResponse answer) {
       --out;
+      KeepTokens(answer.body);
       done(std::move(answer));
     });
   }
@@ -44,7 +47,19 @@ class WatchedHttp : public platform::IHttp {
   bool impatient = false;
 
  private:
+  void KeepTokens(std::string_view body) {
+    try {
+      const Data answer = Data::Parse(body, "answer");
+      for (const char* name : {"idToken", "refreshToken", "id_token", "refresh_token"}) {
+        if (answer[name].IsText() && !answer[name].Text().empty()) _issued->insert(answer[name].Text());
+      }
+    } catch (const ContentError&) {
+      // Not an answer that issues anything.
+    }
+  }
+
   std::shared_ptr<platform::IHttp> _real;
+  std::shared_ptr<std::set<std::string>> _issued;
 };
 
 Answer Healthy(const Request& request) {
@@ -69,12 +84,17 @@ class CloudTest : public ServicesTest {
     StartGame();
   }
 
-  ~CloudTest() override { EXPECT_THAT(logged, Each(Not(HasSubstr("SECRET")))); }
+  // The key and the tokens the tests choose all carry the marker; the tokens the stand-in issues are looked for one
+  // by one.
+  ~CloudTest() override {
+    EXPECT_THAT(logged, Each(Not(HasSubstr("SECRET"))));
+    for (const std::string& token : *issued) EXPECT_THAT(logged, Each(Not(HasSubstr(token))));
+  }
 
   void StartGame() {
     http.reset();
     StartContext();
-    Desktop().http = http = std::make_shared<WatchedHttp>(Desktop().http);
+    Desktop().http = http = std::make_shared<WatchedHttp>(Desktop().http, issued);
     auto& model = Bind<PlayerModel, IPlayerModel>();
     model.Settings = std::make_shared<SettingsVo>(SettingsVo{.UserId = 77});
     model.Player = player;
@@ -128,6 +148,8 @@ class CloudTest : public ServicesTest {
   static Data FieldsOf(const Request& write) { return Data::Parse(write.body, "request")["fields"]; }
 
   LoopbackServer server{Healthy};
+  /// Every token an answer has issued in this test.
+  std::shared_ptr<std::set<std::string>> issued = std::make_shared<std::set<std::string>>();
   std::shared_ptr<WatchedHttp> http;
   std::shared_ptr<PlayerVo> player = std::make_shared<PlayerVo>(PlayerVo{.Name = "Ça \"va\"", .Level = 3, .Xp = 12.5f});
   IFirebaseSyncService* cloud = nullptr;
@@ -312,7 +334,7 @@ TEST_F(CloudTest, ALockedKeyringDoesNotCostTheIdentity) {
 }
 
 TEST_F(CloudTest, TheUidCannotLeaveTheCollection) {
-  Answering(kSignUp, {200, R"({"localId": "../admins/a?x#", "idToken": "i", "refreshToken": "r"})"});
+  Answering(kSignUp, {200, R"({"localId": "../admins/a?x#", "idToken": "SECRET-I", "refreshToken": "SECRET-R"})"});
   cloud->RefreshAvatarId({});
   EXPECT_EQ(Sent().back().target, kPlayers + "..%2Fadmins%2Fa%3Fx%23");
 }
@@ -323,7 +345,7 @@ TEST_F(CloudTest, AUserResetBringsANewIdentityEvenDuringARefresh) {
     Desktop().secrets->Delete(platform::kRefreshTokenSecret);
   };
   SignIn();
-  Answering(kSignUp, {200, R"({"localId": "uid2", "idToken": "i2", "refreshToken": "r2"})"});
+  Answering(kSignUp, {200, R"({"localId": "uid2", "idToken": "SECRET-I2", "refreshToken": "SECRET-R3"})"});
   reset();
   cloud->SyncProfileNow();
   EXPECT_THAT(Sent(), ElementsAre(To("POST", kSignUp), To("PATCH", kPlayers + "uid2?")));

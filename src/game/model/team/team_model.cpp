@@ -39,7 +39,8 @@ void TeamModel::AddWithInventoryId(std::shared_ptr<TrooperVo> trooper, int inven
   const auto weapon = itemModel->GetByKey(trooper->DefaultWeaponKey);
   // Granting it unarmed would put a trooper into the save that no later fix of the tables could mend.
   if (!weapon) {
-    throw ContentError(fmt::format("tables/TrooperData: expected an item \"{}\"", trooper->DefaultWeaponKey));
+    throw ContentError(fmt::format("tables/TrooperData: {}.DefaultWeaponKey: expected an item \"{}\"", trooper->MetaKey,
+                                   trooper->DefaultWeaponKey));
   }
   const auto owned = std::make_shared<PlayerTrooperVo>(PlayerTrooperVo{
       .WeaponInventoryId = inventoryModel->Add(weapon, inventoryId),

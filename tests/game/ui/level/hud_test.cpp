@@ -8,11 +8,14 @@
 #include "game/level/quests/quest_data.h"
 #include "game/model/missions/mission_model.h"
 #include "game/model/session/game_model.h"
+#include "game/model/team/team_model.h"
 #include "game/squad/units/damage_taker.h"
 #include "game/ui/level/hud/draggers.h"
 #include "game/ui/level/hud/hud_screen.h"
+#include "game/ui/level/hud/portrait.h"
 #include "game/ui/level/popups/map_screen.h"
 #include "game/ui/level/unbound/request_timer.h"
+#include "platform/desktop/stand_ins/ad_stand_in.h"
 #include "platform/desktop/stand_ins/analytics_stand_in.h"
 #include "tests/game/ui/level/hud_fixture.h"
 #include "tests/game/ui/panel_fit.h"
@@ -28,6 +31,10 @@ class HudTest : public HudFixture {
   /// Shown or not.
   static std::string NamePlate(int portrait) {
     return drive::Driver::Named(fmt::format("Portrait{}", portrait)).at(0)->Find("NamePlate/Label")->Get<Text>()->text;
+  }
+  /// As the revive button does, also where an ad on screen would stand in the finger's way.
+  static void PressRevive(int portrait) {
+    drive::Driver::Named(fmt::format("Portrait{}", portrait)).at(0)->Get<HudCharView>()->OnRevive();
   }
 };
 
@@ -48,6 +55,24 @@ TEST_F(HudTest, TheClockFreezesRestartsAndRunsOutOnce) {
   EXPECT_TRUE(timeOuts.empty());
   Pass(1);
   EXPECT_EQ(timeOuts.size(), 1u);
+  EXPECT_FALSE(Shows("HudScreen/Timer"));
+}
+
+TEST_F(HudTest, ATimeOutThatStartsAnotherClockLeavesItRunning) {
+  LandWith(0, 0, 0);
+  const auto& timeOuts = Watch(GamePlayEvent::TimeOut);
+  Actor nextQuest;
+  nextQuest.Listen(*Context::Root(), GamePlayEvent::TimeOut, [&] {
+    if (timeOuts.size() == 1) Dispatch(GamePlayEvent::StartTimer, 5.f);
+  });
+  Dispatch(GamePlayEvent::StartTimer, 2.f);
+  Pass(1.5);
+  ASSERT_EQ(timeOuts.size(), 1u);
+  Pass(1);
+  EXPECT_TRUE(Shows("HudScreen/Timer"));
+  EXPECT_EQ(Label("HudScreen/Timer"), "00:03");
+  Pass(4);
+  EXPECT_EQ(timeOuts.size(), 2u);
   EXPECT_FALSE(Shows("HudScreen/Timer"));
 }
 
@@ -200,6 +225,41 @@ TEST_F(HudTest, EachStepOfTheHelpPutsItsSpotOnWhatItExplains) {
       if (Driver().Reach("InfoPanel/Next")) Drive("tap InfoPanel/Next");
     }
     Drive("tap InfoPanel/Close");
+  }
+}
+
+// The button can outlast its reason. A press then must start no ad, whose reward would revive a living trooper and
+// count him into the squad again, nor clear the mark that keeps the game unpausable while an ad runs.
+TEST_F(HudTest, ARevivePressDoesNothingWhileItsTrooperLivesOrAnAdRuns) {
+  LandWith(0, 0, 0, 3);
+  const auto& first = *Get<ITeamModel>().AssignedList()[0];
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"another portrait's ad runs",
+       [] {
+         Kill(1);
+         PressRevive(2);
+       }},
+      {"its own ad runs", [] { PressRevive(1); }},
+      {"its trooper lives again, unknown to the portrait", [] { Get<ITeamModel>().AssignedList()[0]->Revive(); }},
+  };
+  for (const auto& [name, setUp] : cases) {
+    SCOPED_TRACE(name);
+    Pass(5.5);  // until a revived trooper can be hurt again
+    if (first.NormalizedHealth > 0) Kill(0);
+    Pass(0.5);
+    ASSERT_EQ(first.NormalizedHealth, 0);
+    setUp();
+    Frames(2);
+    const bool adRuns = Desktop().Ads().OnScreen().has_value();
+    const int teamCount = Get<IGameModel>().TeamCount;
+    PressRevive(1);
+    Frames(2);
+    EXPECT_EQ(Desktop().Ads().OnScreen().has_value(), adRuns);
+    EXPECT_EQ(Get<IGameModel>().AdActive, adRuns);
+    if (Desktop().Ads().OnScreen()) Desktop().Ads().End(platform::AdStandIn::Outcome::Watched);
+    Pass(4);
+    EXPECT_EQ(Get<IGameModel>().TeamCount, teamCount + (adRuns ? 1 : 0)) << "revived once at most";
+    EXPECT_EQ(Time::Scale(), 1);
   }
 }
 
