@@ -1,5 +1,7 @@
 #include "game/ui/lobby/team/team_trooper.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/model/missions/mission_model.h"
+#include "game/model/team/team_model.h"
 #include "game/model/team/trooper_model.h"
 #include "tests/game/ui/lobby/room_fixture.h"
 
@@ -21,6 +23,17 @@ TEST_F(TeamTrooperTest, TheHeadKeepsItsOwnMaterialWhenTheSuitChanges) {
     EXPECT_EQ(figure->BodyModel->material.Name(), suit->Material);
     EXPECT_EQ(figure->HeadModel->material.Name(), head.Name());
   }
+}
+
+// With no level chosen (every open level beaten, just after a launch) a figure still dresses, in the plain suit.
+TEST_F(TeamTrooperTest, WithNoLevelChosenAFigureWearsThePlainSuit) {
+  Boot();
+  Drive("tap LobbyScreen/Map\n until LevelScreen\n wait 1\n tap LevelScreen/Select\n until TeamScreen\n wait 1");
+  const Ref<TeamTrooperView> figure = Shown("Slot1")->GetInChildren<TeamTrooperView>();
+  ASSERT_TRUE(figure);
+  Get<IMissionModel>().CurrentLevel = nullptr;
+  figure->OnChangeTrooper(Get<ITeamModel>().List().at(0));
+  EXPECT_EQ(figure->BodyModel->material.Name(), Get<ITrooperModel>().GetSuitData(SuitStyle::Combat)->Material);
 }
 
 }  // namespace
