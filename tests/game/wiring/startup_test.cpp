@@ -11,8 +11,10 @@
 #include "game/model/save/save_service.h"
 #include "game/model/team/team_model.h"
 #include "game/model/team/trooper_model.h"
+#include "game/model/view/view_model.h"
 #include "game/model/wallet/wallet_model.h"
 #include "game/services/ads/ad_adapters.h"
+#include "game/ui/lobby/camera/lobby_camera.h"
 #include "game/ui/lobby/top_bar/top_bar.h"
 #include "game/wiring/startup/launch_commands.h"
 #include "game/wiring/startup/server_info.h"
@@ -36,6 +38,7 @@ class StartupTest : public GameTest {
   static IPlayerModel& Model() { return Get<IPlayerModel>(); }
   static platform::IPreferences& Preferences() { return *Host().preferences; }
   static int Coins() { return Get<IWalletModel>().GetBalance(CurrencyType::Coin); }
+  static const LobbyCameraView& Room() { return *Get<IViewModel>().LobbyCamera; }
 
   /// Boots, and once more after `edit` has changed what is saved.
   void BootWithSave(const std::function<void(SavedPlayer&)>& edit) {
@@ -198,9 +201,15 @@ TEST_F(StartupTest, AnAdOfNoKindStopsOnlyTheAdStartAndAlertsOnceTheGameHasStarte
   EXPECT_TRUE(IsOpen("AlertPanel")) << "the lobby screen, which clears the others, leaves the alert to its answer";
   EXPECT_FALSE(Get<IAdService>().Show("Rewarded", AdShowType::Now)) << "the ads never started";
   EXPECT_TRUE(blocks.back().As<bool>()) << "the lobby behind it waits for the answer";
+  Drive("wait 2\n tap PunchMachine\n wait 2");
+  EXPECT_EQ(Room().CurrentState(), CameraState::Blocked) << "the room's own start leaves the block in force";
+  EXPECT_EQ(Driver().PanelNames(), (std::vector<std::string>{"LobbyScreen", "AlertPanel"})) << "a tap through it";
+
   Drive("tap AlertPanel/Confirm\n wait 0.5");
   EXPECT_FALSE(blocks.back().As<bool>());
   EXPECT_FALSE(IsOpen("AlertPanel"));
+  EXPECT_EQ(Room().CurrentState(), CameraState::Movable);
+  Drive("tap PunchMachine\n until BoxingScreen 3");
 }
 
 /// The ad start on its own, over a service that only keeps what it is given.
