@@ -377,13 +377,16 @@ TEST_F(StartupTest, AfterAResetTheTopBarNeverShowsTheBalancesOfThePlayerWhoIsGon
 }
 
 /// Keeps each request until the test answers it.
+/// Holds the picture's requests and drops the others, after writing down where each went.
 struct HeldHttp : platform::IHttp {
   void Send(platform::HttpRequest request, std::function<void(platform::HttpResponse)> done) override {
+    sent.push_back(request.url);
     if (request.url.find("face") != std::string::npos) held.emplace_back(std::move(request), std::move(done));
   }
   void Poll() override {}
 
   std::vector<std::pair<platform::HttpRequest, std::function<void(platform::HttpResponse)>>> held;
+  std::vector<std::string> sent;
 };
 
 TEST_F(StartupTest, ThePictureComesOnlyFromTheWebAndAnyOutcomeIsAnnounced) {
@@ -418,6 +421,29 @@ TEST_F(StartupTest, ThePictureComesOnlyFromTheWebAndAnyOutcomeIsAnnounced) {
     const auto picture = announced.back().TryAs<std::shared_ptr<Texture>>();
     EXPECT_EQ(picture ? (*picture)->width : 0, width);
   }
+  Host().http = realHttp;
+}
+
+TEST_F(StartupTest, TheCloudStartsOnlyOnceThePictureIsAnnounced) {
+  Boot();
+  const auto http = std::make_shared<HeldHttp>();
+  const auto realHttp = std::exchange(Host().http, http);
+  const auto& announced = Watch(BackendEvent::ChangeProfileImage);
+  // The cloud's start begins with a request of its own.
+  const auto cloudRequests = [&] {
+    return std::ranges::count_if(http->sent,
+                                 [](const std::string& url) { return url.find("face") == std::string::npos; });
+  };
+  Model().Player->PhotoUrl = "https://example.org/face";
+  Dispatch(SystemEvent::StartGame);
+  Frames(30);
+  ASSERT_EQ(http->held.size(), 1u);
+  EXPECT_TRUE(announced.empty());
+  EXPECT_EQ(cloudRequests(), 0) << "the cloud waits for the picture";
+  http->held.back().second({404, "", ""});
+  Frames(2);
+  EXPECT_EQ(announced.size(), 1u);
+  EXPECT_EQ(cloudRequests(), 1) << testing::PrintToString(http->sent);
   Host().http = realHttp;
 }
 

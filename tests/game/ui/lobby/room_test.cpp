@@ -188,6 +188,19 @@ TEST_F(RoomTest, ADialogKeepsTheRoomStillAndItsClosingTapGoesNoFurther) {
   ExpectInRoom();
 }
 
+TEST_F(RoomTest, ASecondBlockIsLiftedWithTheFirstAndTheRoomTakesTapsAgain) {
+  Boot();
+  for (const CameraState before : {CameraState::LookingMission, CameraState::Movable}) {
+    Dispatch(GamePlayEvent::ChangeCameraState, before);
+    Dispatch(GamePlayEvent::BlockLobby, true);
+    Dispatch(GamePlayEvent::BlockLobby, true);
+    EXPECT_EQ(Eye().CurrentState(), CameraState::Blocked);
+    Dispatch(GamePlayEvent::BlockLobby, false);
+    EXPECT_EQ(Eye().CurrentState(), before);
+  }
+  Drive("tap Trophies\n until AchievementScreen 2");
+}
+
 TEST_F(RoomTest, APressThatBeginsOrEndsOnAPanelNeverReachesTheRoom) {
   Boot();
   // Something tappable lies behind each point, whichever way the panels are laid out.
