@@ -44,4 +44,11 @@ class IDragHandler {
 std::vector<Ref<Object>> WidgetsAt(Vec2 screenPoint);
 inline bool IsOverInterface(Vec2 screenPoint) { return !WidgetsAt(screenPoint).empty(); }
 
+/// Whether the interface has this finger in this frame: it came down on a touchable graphic, or it lifts over one. The
+/// world beneath (its cameras, its orders, its taps) leaves such a finger alone, also when the panel that took it has
+/// gone by then. Known from the Interface phase on.
+bool IsTakenByInterface(int fingerId);
+/// The same for the primary pointer, the first touch. False while nothing touches.
+bool IsPointerTakenByInterface();
+
 }  // namespace engine

@@ -61,13 +61,23 @@ PointerRouter::PointerRouter() {
   Engine::Current().At(Phase::Interface, [this] { Route(); });
 }
 
+bool IsTakenByInterface(int fingerId) { return PerRun<PointerRouter>().Took(fingerId); }
+
+bool IsPointerTakenByInterface() {
+  const std::vector<Touch>& touches = Input::Touches();
+  return !touches.empty() && IsTakenByInterface(touches.front().fingerId);
+}
+
 void PointerRouter::Route() {
+  _taken.clear();
   for (const Touch& touch : Input::Touches()) {
     if (touch.phase == TouchPhase::Began) {
-      Begin(touch);
+      if (Begin(touch)) _taken.push_back(touch.fingerId);
       continue;
     }
     const auto press = std::ranges::find(_presses, touch.fingerId, [](const Press& each) { return each.pointer.id; });
+    // A finger that the world had lifts over a widget: the release is the widget's, not a tap on what lies behind it.
+    if (press != _presses.end() || (touch.IsOver() && TopmostAt(touch.position))) _taken.push_back(touch.fingerId);
     if (press == _presses.end()) continue;
     Move(*press, touch);
     if (touch.IsOver()) {
@@ -82,14 +92,15 @@ void PointerRouter::Route() {
   if (Input::WasPressed(Key::Back)) GoBack();
 }
 
-void PointerRouter::Begin(const Touch& touch) {
+bool PointerRouter::Begin(const Touch& touch) {
   const Ref<Object> hit = TopmostAt(touch.position);
   if (focused && !(hit && hit->IsBelow(*focused->object))) Guarded("Blur", [this] { focused->Blur(); });
-  if (!hit) return;
+  if (!hit) return false;
 
   const Pointer pointer{.id = touch.fingerId, .position = touch.position, .pressPosition = touch.position};
   _presses.push_back({pointer, NearestWith<IPressHandler>(hit), NearestWith<IDragHandler>(hit)});
   Tell(_presses.back().pressed, &IPressHandler::OnPointerDown, pointer);
+  return true;
 }
 
 void PointerRouter::Move(Press& press, const Touch& touch) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/input/input.h"
@@ -14,6 +15,8 @@ class PointerRouter {
 
   Ref<Control> focused;
 
+  bool Took(int fingerId) const { return std::ranges::find(_taken, fingerId) != _taken.end(); }
+
  private:
   /// A pointer that came down on the interface.
   struct Press {
@@ -23,12 +26,15 @@ class PointerRouter {
   };
 
   void Route();
-  void Begin(const Touch& touch);
+  /// False when it came down on no widget.
+  bool Begin(const Touch& touch);
   static void Move(Press& press, const Touch& touch);
   static void End(const Press& press, const Touch& touch);
   void GoBack();
 
   std::vector<Press> _presses;
+  /// The fingers of this frame that are the interface's: see IsTakenByInterface.
+  std::vector<int> _taken;
 };
 
 }  // namespace engine

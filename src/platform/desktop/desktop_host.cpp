@@ -34,8 +34,7 @@ class SystemClock : public IClock {
 
 class DesktopApplication : public IApplication {
  public:
-  DesktopApplication(const std::filesystem::path& dataFolder, const Settings& settings, const Outside& outside,
-                     bool isolated)
+  DesktopApplication(const std::filesystem::path& dataFolder, const Settings& settings, Outside& outside, bool isolated)
       : _facts(isolated ? IsolatedFacts(dataFolder) : ReadFacts(dataFolder)),
         _outside(outside),
         _isolated(isolated),
@@ -44,18 +43,23 @@ class DesktopApplication : public IApplication {
 
   const ApplicationFacts& Facts() const override { return _facts; }
 
-  void OpenUrl(std::string_view url) override {
+  void OpenUrl(std::string_view url, std::function<void()> failed) override {
     openedUrls.emplace_back(url);
-    if (!_isolated) OpenWithDesktop(openedUrls.back());
+    if (!_isolated) {
+      OpenWithDesktop(openedUrls.back(), std::move(failed));
+    } else if (!opensAddresses && failed) {
+      _outside.Later(std::move(failed));
+    }
   }
 
   bool HasNetwork() const override { return _outside.online && (_probesAreLocal || HasNetworkInterface()); }
 
   std::vector<std::string> openedUrls;
+  bool opensAddresses = true;
 
  private:
   ApplicationFacts _facts;
-  const Outside& _outside;
+  Outside& _outside;
   bool _isolated;
   bool _probesAreLocal;
 };
@@ -173,6 +177,7 @@ void DesktopHost::Poll() {
 
 void DesktopHost::SetNetwork(bool on) { _state->outside.online = on; }
 const std::vector<std::string>& DesktopHost::OpenedUrls() const { return _state->application.openedUrls; }
+void DesktopHost::SetOpensAddresses(bool opens) { _state->application.opensAddresses = opens; }
 
 AdStandIn& DesktopHost::Ads() const { return _state->ads; }
 StoreStandIn& DesktopHost::Store() const { return _state->store; }

@@ -39,6 +39,8 @@ class DesktopHost : public Host {
   void SetNetwork(bool on);
   /// Every address handed to OpenUrl, oldest first.
   const std::vector<std::string>& OpenedUrls() const;
+  /// Off, an isolated host has no handler for any address, as a desktop without a mail program has none for a mail.
+  void SetOpensAddresses(bool opens);
 
   AdStandIn& Ads() const;
   StoreStandIn& Store() const;

@@ -39,10 +39,12 @@ std::string SystemLanguage() {
   return language.size() == 2 ? language : "";
 }
 
-void OnOpened(GObject*, GAsyncResult* result, gpointer) {
+void OnOpened(GObject*, GAsyncResult* result, gpointer data) {
+  const std::unique_ptr<std::function<void()>> failed(static_cast<std::function<void()>*>(data));
   g_autoptr(GError) error = nullptr;
   if (g_app_info_launch_default_for_uri_finish(result, &error)) return;
   Log::Warning("The desktop could not open an address: {}", error->message);
+  if (*failed) (*failed)();
 }
 
 }  // namespace
@@ -83,8 +85,9 @@ bool HasNetworkInterface() {
   return false;
 }
 
-void OpenWithDesktop(const std::string& url) {
-  g_app_info_launch_default_for_uri_async(url.c_str(), nullptr, nullptr, OnOpened, nullptr);
+void OpenWithDesktop(const std::string& url, std::function<void()> failed) {
+  auto* kept = new std::function<void()>(std::move(failed));
+  g_app_info_launch_default_for_uri_async(url.c_str(), nullptr, nullptr, OnOpened, kept);
 }
 
 void PollDesktop() { g_main_context_iteration(nullptr, /*may_block=*/false); }

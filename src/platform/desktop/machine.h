@@ -17,8 +17,8 @@ ApplicationFacts IsolatedFacts(const std::filesystem::path& dataFolder);
 /// Whether any interface other than loopback is up and has an address.
 bool HasNetworkInterface();
 
-/// Returns at once. A failure is logged from a later PollDesktop.
-void OpenWithDesktop(const std::string& url);
+/// Returns at once. A failure is logged, and `failed` called, from a later PollDesktop.
+void OpenWithDesktop(const std::string& url, std::function<void()> failed);
 /// Takes the answers of the desktop's services. It never waits.
 void PollDesktop();
 

@@ -106,6 +106,41 @@ TEST_F(UiTest, APressReachesOnlyAButtonThatIsThereToBePressed) {
   }
 }
 
+TEST_F(UiTest, AFingerThatComesDownOrLiftsOnAWidgetIsTheInterfacesEvenOnceTheWidgetHasGone) {
+  Show(R"({"name": "Go", "template": "UiButton", "Button": {"OnClick": "OnPress"}})");
+  const Vec2 button = CenterOf("Go");
+  const Vec2 open{100, 100};
+  struct Case {
+    Vec2 down, across, up;
+    std::array<bool, 3> taken;  ///< As it comes down, moves and lifts.
+  };
+  const Case cases[] = {
+      {button, open, open, {true, true, true}},
+      {open, button, open, {false, false, false}},
+      {open, open, button, {false, false, true}},
+      {button, button, button, {true, true, true}},  // the button goes after the press
+  };
+  for (std::size_t index = 0; index < std::size(cases); ++index) {
+    SCOPED_TRACE(index);
+    const Case& each = cases[index];
+    std::array<bool, 3> taken{};
+    InputFeed::FingerDown(1, each.down);
+    Frames();
+    taken[0] = IsPointerTakenByInterface();
+    if (index == std::size(cases) - 1) Named("Go")->Destroy();
+    InputFeed::FingerMove(1, each.across);
+    Frames();
+    taken[1] = IsPointerTakenByInterface();
+    InputFeed::FingerUp(1, each.up);
+    Frames();
+    taken[2] = IsPointerTakenByInterface() && IsTakenByInterface(Input::Touches().at(0).fingerId);
+    EXPECT_EQ(taken, each.taken);
+    Frames();
+    EXPECT_FALSE(IsPointerTakenByInterface()) << "with no finger down";
+  }
+  EXPECT_FALSE(Named("Go"));
+}
+
 TEST_F(UiTest, ADragIsReportedInOrderWhileTimeStandsStill) {
   Show(R"({"name": "Slot", "Widget": {}, "Image": {}})");
   Time::SetScale(0);

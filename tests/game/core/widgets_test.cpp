@@ -127,7 +127,7 @@ TEST_F(WidgetsTest, OnlyALongQuickSwipeDownLaysTheSquadDown) {
 
 struct DeviceWithKeyboard : platform::IApplication {
   const platform::ApplicationFacts& Facts() const override { return facts; }
-  void OpenUrl(std::string_view) override {}
+  void OpenUrl(std::string_view, std::function<void()>) override {}
   bool HasNetwork() const override { return false; }
   std::optional<float> OnScreenKeyboardHeight() const override { return keyboard; }
 

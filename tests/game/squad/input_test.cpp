@@ -110,6 +110,25 @@ TEST_F(TouchTest, AHeldFingerSteers) {
   EXPECT_GT(moves->back().As<Vec3>().x, 0);
 }
 
+TEST_F(TouchTest, AFingerThatCameDownOnAWidgetGivesNoOrderOnceItLeavesItOrTheWidgetGoes) {
+  ASSERT_TRUE(Walks({-8, 0, 6}));
+  const Ref<Object> button = Spawn(R"({"Widget": {}, "Canvas": {}, "children": [
+    {"Widget": {"Anchor": "BottomLeft", "Pivot": [0, 0], "Size": 300}, "Image": {}}
+  ]})");
+  Frames();
+  const std::size_t before = moves->size();
+  InputFeed::MouseMove({50, 50});
+  InputFeed::MousePress(MouseButton::Left, true);
+  Pass(0.2);
+  button->Destroy();  // as a button that hides itself once pressed
+  InputFeed::MouseMove(OnScreen({8, 0, 8}));
+  Pass(1);
+  InputFeed::MousePress(MouseButton::Left, false);
+  Frames(2);
+  EXPECT_EQ(moves->size(), before);
+  EXPECT_TRUE(Walks({8, 0, 8})) << "the next press is the world's again";
+}
+
 TEST_F(TouchTest, OnlyALongSwipeDownAsksToLieDown) {
   int asked = 0;
   Actor listener;

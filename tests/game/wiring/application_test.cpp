@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "game/core/localization/localization_service.h"
 #include "game/core/screen/confirm_panel_vo.h"
 #include "game/model/session/game_model.h"
@@ -94,6 +95,29 @@ TEST_F(ApplicationTest, MailsAreEscapedAndAReportCarriesTheHistory) {
               AllOf(HasSubstr("?subject=Pointman%20"),
                     EndsWith("%20code%3AServerDown%20history%3ALobbyScreen%2C%20LastRequest%3A%20")));
   EXPECT_TRUE(IsQuitting());
+}
+
+TEST_F(ApplicationTest, AMailThatNoProgramOpensIsSaidOnScreenInThePlayersLanguage) {
+  Desktop().SetOpensAddresses(false);
+  Get<ILocalizationService>().SetLanguageByCode("tr");
+  Drive("open SettingsScreen\n until SettingsScreen\n tap SettingsScreen/Mail\n until AlertPanel 2");
+  EXPECT_THAT(Driver().PanelNames(), ElementsAre("LobbyScreen", "SettingsScreen", "AlertPanel"));
+  EXPECT_THAT(Driver().Named("AlertPanel/Description").at(0)->Get<Text>()->text,
+              StartsWith("Destek mesajını açabilecek bir e-posta programı bulunamadı."));
+  Drive("back\n wait 0.2");
+  EXPECT_THAT(Driver().PanelNames(), ElementsAre("LobbyScreen", "SettingsScreen"));
+
+  Host().settings.supportMail = "help@example.org";
+  Drive("tap SettingsScreen/Mail\n until AlertPanel 2");
+  EXPECT_THAT(Driver().Named("AlertPanel/Description").at(0)->Get<Text>()->text,
+              EndsWith("help@example.org adresinden yazabilirsin."));
+  Drive("tap AlertPanel/Confirm\n wait 0.2");
+  EXPECT_THAT(Driver().PanelNames(), ElementsAre("LobbyScreen", "SettingsScreen"));
+
+  Desktop().SetOpensAddresses(true);
+  Drive("tap SettingsScreen/Mail\n wait 1");
+  EXPECT_FALSE(IsOpen("AlertPanel")) << "a mail program took it";
+  EXPECT_EQ(Desktop().OpenedUrls().size(), 3u);
 }
 
 TEST_F(ApplicationTest, TheNoConnectionAlertStaysUntilTheNetworkIsBack) {

@@ -12,8 +12,10 @@
 #include "game/model/save/save_service.h"
 #include "game/model/team/team_model.h"
 #include "game/model/team/trooper_model.h"
+#include "game/model/view/view_model.h"
 #include "game/model/wallet/wallet_model.h"
 #include "game/services/ads/ad_adapters.h"
+#include "game/ui/lobby/camera/lobby_camera.h"
 #include "game/ui/lobby/top_bar/top_bar.h"
 #include "game/wiring/startup/launch_commands.h"
 #include "game/wiring/startup/server_info.h"
@@ -37,6 +39,7 @@ class StartupTest : public GameTest {
   static IPlayerModel& Model() { return Get<IPlayerModel>(); }
   static platform::IPreferences& Preferences() { return *Host().preferences; }
   static int Coins() { return Get<IWalletModel>().GetBalance(CurrencyType::Coin); }
+  static const LobbyCameraView& Room() { return *Get<IViewModel>().LobbyCamera; }
 
   /// Boots, and once more after `edit` has changed what is saved.
   void BootWithSave(const std::function<void(SavedPlayer&)>& edit) {
@@ -294,9 +297,15 @@ TEST_F(StartupTest, AnAdOfNoKindStopsOnlyTheAdStartAndAlertsOnceTheGameHasStarte
   EXPECT_TRUE(IsOpen("AlertPanel")) << "the lobby screen, which clears the others, leaves the alert to its answer";
   EXPECT_FALSE(Get<IAdService>().Show("Rewarded", AdShowType::Now)) << "the ads never started";
   EXPECT_TRUE(blocks.back().As<bool>()) << "the lobby behind it waits for the answer";
+  Drive("wait 2\n tap PunchMachine\n wait 2");
+  EXPECT_EQ(Room().CurrentState(), CameraState::Blocked) << "the room's own start leaves the block in force";
+  EXPECT_EQ(Driver().PanelNames(), (std::vector<std::string>{"LobbyScreen", "AlertPanel"})) << "a tap through it";
+
   Drive("tap AlertPanel/Confirm\n wait 0.5");
   EXPECT_FALSE(blocks.back().As<bool>());
   EXPECT_FALSE(IsOpen("AlertPanel"));
+  EXPECT_EQ(Room().CurrentState(), CameraState::Movable);
+  Drive("tap PunchMachine\n until BoxingScreen 3");
 }
 
 /// The ad start on its own, over a service that only keeps what it is given.
@@ -467,13 +476,16 @@ TEST_F(StartupTest, AfterAResetTheTopBarNeverShowsTheBalancesOfThePlayerWhoIsGon
 }
 
 /// Keeps each request until the test answers it.
+/// Holds the picture's requests and drops the others, after writing down where each went.
 struct HeldHttp : platform::IHttp {
   void Send(platform::HttpRequest request, std::function<void(platform::HttpResponse)> done) override {
+    sent.push_back(request.url);
     if (request.url.find("face") != std::string::npos) held.emplace_back(std::move(request), std::move(done));
   }
   void Poll() override {}
 
   std::vector<std::pair<platform::HttpRequest, std::function<void(platform::HttpResponse)>>> held;
+  std::vector<std::string> sent;
 };
 
 TEST_F(StartupTest, ThePictureComesOnlyFromTheWebAndAnyOutcomeIsAnnounced) {
@@ -508,6 +520,29 @@ TEST_F(StartupTest, ThePictureComesOnlyFromTheWebAndAnyOutcomeIsAnnounced) {
     const auto picture = announced.back().TryAs<std::shared_ptr<Texture>>();
     EXPECT_EQ(picture ? (*picture)->width : 0, width);
   }
+  Host().http = realHttp;
+}
+
+TEST_F(StartupTest, TheCloudStartsOnlyOnceThePictureIsAnnounced) {
+  Boot();
+  const auto http = std::make_shared<HeldHttp>();
+  const auto realHttp = std::exchange(Host().http, http);
+  const auto& announced = Watch(BackendEvent::ChangeProfileImage);
+  // The cloud's start begins with a request of its own.
+  const auto cloudRequests = [&] {
+    return std::ranges::count_if(http->sent,
+                                 [](const std::string& url) { return url.find("face") == std::string::npos; });
+  };
+  Model().Player->PhotoUrl = "https://example.org/face";
+  Dispatch(SystemEvent::StartGame);
+  Frames(30);
+  ASSERT_EQ(http->held.size(), 1u);
+  EXPECT_TRUE(announced.empty());
+  EXPECT_EQ(cloudRequests(), 0) << "the cloud waits for the picture";
+  http->held.back().second({404, "", ""});
+  Frames(2);
+  EXPECT_EQ(announced.size(), 1u);
+  EXPECT_EQ(cloudRequests(), 1) << testing::PrintToString(http->sent);
   Host().http = realHttp;
 }
 

@@ -64,7 +64,8 @@ void AbstractInputManager::Describe(Fields& fields) {
 }
 
 bool AbstractInputManager::AcceptsPointer() const {
-  return IsTakingOrders() && !IsOverInterface(Input::PointerPosition());
+  // A press that came down on a button gives no order when it slides off, nor when the button has gone by then.
+  return IsTakingOrders() && !IsOverInterface(Input::PointerPosition()) && !IsPointerTakenByInterface();
 }
 
 bool AbstractInputManager::Tap(Vec2 point) {

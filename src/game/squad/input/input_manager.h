@@ -62,7 +62,7 @@ class AbstractInputManager : public View, public IInputManager {
   void Describe(Fields& fields) override;
 
  protected:
-  /// False while the primary pointer is over a widget.
+  /// False while the primary pointer is over a widget, or is the interface's (see IsTakenByInterface).
   bool AcceptsPointer() const;
 
   // The life of one press, by points on the screen. True from the last two ends the frame's work.

@@ -1,5 +1,6 @@
 #include "game/wiring/errors/error_commands.h"
 
+#include "engine/ioc/context.h"
 #include "game/account/sign_in/authentication.h"
 #include "game/core/localization/localization_service.h"
 #include "game/core/screen/confirm_panel_vo.h"
@@ -18,6 +19,14 @@ namespace {
 struct Outage {
   bool stoppedTime = false;
 };
+
+/// The mail waits in vain when no mail program takes it: said on screen, with where to write instead.
+void TellMailWasNotOpened(const std::string& text) {
+  if (!Context::Root()) return;
+  auto alert = ConfirmPanelVo::Alert(text);
+  alert->NotCancellable = false;
+  OpenPanel(std::move(alert));
+}
 
 /// Time stands still behind these, and they restart it themselves.
 constexpr std::array kPanelsThatHoldTime{GameElement::PauseScreen,    "MapScreen", "AmmunitionShopScreen",
@@ -56,8 +65,11 @@ void SendMailCommand::SendEmail() {
     body += fmt::format(" v{} code:{} history:{} LastRequest: {}", facts.version, EnumName(*code),
                         screenModel->GetHistoryData(), backendService->GetLastRequest());
   }
-  Host().application->OpenUrl(
-      fmt::format("mailto:{}?subject={}&body={}", Host().settings.supportMail, EscapeURL(subject), EscapeURL(body)));
+  const std::string& address = Host().settings.supportMail;
+  std::string notOpened = localizationService->GetText("SendMailNotOpened");
+  if (!address.empty()) notOpened += " " + localizationService->GetText("SendMailWriteTo", address);
+  Host().application->OpenUrl(fmt::format("mailto:{}?subject={}&body={}", address, EscapeURL(subject), EscapeURL(body)),
+                              [notOpened = std::move(notOpened)] { TellMailWasNotOpened(notOpened); });
 }
 
 void NetConnectionChangedCommand::Execute() {

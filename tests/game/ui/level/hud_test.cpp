@@ -149,6 +149,25 @@ TEST_F(HudTest, AReopenedHudShowsTheSquadAndTheCaptainsSkill) {
   EXPECT_EQ(Label("Sprint"), "<size=26>5");
 }
 
+TEST_F(HudTest, AClickMeantForSkipAsTheIntroEndsByItselfFindsNothingThatComesInItsPlace) {
+  Boot();
+  Drive("level 2\n until Skip 30");
+  const Rect skip = ScreenRectOf(*Driver().Named("HudScreen/Skip").at(0));
+  ASSERT_TRUE(PassUntil([] { return !Shows("HudScreen/Skip"); }, 20));
+  Pass(2);
+  for (const float x : {0.05f, 0.5f, 0.95f}) {
+    for (const float y : {0.1f, 0.5f, 0.9f}) {
+      const Vec2 point = skip.min + skip.Size() * Vec2(x, y);
+      std::vector<std::string> under;
+      for (const Ref<Object>& widget : WidgetsAt(point)) under.push_back(widget->name);
+      EXPECT_THAT(under, testing::IsEmpty()) << point.x << "," << point.y;
+    }
+  }
+  Driver().Tap(skip.Center());
+  Pass(1);
+  EXPECT_THAT(Driver().PanelNames(), ElementsAre("HudScreen"));
+}
+
 TEST_F(HudTest, WhileTheMapIsOpenTheTopBarsSettingsButtonHidesThePauseButtonWholly) {
   LandWith(0, 0, 0);
   Drive("tap HudScreen/Map\n until MapScreen\n wait 1.5");

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/anim/animator.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -106,7 +107,7 @@ TEST_F(RoomTest, ATapAnywhereOnADrawnTrooperFindsHim) {
 
 TEST_F(RoomTest, ADragSlidesWithinTheBordersAndOnlyAShortPressIsATap) {
   Boot();
-  Drive("drag 1200,60 60,60\n wait 1.2");
+  Drive("drag 1200,300 60,300\n wait 1.2");
   EXPECT_NEAR(Eye().object->Position().x, Eye().RightBorderLimit, 0.02f);
   EXPECT_FLOAT_EQ(Eye().ObjectToLook->Position().x, Eye().object->Position().x * 2.5f);
   EXPECT_TRUE(PassUntil([] { return Eye().object->Position().x < Eye().LeftBorderLimit + 0.1f; })) << "it sways";
@@ -183,6 +184,50 @@ TEST_F(RoomTest, ADialogKeepsTheRoomStillAndItsClosingTapGoesNoFurther) {
   const Vec2 cancel = Driver().Locate("ConfirmPanel/Cancel");
   Shown("Trophies")->SetPosition(Camera::Main()->ScreenToRay(cancel).At(10) - kUp * 3.f);
   Driver().Tap(cancel);
+  Pass(1.5);
+  ExpectInRoom();
+}
+
+TEST_F(RoomTest, ASecondBlockIsLiftedWithTheFirstAndTheRoomTakesTapsAgain) {
+  Boot();
+  for (const CameraState before : {CameraState::LookingMission, CameraState::Movable}) {
+    Dispatch(GamePlayEvent::ChangeCameraState, before);
+    Dispatch(GamePlayEvent::BlockLobby, true);
+    Dispatch(GamePlayEvent::BlockLobby, true);
+    EXPECT_EQ(Eye().CurrentState(), CameraState::Blocked);
+    Dispatch(GamePlayEvent::BlockLobby, false);
+    EXPECT_EQ(Eye().CurrentState(), before);
+  }
+  Drive("tap Trophies\n until AchievementScreen 2");
+}
+
+TEST_F(RoomTest, APressThatBeginsOrEndsOnAPanelNeverReachesTheRoom) {
+  Boot();
+  // Something tappable lies behind each point, whichever way the panels are laid out.
+  const auto behind = [this](Vec2 point) {
+    Shown("Trophies")->SetPosition(Camera::Main()->ScreenToRay(point).At(10) - kUp * 3.f);
+    Pass(0.1);
+  };
+  // An alert that blocks nothing: its button alone must keep the tap.
+  Drive("open AlertPanel\n until AlertPanel\n wait 0.5");
+  const Vec2 confirm = Driver().Locate("AlertPanel/Confirm");
+  behind(confirm);
+  Driver().Tap(confirm);
+  Pass(1.5);
+  ExpectInRoom();
+
+  const Vec2 map = Driver().Locate("LobbyScreen/Map");
+  const float x = Eye().object->Position().x;
+  Drive("drag LobbyScreen/Map 60,300\n wait 0.3");
+  EXPECT_NEAR(Eye().object->Position().x, x, 0.2f) << "a drag that begins on a button does not slide the room";
+
+  // A quick press in the room that lifts over a button.
+  behind(map);
+  InputFeed::MouseMove(map - Vec2(300, 0));
+  InputFeed::MousePress(MouseButton::Left, true);
+  Pass(0.04);
+  InputFeed::MouseMove(map);
+  InputFeed::MousePress(MouseButton::Left, false);
   Pass(1.5);
   ExpectInRoom();
 }

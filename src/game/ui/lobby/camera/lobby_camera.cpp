@@ -63,7 +63,8 @@ void LobbyCameraView::Describe(Fields& fields) {
 }
 
 void LobbyCameraView::OnStart() {
-  _currentState = CameraState::Moving;
+  // A block that came before the start (an alert raised while the lobby loaded) holds until it is lifted.
+  if (_currentState != CameraState::Blocked) _currentState = CameraState::Moving;
   _currentCamera = object->Get<Camera>();
   if (ObjectToLook) _lookPos = ObjectToLook->Position();
   if (ObjectToFollow && ObjectToLook) Glide();
@@ -75,7 +76,7 @@ void LobbyCameraView::OnUpdate() {
   if (_currentState == CameraState::Moving && lag < kCaughtUp) _currentState = CameraState::Movable;
 
   if (Input::WasPressed()) Press();
-  if (Input::IsHeld() && IsInRoom()) Drag();
+  if (Input::IsHeld() && IsInRoom() && !_pressOnInterface) Drag();
   if (!Input::WasReleased() || Release()) Sway();
   Glide();
 }
@@ -92,11 +93,13 @@ void LobbyCameraView::StopGliding() {
 }
 
 void LobbyCameraView::Press() {
+  // The panels lie over the room: what a finger does on them is theirs alone, also when a button frees the room before
+  // the camera hears its release, and after the panel has gone.
+  _pressOnInterface = IsPointerTakenByInterface();
+  if (_pressOnInterface) return;
   if (_currentState == CameraState::Moving) StopGliding();
   _mouseOrigin = _currentCamera->ScreenToViewport(Input::PointerPosition()).x;
   _touchTime = Time::RealNow();
-  // A button that frees the room acts before the camera hears its release, which then must not tap what lies behind.
-  _pressedWhileBlocked = _currentState == CameraState::Blocked;
 }
 
 void LobbyCameraView::Drag() {
@@ -112,11 +115,11 @@ void LobbyCameraView::Drag() {
 
 bool LobbyCameraView::Release() {
   _swingFactor = -_swingWait;
-  if (Time::RealNow() - _touchTime > kTapSeconds || _currentState == CameraState::Blocked || _pressedWhileBlocked) {
+  if (Time::RealNow() - _touchTime > kTapSeconds || _currentState == CameraState::Blocked || _pressOnInterface ||
+      IsPointerTakenByInterface()) {
     return false;
   }
 
-  // Panels keep the room still by the state alone: a tap is not asked whether it fell on a button.
   if (const auto hit = Physics::Raycast(_currentCamera->ScreenToRay(Input::PointerPosition()), kTapReach)) {
     if (IsInRoom()) {
       TapInRoom(*hit->collider->object);

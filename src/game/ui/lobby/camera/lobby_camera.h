@@ -18,7 +18,8 @@ class Marker;
 struct IPanelVo;
 
 /// The eye in the lobby's room. It slides under a finger, sways when left alone, opens what is tapped, and flies to the
-/// table and the punch machine. Taps are not filtered by the interface: a panel keeps the room still through the state.
+/// table and the punch machine. A panel keeps the room still through the state, and a press that begins or ends on the
+/// interface is no tap and no drag of the room.
 class LobbyCameraView : public View {
  public:
   /// The range of the follow point's local x.
@@ -89,7 +90,7 @@ class LobbyCameraView : public View {
   float _mouseOrigin = 0;
   /// Of the last press, in real seconds.
   double _touchTime = 0;
-  bool _pressedWhileBlocked = false;
+  bool _pressOnInterface = false;
   /// From the start of a flight until one lands back in the room.
   bool _isAway = false;
   float _interpolation = 0;
