@@ -33,6 +33,8 @@ constexpr float kTouchRange = 2.5f;
 constexpr float kShotRange = 16;
 /// How far off a grenade or an air strike can be dropped.
 constexpr float kBombRange = 40;
+/// A squad sent to a hostage stops this far short of where she stands.
+constexpr float kStopsShort = 2;
 
 /// The objects, switched on or not, whose T passes the test.
 template <class T, class Test = bool (*)(const T&)>
@@ -94,6 +96,7 @@ class Inspection {
     Require(civilians == _level.CivilCount, fmt::format("CivilCount must be {}", civilians));
     for (const Ref<Object>& hostage : With<Hostage>()) {
       Require(hostage->name == "Hostage", Tell(*hostage) + " must keep the name Hostage, or its death is not counted");
+      CheckRingsAround(*hostage);
     }
     for (const Ref<Object>& enemy : PlacedEnemies()) {
       Require(enemy->Get<Enemy>()->DropItemType != CollectibleType::Medal, Tell(*enemy) + " drops a medal");
@@ -102,6 +105,20 @@ class Inspection {
       Require(unit->IsActive(), Tell(*unit) + " must be there from the start");
       Require(!unit->Get<NavAgent>() || Nav::NearestPoint(unit->Position(), kTouchRange),
               Tell(*unit) + " stands where nothing can walk");
+    }
+  }
+
+  /// The player taps at the hostages to free them; where she stands by the edge of the ring, the captain stops at
+  /// her back and outside it.
+  void CheckRingsAround(const Object& hostage) {
+    for (const Ref<Object>& ring : WithId<InteractionTriggerView>({"Rescue", "IntroRescue"})) {
+      const float radius = ring->Get<SphereCollider>()->Radius();
+      const float apart = Length(WithY(ring->Position() - hostage.Position(), 0));
+      Require(apart <= radius - kStopsShort || apart > radius + kStopsShort,
+              fmt::format("{} stands {:.1f} m from the middle of the ring {}, where the squad stops at her back "
+                          "outside it: put her within {} m of the middle or beyond {} m",
+                          Tell(hostage), apart, ring->Get<InteractionTriggerView>()->Id, radius - kStopsShort,
+                          radius + kStopsShort));
     }
   }
 

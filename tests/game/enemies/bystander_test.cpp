@@ -83,6 +83,39 @@ TEST_F(BystanderTest, OnlyLivingHostagesAreRescuedAndTheyFollow) {
   EXPECT_EQ(hostages[0]->Get<NavAgent>()->Speed, 8);
 }
 
+TEST_F(BystanderTest, ATapOnAHostageWalksTheSquadToWhereSheStands) {
+  LandAmong(R"({"template": "Hostage", "at": [7, 8]})");
+  const auto& moves = Watch(TrooperEvent::Move);
+  const auto& healthShown = Watch(GamePlayEvent::ShowHealth);
+  const auto hostage = Named("Hostage");
+  for (const bool rescued : {false, true}) {
+    SCOPED_TRACE(rescued ? "freed" : "captive");
+    if (rescued) Dispatch(GamePlayEvent::InteractionCompleted, "Rescue");
+    const std::size_t before = moves.size();
+    TapAt(hostage->Position() + kUp * 1.8f);
+    EXPECT_THAT(healthShown, IsEmpty());
+    ASSERT_GT(moves.size(), before);
+    EXPECT_LT(Distance(moves.back().As<Vec3>(), hostage->Position()), 4);
+  }
+}
+
+// Her body's layer differs from a trooper's only for a tap.
+TEST_F(BystanderTest, AFreedHostageDrawsFireAndTakesPickups) {
+  LandAmong(R"({"template": "Hostage", "at": [7, 8]}, {"template": "Pickup", "type": "Health", "at": [4, 8]},
+               {"template": "Soldier", "at": [10, 8], "set": {"Sensor": {"SphereCollider": {"Radius": 0.1}}}})");
+  const auto& collected = Watch(GamePlayEvent::ItemCollected);
+  const auto hostage = Named("Hostage");
+  Dispatch(GamePlayEvent::InteractionCompleted, "Rescue");
+  const float health = Health(hostage).Health();
+  Named("Soldier")->Get<Enemy>()->Fire(hostage);
+  Pass(2);
+  EXPECT_LT(Health(hostage).Health(), health);
+
+  hostage->SetPosition(At(4, 8));
+  Pass(0.5);
+  EXPECT_THAT(collected, SizeIs(1));
+}
+
 TEST_F(BystanderTest, TheLastHostagesDeathLosesTheLevel) {
   LandAmong(kTwoHostages);
   const auto& failed = Watch(GamePlayEvent::Failed);

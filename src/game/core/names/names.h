@@ -112,6 +112,7 @@ inline constexpr auto Ground = "Ground";
 inline constexpr auto Enemy = "Enemy";
 inline constexpr auto EnemyCollider = "EnemyCollider";
 inline constexpr auto Trooper = "Trooper";
+inline constexpr auto Hostage = "Hostage";
 inline constexpr auto TrooperSensor = "TrooperSensor";
 inline constexpr auto Bullet = "Bullet";
 inline constexpr auto CameraPlane = "CameraPlane";

@@ -72,7 +72,8 @@ void FireBehaviour::Alive() {
 void FireBehaviour::Dead(bool) { _dead = true; }
 
 bool FireBehaviour::HasLineOfSight(const Object& target) const {
-  const LayerMask units = LayerMask::Of({GameLayer::EnemyCollider, GameLayer::Trooper, GameLayer::Enemy});
+  const LayerMask units =
+      LayerMask::Of({GameLayer::EnemyCollider, GameLayer::Trooper, GameLayer::Hostage, GameLayer::Enemy});
   const LayerMask cover = LayerMask::Of({"Other", GameLayer::Ground});
   const Ray line{GunPoint->Position() + kAimHeight, Normalized(target.Position() - GunPoint->Position())};
   const auto hit = Physics::Raycast(line, kSightLength, units | cover);
