@@ -28,7 +28,7 @@ bool SceneModel::LoadScene(std::string name, SceneLayer layer, OnCompleted onCom
   const auto record = std::make_shared<LoadData>(
       LoadData{.Name = name, .Path = BundlePath(name), .Layer = layer, .onCompleted = std::move(onCompleted)});
   // A scene whose clear has begun is asked for afresh: a reload would find its layer empty and never answer.
-  if (const auto held = _pathDataMap.find(record->Path); held != _pathDataMap.end() && IsHeld(held->second)) {
+  if (HoldsPath(record->Path)) {
     Reload(layer, std::move(record->onCompleted));
   } else if (_isBusy) {
     Log::Info("Queued {}", name);
@@ -69,8 +69,13 @@ bool SceneModel::IsHeld(const Record& record) const {
   return held != _layerDataMap.end() && held->second == record;
 }
 
+bool SceneModel::HoldsPath(std::string_view path) const {
+  const auto held = _pathDataMap.find(path);
+  return held != _pathDataMap.end() && IsHeld(held->second);
+}
+
 void SceneModel::LoadBundleInner(Record record) {
-  if (const auto held = _pathDataMap.find(record->Path); held != _pathDataMap.end() && IsHeld(held->second)) {
+  if (HoldsPath(record->Path)) {
     // Asked for again while it waited, after another request had brought it.
     Reload(record->Layer, std::move(record->onCompleted));
     return CheckQueue();

@@ -73,6 +73,8 @@ class SceneModel : public Service, public ISceneModel {
 
   /// Whether the record still stands in its layer; false once a clear has begun to take it out.
   bool IsHeld(const Record& record) const;
+  /// Whether the scene of that bundle stands in a layer.
+  bool HoldsPath(std::string_view path) const;
   void LoadBundleInner(Record record);
   /// Ends a load, and starts the oldest waiting request.
   void CheckQueue();
