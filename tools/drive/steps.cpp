@@ -3,6 +3,8 @@
 #include <fmt/ostream.h>
 #include <fmt/ranges.h>
 
+#include <fstream>
+
 #include "drive/driver.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
@@ -30,6 +32,15 @@ void PrintTree(Driver& driver, const Arguments&) {
 
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
 
+/// In MiB, a line of the kernel's account of this process; 0 where there is none.
+double Memory(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field)) return Rounded(std::stod(line.substr(field.size())) / 1024);
+  }
+  return 0;
+}
+
 void PrintState(Driver& driver, const Arguments&) {
   std::vector<double> times = driver.TakeFrameTimes();
   std::sort(times.begin(), times.end());
@@ -47,6 +58,7 @@ void PrintState(Driver& driver, const Arguments&) {
       {"errors", driver.Errors()},
       {"hash", fmt::format("{:016x}", WorldHash())},
       {"frameMs", Data::Map{{"median", percentile(50)}, {"p99", percentile(99)}}},
+      {"memoryMiB", Data::Map{{"resident", Memory("VmRSS:")}, {"peak", Memory("VmHWM:")}}},
   };
   driver.out << state.Dump() << '\n';
 }
