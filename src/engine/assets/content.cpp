@@ -139,32 +139,12 @@ std::shared_ptr<void>& Content::detail::CacheSlot(TypeId type, std::string_view 
   return (asset ? *asset : catalogue.kinds[std::string(kind)][std::string(name)]).cache[type];
 }
 
-namespace {
-
-std::size_t DropUnused(ByName<Asset>& assets) {
-  std::size_t dropped = 0;
-  for (auto& [name, asset] : assets) {
-    dropped += std::erase_if(
-        asset.cache, [](const auto& made) { return made.first != TypeOf<Data>() && made.second.use_count() == 1; });
-  }
-  return dropped;
-}
-
-}  // namespace
-
 std::size_t Content::UnloadUnused() {
   std::size_t dropped = 0;
-  for (auto& [kind, assets] : PerRun<Catalogue>().kinds) dropped += DropUnused(assets);
-  return dropped;
-}
-
-std::size_t Content::UnloadUnused(std::initializer_list<std::string_view> kinds) {
-  std::size_t dropped = 0;
-  for (std::size_t round = 1; round > 0; dropped += round) {
-    round = 0;
-    for (const std::string_view kind : kinds) {
-      const auto assets = PerRun<Catalogue>().kinds.find(kind);
-      if (assets != PerRun<Catalogue>().kinds.end()) round += DropUnused(assets->second);
+  for (auto& [kind, assets] : PerRun<Catalogue>().kinds) {
+    for (auto& [name, asset] : assets) {
+      dropped += std::erase_if(
+          asset.cache, [](const auto& made) { return made.first != TypeOf<Data>() && made.second.use_count() == 1; });
     }
   }
   return dropped;

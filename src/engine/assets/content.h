@@ -31,8 +31,6 @@ Data ReadData(std::string_view kind, std::string_view name);
 /// Drops what was made from files and is held by nothing but the cache: meshes, palettes, pictures, clips and the
 /// like, made again when next asked for. What the files say, as read, is kept. Returns how many were dropped.
 std::size_t UnloadUnused();
-/// The same for those kinds alone, including what the dropped held in turn.
-std::size_t UnloadUnused(std::initializer_list<std::string_view> kinds);
 
 namespace detail {
 std::shared_ptr<void>& CacheSlot(TypeId type, std::string_view kind, std::string_view name);

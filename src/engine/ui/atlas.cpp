@@ -3,7 +3,6 @@
 #include <bit>
 #include <cstring>
 
-#include "engine/assets/content.h"
 #include "engine/base/memory.h"
 #include "engine/engine.h"
 
@@ -43,7 +42,7 @@ const Region& Atlas::Glyph(GlyphId glyph, float pixelSize, float outline) {
 Region Atlas::Picture(const Sprite& sprite, float pixelHeight) {
   if (!sprite.IsScalable()) {
     if (sprite.Name().empty()) return {sprite.Render(0)};
-    // Kept while it is drawn, so that what names it anew each frame does not have it drawn anew after a sweep.
+    // Counted like the rest, so that the renderer's copy of it goes once it is no longer drawn.
     Entry& entry = _pictures[{sprite.Name(), 0}];
     entry.drawn = _frame;
     entry.region = {sprite.Render(0)};
@@ -65,7 +64,14 @@ Region Atlas::Picture(const Sprite& sprite, float pixelHeight) {
 void Atlas::Trim() {
   if (++_frame % kUnusedFrames != 0) return;
   const auto unused = [&](const auto& item) { return item.second.drawn < _frame - kUnusedFrames; };
-  const std::size_t dropped = std::erase_if(_glyphs, unused) + std::erase_if(_pictures, unused);
+  std::size_t dropped = std::erase_if(_glyphs, unused);
+  dropped += std::erase_if(_pictures, [&](const auto& item) {
+    if (!unused(item)) return false;
+    // A picture kept elsewhere as well, such as a portrait, which is dear to draw, keeps its pixels there; the
+    // renderer's copy goes, and is made again if it shows again.
+    if (item.second.packed[2] == 0 && item.second.region.texture) item.second.region.texture->uploaded.reset();
+    return true;
+  });
   if (dropped == 0) return;
 
   // Rows leave gaps, so a page is counted only when what is in use would fit in fewer by a good margin.
@@ -75,8 +81,6 @@ void Atlas::Trim() {
   std::ranges::for_each(_glyphs, add);
   std::ranges::for_each(_pictures, add);
   if (_pages.size() > 1 && area * 5 / 4 <= static_cast<std::int64_t>(_pages.size() - 1) * kPageArea) Repack();
-  // What a closed panel showed, and nothing holds any more.
-  Content::UnloadUnused({"sprites", "portraits"});
   ReturnFreedMemory();
 }
 

@@ -282,22 +282,36 @@ TEST_F(UiTest, WhatAClosedPanelAloneShowedIsLetGoAndWhatStaysDrawsAsBefore) {
   const Texture before = renderer.ReadFrame();
   const std::size_t held = PerRun<Atlas>().Bytes();
 
-  // Large letters of its own, and a picture, fill pages of their own.
-  std::string letters = R"({"Image": {"Sprite": "compass"}})";
+  // Large letters of its own, a picture and a portrait fill pages of their own.
+  std::string letters = R"({"Image": {"Sprite": "compass"}}, {"Image": {"Sprite": "coins1"}})";
   for (const char letter : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789")) {
     letters += fmt::format(R"(, {{"Text": {{"Text": "{}", "Size": 400}}}})", letter);
   }
   const Ref<Object> panel = Spawn(fmt::format(R"({{"Canvas": {{}}, "children": [{}]}})", letters));
   Frames();
-  std::vector<std::weak_ptr<const Texture>> drawn;
-  for (const DrawList::Batch& batch : DrawInterface().onScreen.batches) drawn.push_back(batch.texture);
+  std::vector<std::weak_ptr<const Texture>> pictures;
+  std::vector<std::weak_ptr<void>> copies;
+  {
+    const InterfaceDrawing drawing = DrawInterface();
+    renderer.Draw(drawing);
+    for (const DrawList::Batch& batch : drawing.onScreen.batches) {
+      if (!batch.texture) continue;
+      pictures.push_back(batch.texture);
+      copies.push_back(batch.texture->uploaded);
+    }
+  }
   EXPECT_GT(PerRun<Atlas>().Bytes(), held + std::size_t{4} * Atlas::kPageSize * Atlas::kPageSize);
 
   panel->Destroy();
   Frames();
   for (int i = 0; i < 2 * Atlas::kUnusedFrames; ++i) DrawInterface();
   EXPECT_EQ(PerRun<Atlas>().Bytes(), held);
-  EXPECT_EQ(std::ranges::count_if(drawn, [](const auto& texture) { return !texture.expired(); }), 0);
+  // The portrait, dear to draw, keeps its pixels for the next time; the renderer's copies of all go.
+  const auto living = [](const auto& all) {
+    return std::ranges::count_if(all, [](auto& one) { return !one.expired(); });
+  };
+  EXPECT_EQ(living(pictures), 1);
+  EXPECT_EQ(living(copies), 0);
   renderer.Draw(DrawInterface());
   EXPECT_EQ(renderer.ReadFrame().pixels, before.pixels);
 }
