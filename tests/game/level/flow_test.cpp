@@ -95,12 +95,14 @@ TEST_F(LevelFlowTest, EachSuitIsWornFromTheBundleThatHoldsIt) {
     ASSERT_TRUE(PassUntil([] { return static_cast<bool>(Captain()); }));
     std::vector<std::string> suits;
     for (const Event& event : loaded) {
-      if (event.As<BundleLoadData>().Layer == BundleLayer::Special2) suits.push_back(event.As<BundleLoadData>().Name);
+      const auto load = event.As<BundleLoadData>();
+      if (load.Layer != BundleLayer::Special2) continue;
+      suits.push_back(load.Name);
+      EXPECT_TRUE(load.Bundle) << load.Name << " was not found";
     }
     EXPECT_THAT(suits, testing::ElementsAre(bundle));
     const std::string suit = Get<ITrooperModel>().GetSuitData(style)->Material;
     EXPECT_EQ(Captain()->Get<TrooperBody>()->BodyModel->material.Name(), suit);
-    EXPECT_TRUE(Content::Has("materials", suit)) << "the captain wears a suit that was loaded";
   }
 }
 
