@@ -49,7 +49,7 @@ TEST_F(WidgetsTest, QualityAndLanguageGoRoundAndApplyAtOnce) {
   }
   // Only 0 and 1 step; any other number shows and applies the level that is stored.
   Quality::SetLevel(0);
-  FindComponent<QualitySelectorView>()->Dispatch(QualitySelectorEvent::Update, 5);
+  FindComponent<QualitySelectorView>()->OnQualityClick(5);
   EXPECT_EQ(Settings().Quality, 2);
   EXPECT_EQ(Quality::Level(), 2);
 
