@@ -91,8 +91,7 @@ void AchievementModule::Level6CompletedWithEcho() { Complete(EchoAlone); }
 
 void AchievementModule::CheckIfFinishedWithOnlyKillingCivils() {
   const auto level = missionModel->CurrentLevel;
-  CompleteIf(level && gameModel->DeadEnemyCount == 0 && gameModel->DeadCivilCount == level->CivilCount,
-             OnlyCiviliansKilled);
+  CompleteIf(gameModel->DeadEnemyCount == 0 && gameModel->DeadCivilCount == level->CivilCount, OnlyCiviliansKilled);
 }
 
 void AchievementModule::Reach(int count, std::initializer_list<Milestone> milestones) {
