@@ -53,6 +53,12 @@ TEST_F(WidgetsTest, QualityAndLanguageGoRoundAndApplyAtOnce) {
   EXPECT_EQ(Settings().Quality, 2);
   EXPECT_EQ(Quality::Level(), 2);
 
+  // A selector with fewer pictures than levels is refused as it is read, before a step could reach past them.
+  const Data fewer = Data::Parse(R"({"template": "QualitySelector", "QualitySelectorView":
+      {"LabelTransator": "Name", "ImageField": "Level", "Sprites": ["quality0", "quality1"]}})",
+                                 "test");
+  EXPECT_THROW(Template("Fewer", fewer).Instantiate(), ContentError);
+
   Drive("tap LanguageSelector");
   EXPECT_EQ(Settings().Language, "en");
   EXPECT_EQ(Get<ILocalizationService>().CurrentLanguageCode(), "en");
