@@ -55,7 +55,12 @@ void InventoryModel::Load() {
   for (const auto& copy : playerModel->EnsurePlayer().Inventory) {
     copy->Item = itemModel->GetByKey(copy->ItemKey);
     if (GetById(copy->Id)) continue;
-    if (!copy->Item) throw std::runtime_error(fmt::format("The owned item \"{}\" is not in ItemData", copy->ItemKey));
+    // Owned in a save of other content: it stays in the save, and out of play while the catalogue lacks it.
+    if (!copy->Item) {
+      Log::Warning("InventoryModel.Load > The owned item \"{}\" is not in ItemData; it is kept in the save, unused.",
+                   copy->ItemKey);
+      continue;
+    }
     _indexed.push_back(copy);
     largestId = std::max(largestId, copy->Id);
   }
