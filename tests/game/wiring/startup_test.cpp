@@ -293,6 +293,24 @@ TEST_F(StartupTest, WhatTheContentNoLongerKnowsSitsOutAndStaysInTheSave) {
   EXPECT_TRUE(kept.Inventory[1]->IsUsed);
 }
 
+// No game writes a balance below nothing; one that a save holds counts as nothing, in the top bar and in a payment.
+TEST_F(StartupTest, ABalanceBelowNothingIsReadAsNothing) {
+  BootWithSave([](SavedPlayer& saved) {
+    WalletVo& wallet = saved.Player->Wallet;
+    wallet.GroupList = {std::make_shared<CurrencyVo>(CurrencyVo{CurrencyType::Coin, -5000, 30}),
+                        std::make_shared<CurrencyVo>(CurrencyVo{CurrencyType::Medal, 12, -40}),
+                        std::make_shared<CurrencyVo>(CurrencyVo{CurrencyType::Grenade, -3, -3})};
+  });
+  ASSERT_TRUE(IsOpen("LobbyScreen"));
+  Pass(5);
+  const auto bar = FindComponent<TopBarView>();
+  EXPECT_EQ(bar->SoftLabel->text, "30");
+  EXPECT_EQ(Get<IWalletModel>().GetBalance(CurrencyType::Medal), 12);
+  EXPECT_EQ(Get<IWalletModel>().GetBalance(CurrencyType::Grenade), 0);
+  EXPECT_TRUE(Get<IWalletModel>().Withdraw({CurrencyType::Coin, 30}));
+  EXPECT_EQ(Coins(), 0);
+}
+
 TEST_F(StartupTest, ANewPlayerIsSavedAtEveryLobbyEntry) {
   Boot();
   ASSERT_TRUE(Model().IsNewUser);
