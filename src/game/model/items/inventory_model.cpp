@@ -57,7 +57,7 @@ void InventoryModel::Load() {
     if (GetById(copy->Id)) continue;
     // Owned in a save of other content: it stays in the save, and out of play while the catalogue lacks it.
     if (!copy->Item) {
-      Log::Warning("InventoryModel.Load > The owned item \"{}\" is not in ItemData; it is kept in the save, unused.",
+      Log::Warning("InventoryModel.Load > The item \"{}\" is not in ItemData; it stays in the save, out of play.",
                    copy->ItemKey);
       continue;
     }

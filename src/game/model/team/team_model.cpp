@@ -112,7 +112,7 @@ void TeamModel::Load() {
     owned->Init();
     // Owned in a save of other content: it stays in the save, and out of the squad while the catalogue lacks it.
     if (!owned->Trooper) {
-      Log::Warning("TeamModel.Load > The trooper \"{}\" is not in TrooperData; it is kept in the save, off the roster.",
+      Log::Warning("TeamModel.Load > The trooper \"{}\" is not in TrooperData; it stays in the save, out of play.",
                    owned->TrooperKey);
       continue;
     }
