@@ -9,6 +9,7 @@
 #include "game/core/screen/panel.h"
 #include "game/core/startup/onboarding_tracker.h"
 #include "game/model/items/inventory_model.h"
+#include "game/model/items/item_model.h"
 #include "game/model/player/player_model.h"
 #include "game/model/save/save_service.h"
 #include "game/model/team/team_model.h"
@@ -256,23 +257,25 @@ TEST_F(StartupTest, GrantsTheTroopersOfThePlayersLevelAndClampsTheQuality) {
 // A save from other content (a later version, or another build): what the content does not know sits out of play,
 // and stays in the save for the day it is known again.
 TEST_F(StartupTest, WhatTheContentNoLongerKnowsSitsOutAndStaysInTheSave) {
-  BootWithSave([](SavedPlayer& saved) {
+  int laser = 0;
+  BootWithSave([&](SavedPlayer& saved) {
     PlayerVo& player = *saved.Player;
+    laser = player.Inventory.at(0)->Id + 1;  // The id that the inventory would give next.
     player.Inventory.push_back(
-        std::make_shared<InventoryVo>(InventoryVo{.Id = 77, .ItemKey = "laser", .IsUsed = true}));
+        std::make_shared<InventoryVo>(InventoryVo{.Id = laser, .ItemKey = "laser", .IsUsed = true}));
     player.Inventory.push_back(std::make_shared<InventoryVo>(InventoryVo{.Id = 78, .ItemKey = "glog", .IsUsed = true}));
     auto seasoned = PlayerTrooperVo::StartingLevels();
     for (PlayerTrooperLevelVo& level : seasoned) level.Value += 2;  // First pick for the squad.
     player.UserTroopers.push_back(std::make_shared<PlayerTrooperVo>(
         PlayerTrooperVo{.WeaponInventoryId = 78, .TrooperKey = "char99", .Levels = seasoned}));
-    player.UserTroopers[0]->WeaponInventoryId = 77;
+    player.UserTroopers[0]->WeaponInventoryId = laser;
   });
   EXPECT_FALSE(Alert());
   ASSERT_TRUE(IsOpen("LobbyScreen"));
   EXPECT_THAT(logged, Contains(HasSubstr("\"char99\" is not in TrooperData")));
   EXPECT_THAT(logged, Contains(HasSubstr("\"laser\" is not in ItemData")));
   EXPECT_FALSE(Get<ITeamModel>().GetByKey("char99"));
-  EXPECT_FALSE(Get<IInventoryModel>().GetById(77));
+  EXPECT_FALSE(Get<IInventoryModel>().GetById(laser));
   EXPECT_TRUE(Get<IInventoryModel>().GetById(78)) << "the rest plays on";
 
   Drive("tap LobbyScreen/Map\n until LevelScreen\n wait 1\n tap LevelScreen/Select\n until TeamScreen\n wait 1");
@@ -285,12 +288,13 @@ TEST_F(StartupTest, WhatTheContentNoLongerKnowsSitsOutAndStaysInTheSave) {
   const SavedPlayer saved = Get<ISaveService>().GetData();
   const PlayerVo& kept = *saved.Player;
   ASSERT_EQ(kept.UserTroopers.size(), 2u);
-  EXPECT_EQ(kept.UserTroopers[0]->WeaponInventoryId, 77);
+  EXPECT_EQ(kept.UserTroopers[0]->WeaponInventoryId, laser);
   EXPECT_EQ(kept.UserTroopers[1]->TrooperKey, "char99");
   EXPECT_EQ(kept.UserTroopers[1]->WeaponInventoryId, 78);
   ASSERT_EQ(kept.Inventory.size(), 3u);
   EXPECT_EQ(kept.Inventory[1]->ItemKey, "laser");
   EXPECT_TRUE(kept.Inventory[1]->IsUsed);
+  EXPECT_NE(Get<IInventoryModel>().Add(Get<IItemModel>().GetByKey("glog"), 0), laser) << "its id stays taken";
 }
 
 // No game writes a balance below nothing; one that a save holds counts as nothing, in the top bar and in a payment.
