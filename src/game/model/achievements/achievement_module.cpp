@@ -56,7 +56,7 @@ void AchievementModule::CheckTroopers() {
 }
 
 void AchievementModule::CheckTotalSpendedCoin() {
-  const int spent = playerModel->EnsurePlayer().Wallet.SpendMap.Get(CurrencyType::Coin);
+  const int spent = playerModel->Player->Wallet.SpendMap.Get(CurrencyType::Coin);
   Reach(spent, {{5'000, Spent5000}, {15'000, Spent15000}, {50'000, Spent50000}});
 }
 
