@@ -187,7 +187,7 @@ void AuthenticationModule::OnProviderLogout(const Event& report) {
 }
 
 void AuthenticationModule::OnProviderRegister(ServiceType type) {
-  if (!Find(type)) return;
+  if (type == ServiceType::Default) return;
   SignOutAllBut(type);
   Logout(Callback([this, type](RequestVo&) {
     SetDefault();
