@@ -151,6 +151,39 @@ TEST_F(PreferencesTest, AProcessKilledInMidWriteLeavesTheLastCommitWhole) {
   EXPECT_THAT(logged, IsEmpty());
 }
 
+// A file of the game's own is never left empty, not even by the first commit, so an empty one is a lost store.
+TEST_F(PreferencesTest, AnEmptyFileIsTakenForDamagedAndAFirstCommitNeverLeavesOne) {
+  for (const rlim_t bytes : {100, 5'000}) {
+    SCOPED_TRACE(bytes);
+    const pid_t child = fork();
+    if (child == 0) {
+      const FileSizeLimit limit(bytes, [](int) { raise(SIGKILL); });
+      SqlitePreferences preferences(file);
+      preferences.SetString("save", std::string(20'000, 's'));
+      preferences.Commit();
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    SqlitePreferences preferences(file);
+    EXPECT_EQ(preferences.DamagedCopy(), "");
+    EXPECT_FALSE(preferences.HasKey("save"));
+    preferences.SetString("save", "new");
+    EXPECT_TRUE(preferences.Commit());
+    EXPECT_EQ(SqlitePreferences(file).GetString("save"), "new");
+    std::vector<fs::path> files(fs::directory_iterator(folder.Path()), fs::directory_iterator());
+    EXPECT_THAT(files, ElementsAre(file));
+    fs::remove(file);
+  }
+  EXPECT_THAT(logged, IsEmpty());
+
+  folder.Write("preferences.db", "");
+  EXPECT_EQ(SqlitePreferences(file).DamagedCopy(), file.string() + ".damaged");
+  EXPECT_THAT(logged, ElementsAre(HasSubstr("kept as preferences.db.damaged,")));
+}
+
 TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndLosesNothing) {
   Store("save", "old");
   const std::string large(500'000, 'n');
