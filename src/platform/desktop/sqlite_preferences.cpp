@@ -255,7 +255,8 @@ bool SqlitePreferences::Commit() {
 }
 
 void SqlitePreferences::WriteChanges() {
-  if (!_database && !std::filesystem::exists(_file)) return WriteFirstFile();
+  std::error_code unknown;  // Such as a folder that may not be looked into: the database then says why.
+  if (!_database && !std::filesystem::exists(_file, unknown) && !unknown) return WriteFirstFile();
   if (!_database) _database = std::make_unique<Database>(_file, _durability);
   WriteChanges(*_database);
 }
