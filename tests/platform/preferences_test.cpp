@@ -7,6 +7,7 @@
 
 #include "platform/desktop/files.h"
 #include "platform/desktop/sqlite_preferences.h"
+#include "support/database_edit.h"
 #include "support/engine_test.h"
 
 namespace platform {
@@ -67,20 +68,9 @@ TEST_F(PreferencesTest, KeepsEachKindOfValueAndEachDeletionAcrossRuns) {
   EXPECT_FALSE(preferences.HasKey("wiped"));
 }
 
-/// Runs statements on the file as another program would.
-void Edit(const fs::path& file, const char* sql) {
-  sqlite3* database = nullptr;
-  sqlite3_open(file.c_str(), &database);
-  char* error = nullptr;
-  sqlite3_exec(database, sql, nullptr, nullptr, &error);
-  EXPECT_EQ(error, nullptr) << error;
-  sqlite3_free(error);
-  sqlite3_close(database);
-}
-
 TEST_F(PreferencesTest, ANumberBeyondThirtyTwoBitsIsReadAsItsDigits) {
   Store("Registered", "");
-  Edit(file, "UPDATE preferences SET value = 1099511627776 WHERE key = 'Registered'");
+  EditDatabase(file, "UPDATE preferences SET value = 1099511627776 WHERE key = 'Registered'");
   const SqlitePreferences preferences(file);
   EXPECT_EQ(preferences.GetInt("Registered", 5), 5);
   EXPECT_EQ(preferences.GetString("Registered"), "1099511627776");
@@ -104,7 +94,7 @@ TEST_F(PreferencesTest, ATableOfAnotherShapeIsSetAsideWithWhatCanBeRead) {
     SCOPED_TRACE(sql);
     fs::remove_all(folder.Path());
     fs::create_directories(folder.Path());
-    Edit(file, sql);
+    EditDatabase(file, sql);
     const std::string foreign = *ReadFile(file);
     {
       SqlitePreferences preferences(file);

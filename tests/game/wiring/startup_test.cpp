@@ -1,5 +1,3 @@
-#include <sqlite3.h>
-
 #include "engine/render/lighting.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -22,6 +20,7 @@
 #include "game/wiring/startup/launch_commands.h"
 #include "game/wiring/startup/server_info.h"
 #include "game/wiring/startup/user_data_commands.h"
+#include "support/database_edit.h"
 #include "tests/game/game_test.h"
 
 namespace game {
@@ -227,17 +226,6 @@ TEST_F(StartupTest, APlayerWhosePreferencesCannotBeReadIsToldWhereTheyAreKept) {
   EXPECT_EQ(Alert(), std::nullopt);
 }
 
-/// Runs statements on the stored preferences as another program would, while the game is not running.
-void EditPreferences(const std::filesystem::path& file, const char* sql) {
-  sqlite3* database = nullptr;
-  sqlite3_open(file.c_str(), &database);
-  char* error = nullptr;
-  sqlite3_exec(database, sql, nullptr, nullptr, &error);
-  EXPECT_EQ(error, nullptr) << error;
-  sqlite3_free(error);
-  sqlite3_close(database);
-}
-
 // Each case starts from a player who has played, on a device that is registered.
 TEST_F(StartupTest, ASaveThatIsGoneOrHoldsNoPlayerIsToldOnceAndWhatIsLeftOfItKept) {
   const std::filesystem::path file = dataFolder.Path() / "preferences.db";
@@ -252,13 +240,13 @@ TEST_F(StartupTest, ASaveThatIsGoneOrHoldsNoPlayerIsToldOnceAndWhatIsLeftOfItKep
     std::function<void()> kept;
   } cases[] = {
       {"an empty value",
-       [&] { Quit(), EditPreferences(file, "UPDATE preferences SET value = '' WHERE key = 'org.pointman.game'"); },
-       gone, [] {}},
+       [&] { Quit(), EditDatabase(file, "UPDATE preferences SET value = '' WHERE key = 'org.pointman.game'"); }, gone,
+       [] {}},
       {"a NULL value",
-       [&] { Quit(), EditPreferences(file, "UPDATE preferences SET value = NULL WHERE key = 'org.pointman.game'"); },
-       gone, [] {}},
+       [&] { Quit(), EditDatabase(file, "UPDATE preferences SET value = NULL WHERE key = 'org.pointman.game'"); }, gone,
+       [] {}},
       {"no save on a registered device",
-       [&] { Quit(), EditPreferences(file, "DELETE FROM preferences WHERE key = 'org.pointman.game'"); }, gone, [] {}},
+       [&] { Quit(), EditDatabase(file, "DELETE FROM preferences WHERE key = 'org.pointman.game'"); }, gone, [] {}},
       {"a save that holds no player",
        [&] {
          SavedPlayer saved = Get<ISaveService>().GetData();
@@ -275,15 +263,25 @@ TEST_F(StartupTest, ASaveThatIsGoneOrHoldsNoPlayerIsToldOnceAndWhatIsLeftOfItKep
                    "\u200e{}.damaged.",
                    file.string()),
        [&] { EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged")); }},
+      // Told with the store, and only once.
+      {"a table not of the game's making, without the save",
+       [&] {
+         Quit(), EditDatabase(file,
+                              "DELETE FROM preferences WHERE key = 'org.pointman.game';"
+                              "CREATE TRIGGER keep AFTER INSERT ON preferences BEGIN SELECT 1; END");
+       },
+       fmt::format("Your saved progress could not be read, so the game starts anew. A copy of it is kept in the file "
+                   "\u200e{}.damaged.",
+                   file.string()),
+       [&] { EXPECT_EQ(Preferences().GetInt("Registered"), 1); }},
       // A new player: there was never a save to lose.
       {"no save and no registration",
-       [&] {
-         Quit(), EditPreferences(file, "DELETE FROM preferences WHERE key IN ('org.pointman.game', 'Registered')");
-       },
+       [&] { Quit(), EditDatabase(file, "DELETE FROM preferences WHERE key IN ('org.pointman.game', 'Registered')"); },
        std::nullopt, [] {}},
   };
   for (const auto& [name, spoil, told, kept] : cases) {
     SCOPED_TRACE(name);
+    logged.clear();
     Boot();
     Get<IWalletModel>().Add(CurrencyType::Coin, 77);
     Model().Stats->Map["DeadEnemy"] = 15;
@@ -298,6 +296,10 @@ TEST_F(StartupTest, ASaveThatIsGoneOrHoldsNoPlayerIsToldOnceAndWhatIsLeftOfItKep
     kept();
     EXPECT_FALSE(Preferences().HasKey(told == gone ? "org.pointman.game.damaged" : "org.pointman.game.damaged2"));
     if (Alert()) Drive("tap AlertPanel/Confirm\nwait 0.5");
+    EXPECT_EQ(Alert(), std::nullopt);
+    const auto alerts = std::ranges::count_if(
+        std::exchange(logged, {}), [](const std::string& line) { return line.starts_with("Your saved progress"); });
+    EXPECT_EQ(alerts, told ? 1 : 0) << "alerts opened";
 
     // Once: the new player is saved over what was lost.
     Boot();
@@ -318,10 +320,10 @@ TEST_F(StartupTest, TheAlertNamesEveryCopyThatWasKept) {
   Dispatch(BaseGameEvent::SaveGame);
   Frames();
   Quit();
-  EditPreferences(file,
-                  "ALTER TABLE preferences RENAME TO sound; CREATE TABLE preferences(key TEXT, value);"
-                  "INSERT INTO preferences SELECT key, value FROM sound; DROP TABLE sound;"
-                  "INSERT INTO preferences VALUES ('org.pointman.game', 'garbage')");
+  EditDatabase(file,
+               "ALTER TABLE preferences RENAME TO sound; CREATE TABLE preferences(key TEXT, value);"
+               "INSERT INTO preferences SELECT key, value FROM sound; DROP TABLE sound;"
+               "INSERT INTO preferences VALUES ('org.pointman.game', 'garbage')");
   Launch();
   ASSERT_TRUE(PassUntil([] { return IsOpen("LobbyScreen"); }));
   Pass(1);
