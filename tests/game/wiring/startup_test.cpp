@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/render/lighting.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -253,6 +255,18 @@ TEST_F(StartupTest, ASaveThatIsGoneOrHoldsNoPlayerIsToldOnceAndWhatIsLeftOfItKep
          saved.Player.reset();
          Get<ISaveService>().SaveGame(saved);
          stored = Preferences().GetString(kSaveKey);
+       },
+       fmt::format("Your saved progress could not be read, so the game starts anew. A copy of it is kept in the "
+                   "folder {}, under the name org.pointman.game.damaged.",
+                   folder),
+       [&] { EXPECT_EQ(Preferences().GetString("org.pointman.game.damaged"), stored); }},
+      // A save that holds nothing at all, as a model does before anybody has signed in.
+      {"a save that holds nothing",
+       [&] {
+         std::ifstream file(TestFile("fuzz/save/template.b64"), std::ios::binary);
+         stored.assign(std::istreambuf_iterator<char>(file), {});
+         Preferences().SetString(kSaveKey, stored);
+         Frames();
        },
        fmt::format("Your saved progress could not be read, so the game starts anew. A copy of it is kept in the "
                    "folder {}, under the name org.pointman.game.damaged.",
