@@ -1,9 +1,12 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/events/events.h"
+#include "game/enemies/units/enemy.h"
 #include "game/level/cameras/level_camera.h"
 #include "game/level/collectibles/collectible.h"
 #include "game/level/fixtures/extraction_point.h"
+#include "game/model/missions/mission_model.h"
 #include "game/model/missions/result_model.h"
 #include "game/model/player/player_model.h"
 #include "game/model/team/team_model.h"
@@ -102,6 +105,47 @@ TEST_F(PlaythroughTest, ATapInsideTheExtractionRingBringsTheCaptainIn) {
     Pass(8);
     EXPECT_EQ(arrived.size(), 1u);
   }
+}
+
+// Raiders who see the squad from afar walk off, to the rim of the fields among the trees as often as not, and wait
+// there while nobody looks. A player walks the farm's lane and then looks for the rest on the map.
+TEST_F(PlaythroughTest, EveryRaiderOfTheFarmShowsOnTheMapAndFollowingItClearsTheFarm) {
+  Boot();
+  Drive("level 2");
+  SkipIntro();
+  const auto& quests = Get<IMissionModel>().CurrentLevel->QuestList;
+  const auto killAll =
+      *std::ranges::find(quests, QuestType::KillAll, [](const auto& quest) { return quest->QuestType; });
+  const std::pair<float, float> lane[] = {{10, 43}, {13, 41}, {21, 41}, {31, 40}, {32, 32}, {31, 26}, {22, 25},
+                                          {13, 25}, {12, 18}, {12, 12}, {22, 12}, {34, 10}, {20, 8}};
+  for (const auto& [column, row] : lane) {
+    if (killAll->IsCompleted) break;
+    WalkTo(At(column, row));
+    Pass(3);
+  }
+
+  for (int look = 0; look < 30 && !killAll->IsCompleted; ++look) {
+    ASSERT_TRUE(Captain());
+    Drive("tap HudScreen/Map\n until MapScreen");
+    Frames();
+    std::vector<Vec3> marks;
+    for (const Ref<MeshRenderer>& mark : FindComponents<MeshRenderer>()) {
+      if (mark->object->name == "RaiderMark" && mark->IsVisible() && mark->object->Scale().x > 0) {
+        marks.push_back(WithY(mark->object->Position(), Captain()->Position().y));
+      }
+    }
+    for (const Ref<Enemy>& raider : FindComponents<Enemy>()) {
+      if (raider->object->Get<DamageTaker>()->IsDead) continue;
+      const Vec3 at = WithY(raider->object->Position(), Captain()->Position().y);
+      EXPECT_TRUE(std::ranges::any_of(marks, [&](Vec3 mark) { return Distance(mark, at) < 1; }))
+          << raider->object->name << " at " << at.x << ", " << at.z;
+    }
+    Drive("back");
+    if (marks.empty()) break;
+    WalkTo(*std::ranges::min_element(marks, {}, [](Vec3 mark) { return Distance(mark, Captain()->Position()); }));
+    Pass(6);
+  }
+  EXPECT_TRUE(killAll->IsCompleted);
 }
 
 TEST_F(PlaythroughTest, ReviveFailureRetryAndQuitWorkByTapsTenTimesInARow) {
