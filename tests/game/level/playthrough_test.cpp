@@ -20,6 +20,17 @@ namespace {
 
 using PlaythroughTest = LevelTest;
 
+/// Where the map, while it is open, shows a raider.
+std::vector<Vec3> RaiderMarksOnTheMap() {
+  std::vector<Vec3> marks;
+  for (const Ref<MeshRenderer>& mark : FindComponents<MeshRenderer>()) {
+    if (mark->object->name == "RaiderMark" && mark->IsVisible() && mark->object->Scale().x > 0) {
+      marks.push_back(mark->object->Position());
+    }
+  }
+  return marks;
+}
+
 TEST_F(PlaythroughTest, TheSquadLandsWalksToAMedalAndLeavesAndTheSaveHoldsTheWin) {
   Load(R"({
     "mission": {"QuestList": [{"Id": 1, "MetaOrder": 1, "QuestType": "GoTo", "MetaKey": "GotoExtractionPoint"}], "StarDownLimit": 200,
@@ -128,12 +139,8 @@ TEST_F(PlaythroughTest, EveryRaiderOfTheFarmShowsOnTheMapAndFollowingItClearsThe
     ASSERT_TRUE(Captain());
     Drive("tap HudScreen/Map\n until MapScreen");
     Frames();
-    std::vector<Vec3> marks;
-    for (const Ref<MeshRenderer>& mark : FindComponents<MeshRenderer>()) {
-      if (mark->object->name == "RaiderMark" && mark->IsVisible() && mark->object->Scale().x > 0) {
-        marks.push_back(WithY(mark->object->Position(), Captain()->Position().y));
-      }
-    }
+    std::vector<Vec3> marks = RaiderMarksOnTheMap();
+    for (Vec3& mark : marks) mark = WithY(mark, Captain()->Position().y);
     for (const Ref<Enemy>& raider : FindComponents<Enemy>()) {
       if (raider->object->Get<DamageTaker>()->IsDead) continue;
       const Vec3 at = WithY(raider->object->Position(), Captain()->Position().y);
@@ -146,6 +153,26 @@ TEST_F(PlaythroughTest, EveryRaiderOfTheFarmShowsOnTheMapAndFollowingItClearsThe
     Pass(6);
   }
   EXPECT_TRUE(killAll->IsCompleted);
+}
+
+// The map never sends the player to the dead: a fallen raider's mark goes as his body sinks.
+TEST_F(PlaythroughTest, AFallenRaidersMarkLeavesTheMapAsHisBodySinks) {
+  Land(R"({"map": ["...............", ".......s.......", "...............", "...............", "...............",
+                   "...............", "...............", "...............", "...............", "...............",
+                   "...............", ".......@.......", "...............", "...............", "..............."],
+           "legend": {"s": {"put": {"template": "Soldier", "children": [{"template": "RaiderMark"}]}}}})");
+  Drive("tap HudScreen/Map\n until MapScreen");
+  Frames();
+  EXPECT_EQ(RaiderMarksOnTheMap().size(), 1u);
+  Drive("back");
+
+  const Ref<Enemy> raider = FindComponent<Enemy>();
+  raider->object->Get<DamageTaker>()->Damage(1e6f, true, false);
+  Pass(2.5);
+  ASSERT_TRUE(raider->object->IsActive());
+  Drive("tap HudScreen/Map\n until MapScreen");
+  Frames();
+  EXPECT_THAT(RaiderMarksOnTheMap(), testing::IsEmpty());
 }
 
 TEST_F(PlaythroughTest, ReviveFailureRetryAndQuitWorkByTapsTenTimesInARow) {
