@@ -85,12 +85,14 @@ std::pair<char32_t, std::size_t> FirstCharacter(std::string_view text) {
 }
 
 /// Appends at most `most` characters of `text`, with the control characters and the bytes that start no character
-/// escaped, and says how many bytes of `text` that took.
-std::size_t AppendEscaped(std::string& line, std::string_view text, std::size_t most) {
+/// escaped, line feeds and tabs too unless they are kept, and says how many bytes of `text` that took.
+std::size_t AppendEscaped(std::string& line, std::string_view text, std::size_t most, bool keepBreaks) {
   std::size_t at = 0;
   for (std::size_t shown = 0; at < text.size() && shown < most; ++shown) {
     const auto [character, length] = FirstCharacter(text.substr(at));
-    if (length == 0) {
+    if (keepBreaks && (character == '\n' || character == '\t')) {
+      line += static_cast<char>(character);
+    } else if (length == 0) {
       line += fmt::format("\\x{:02X}", static_cast<unsigned>(character));
     } else if (character == '\n' || character == '\r' || character == '\t') {
       line += character == '\n' ? "\\n" : character == '\r' ? "\\r" : "\\t";
@@ -105,9 +107,10 @@ std::size_t AppendEscaped(std::string& line, std::string_view text, std::size_t 
   return at;
 }
 
-std::string OneSafeLine(std::string_view line) {
+/// A line of the game's own may go on over several, as an error raised with a view's name below it does.
+std::string SafeLine(std::string_view line) {
   std::string safe;
-  AppendEscaped(safe, Masked(std::string(line)), std::string_view::npos);
+  AppendEscaped(safe, Masked(std::string(line)), std::string_view::npos, /*keepBreaks=*/true);
   return safe;
 }
 
@@ -120,7 +123,7 @@ spdlog::level::level_enum ConsoleLevel(Level level) {
 }  // namespace
 
 void Write(Level level, std::string_view line) {
-  const std::string safe = OneSafeLine(line);
+  const std::string safe = SafeLine(line);
   Console().log(ConsoleLevel(level), safe);
   for (const Tap::Reader* reader : Readers()) (*reader)(level, safe);
 }
@@ -151,7 +154,7 @@ void ForgetSecrets() {
 std::string Outside(std::string_view text) {
   const std::string masked = Masked(std::string(text));
   std::string shown;
-  if (AppendEscaped(shown, masked, kOutsideLength) < masked.size()) {
+  if (AppendEscaped(shown, masked, kOutsideLength, /*keepBreaks=*/false) < masked.size()) {
     shown += fmt::format("… ({} bytes)", text.size());
   }
   return shown;

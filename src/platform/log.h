@@ -8,8 +8,8 @@
 #include <string_view>
 
 /// The log: plain lines at three levels. An error line means that something is broken, in the code or the content.
-/// Every line is one line: its control characters are written as escapes, and every secret that the game holds is
-/// masked.
+/// No line can move the terminal's cursor, clear it or turn the writing direction: such control characters are written
+/// as escapes. Every secret that the game holds is masked. What comes from outside goes through `Outside`.
 namespace platform::Log {
 
 enum class Level { Info, Warning, Error };

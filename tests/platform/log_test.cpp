@@ -63,11 +63,11 @@ TEST(LogTest, TextFromOutsideIsOneShortLineWithTheSecretsMasked) {
   std::vector<std::string> lines;
   {
     const Tap tap([&](Level, std::string_view line) { lines.emplace_back(line); });
-    Warning("{}\n12:00:00 error   forged with token-1", "text");
+    Warning("{}\n\tView: \x1b[2J\r{}", "A line of the game's own", "token-1");
   }
   ForgetSecrets();
   EXPECT_EQ(Outside("token-1"), "token-1");
-  EXPECT_THAT(lines, testing::ElementsAre("text\\n12:00:00 error   forged with <secret>"));
+  EXPECT_THAT(lines, testing::ElementsAre("A line of the game's own\n\tView: \\x1B[2J\\r<secret>"));
 }
 
 }  // namespace
