@@ -195,6 +195,33 @@ TEST_F(LevelSceneTest, ADialogVisitsEachSpeakerAndGivesTheCameraBack) {
   EXPECT_EQ(ended.size(), 1u);
 }
 
+// Seen from the rig high above, a bubble is large; once the camera has gone to a speaker, it is plain, also for a line
+// that keeps the camera where it is.
+TEST_F(LevelSceneTest, ABubbleIsLargeFromTheRigAndPlainOnceTheCameraHasGoneToASpeaker) {
+  Land("{}", 2);
+  Dispatch(GamePlayEvent::Dialog,
+           std::make_shared<QuestDialogList>(std::vector<QuestDialog>{
+               {.DialogKey = "SF_Medal", .Char = CharEnum::Anvil, .FreezeCam = true, .FocusDuration = 2.5f},
+               {.DialogKey = "SF_Radio", .Char = CharEnum::Brick, .FocusDuration = 2.5f},
+               {.DialogKey = "SF_Medal", .Char = CharEnum::Anvil, .FreezeCam = true, .FocusDuration = 2.5f}}));
+  const std::tuple<const char*, const char*, float> lines[] = {
+      {"char01", "SF_Medal", 2.5f}, {"char02", "SF_Radio", 1}, {"char01", "SF_Medal", 1}};
+  for (const auto& [speaker, key, scale] : lines) {
+    SCOPED_TRACE(key);
+    const Ref<Object> who = Member(speaker);
+    const std::string text = Get<ILocalizationService>().GetText(key);
+    const auto bubble = [&] {
+      const Ref<Bubble> shown = who->GetInChildren<Bubble>();
+      return shown && shown->Text->text == text ? shown : nullptr;
+    };
+    ASSERT_TRUE(PassUntil([&] { return static_cast<bool>(bubble()); }, 5));
+    Pass(1.5);
+    ASSERT_TRUE(bubble());
+    EXPECT_NEAR(bubble()->object->LocalScale().x, scale, 0.01f);
+    ASSERT_TRUE(PassUntil([&] { return !bubble(); }, 3));
+  }
+}
+
 TEST_F(LevelSceneTest, TheMapCameraRunsOnlyWhileItIsAskedFor) {
   Land();
   EXPECT_EQ(MapCamera::main()->target, MapCamera::RTexture());
@@ -262,6 +289,33 @@ TEST_F(LevelSceneTest, ADamagedSaveHidesOnlyTheMedalsItCanName) {
   EXPECT_EQ(Count(CollectibleType::Medal), 2);
   Teleport(At(3, 0));
   EXPECT_EQ(Count(CollectibleType::Medal), 1);
+}
+
+// Only the level's own medals, each once, go from a save into the next result; a damaged list pays no more.
+TEST_F(LevelSceneTest, ARunPaysForTheMedalsOfTheLevelWhateverTheSaveHeld) {
+  constexpr auto kLevel = R"({"map": ["h..$..$..$", "..........", "..........", "....@....."]})";
+  AddLevel(kLevel);
+  Boot();
+  std::vector<int> paid;
+  for (const std::string stored : {"1", "-1,1,1,99,2147483647"}) {
+    SCOPED_TRACE(stored);
+    auto& results = Get<IResultModel>();
+    if (!results.GetById(kLevelId)) results.Add(std::make_shared<ResultVo>(0, 0, false, kLevelId, 0, ""));
+    ResultVo& result = *results.GetById(kLevelId);
+    result.Score = result.Star = result.MedalCount = 0;
+    result.MedalIndexList = stored;
+    Dispatch(BaseGameEvent::SaveGame);
+
+    Land(kLevel);
+    EXPECT_EQ(Get<IGameModel>().MedalIndexList, (std::vector{1}));
+    Teleport(At(3, 0));
+    Dispatch(GamePlayEvent::LevelCompleted);
+    Frames();
+    EXPECT_EQ(Get<IGameModel>().MedalIndexList, (std::vector{1, 0}));
+    paid.push_back(Get<IGameModel>().GainedMedal);
+  }
+  EXPECT_GT(paid[0], 0);
+  EXPECT_EQ(paid[1], paid[0]);
 }
 
 TEST_F(LevelSceneTest, TheRoofComesBackWhenTheLastTrooperHasLeft) {

@@ -85,6 +85,17 @@ TEST_F(ProgressTest, StarsOpenTheNextMissionAndThePlayerGoesOnFromTheLastWin) {
   EXPECT_TRUE(Results().GetById(6));
 }
 
+// The level to go on with is looked for among all but the last level of the table.
+TEST_F(ProgressTest, TheFirstOpenLevelWithoutStarsIsNeverTheLastOfTheTable) {
+  for (int id = 1; id <= 4; ++id) Win(id, 900, 3);
+  Results().Add(Missions().GetLevelById(5), 0);
+  EXPECT_EQ(Missions().GetFirstlockLevel()->Id, 5);
+  Win(5, 900, 3);
+  Results().Add(Missions().GetLevelById(6), 0);
+  ASSERT_EQ(Results().GetById(6)->Star, 0);
+  EXPECT_EQ(Missions().GetFirstlockLevel(), nullptr);
+}
+
 TEST_F(ProgressTest, ABetterScoreBringsItsStarsAndAWorseOneOnlyRaisesThemWhileTheMedalsAreAlwaysTheRuns) {
   // Runs of level 1 one after another: score, stars, medals and their worth, and the stored result after each.
   struct Run {
@@ -333,7 +344,6 @@ TEST_F(ProgressTest, FeatsInALevelEarnTheirAchievements) {
   Get<IGameModel>().DeadEnemyCount = 1;
   EXPECT_THAT(checkWin(), ElementsAre(10));
 
-  Get<ITeamModel>().Assign("char01");
   const auto fight = [](int kills) {
     Rules().KilledWithBomb(kills);
     Rules().KillCombo(kills);
@@ -342,6 +352,9 @@ TEST_F(ProgressTest, FeatsInALevelEarnTheirAchievements) {
     Rules().ResetDrone();
     return TakeEarned();
   };
+  // A grenade that goes off once the level is left finds the squad disbanded, and has bombed nobody of it.
+  EXPECT_THAT(fight(0), IsEmpty());
+  Get<ITeamModel>().Assign("char01");
   EXPECT_THAT(fight(1), ElementsAre(14));
   EXPECT_THAT(fight(2), ElementsAre(6));
   EXPECT_THAT(fight(3), ElementsAre(6, 18, 19));

@@ -157,6 +157,20 @@ TEST_F(RosterPlay, ASwappedTrooperTakesTheSameSlotAndGoesIntoTheLevel) {
   EXPECT_EQ(Squad(), (Keys{"char03", "char02", "char01"}));
 }
 
+// A weapon bought for a trooper of the squad is in his hands at the table at once.
+TEST_F(RosterPlay, AFigureAtTheTableHoldsTheWeaponJustBoughtForIt) {
+  SetCoins(100000);
+  GoToTable(2);
+  const Ref<TeamTrooperView> figure = Shown("Slot1")->GetInChildren<TeamTrooperView>();
+  ASSERT_EQ(figure->Vo()->TrooperKey, "char03");
+  const std::string before = WeaponOf("char03");
+  Drive("tap Slot1/Head\nuntil TrooperScreen\nwait 1\ntap TrooperScreen/Shop\nuntil GunShopPanel");
+  TurnWheel(1);
+  Drive("tap GunShopPanel/Action\ntap ConfirmPanel/Confirm\nwait 1\nback\nuntil TeamScreen\nwait 1");
+  ASSERT_NE(WeaponOf("char03"), before);
+  EXPECT_EQ(figure->WeaponModel->mesh.Name(), Get<IItemModel>().GetByKey(WeaponOf("char03"))->Asset->Model);
+}
+
 TEST_F(RosterPlay, AShortSquadIsWarnedAndAnEmptiedSlotHasNobodyToShow) {
   GoToTable(2);
   const auto& starts = Watch(BackendEvent::StartLevel);
@@ -308,6 +322,32 @@ TEST_F(RosterPlay, ABoughtWeaponIsPaidForEquippedAndSaved) {
   EXPECT_EQ(Get<IInventoryModel>().GetUnusedCountByKey("wasp"), 1);
 }
 
+// From the front round: the weapon the trooper carries, then the blue, the red and the green ones, each colour in the
+// catalogue's order.
+TEST_F(RosterPlay, TheWheelStartsAtTheCarriedWeaponAndGoesBlueRedGreen) {
+  VisitTrooper();
+  Drive("tap TrooperScreen/Shop\nuntil GunShopPanel\nwait 1.6");
+  const auto catalogue = Get<IItemModel>().GetListByType(ItemType::Weapon);
+  const auto place = [&](const std::string& key) {
+    const auto item = std::ranges::find(catalogue, key, [](const auto& weapon) { return weapon->MetaKey; });
+    constexpr int kRank[] = {/*Red*/ 1, /*Green*/ 2, /*Blue*/ 0};
+    return std::pair(kRank[static_cast<int>((*item)->SkillType)], item - catalogue.begin());
+  };
+  std::map<int, std::string> round;
+  for (const auto& weapon : Shown("GunShopPanel")->GetAllInChildren<ShopItemView>()) {
+    round.emplace(weapon->SlotId, weapon->MetaKey);
+  }
+  ASSERT_EQ(round.size(), catalogue.size());
+  EXPECT_EQ(round.at(0), WeaponOf("char01"));
+  std::set<int> colours{place(round.at(1)).first};
+  for (auto slot = std::next(round.begin(), 2); slot != round.end(); ++slot) {
+    EXPECT_LT(place(std::prev(slot)->second), place(slot->second))
+        << "slots " << slot->first - 1 << " and " << slot->first;
+    colours.insert(place(slot->second).first);
+  }
+  EXPECT_EQ(colours.size(), 3u) << "the catalogue has weapons of every colour";
+}
+
 TEST_F(RosterPlay, APurchaseAsksInItsOwnWordsAndAReleaseOverNothingLeavesTheWheelUnsnapped) {
   Drive("language tr");
   SetCoins(700);
@@ -359,6 +399,27 @@ TEST_F(RosterPlay, ASquadCanBePickedRightAfterALaunchWithEveryOpenLevelBeaten) {
   Boot();
   Drive("tap LobbyScreen/Map\nuntil LevelScreen\nwait 1\ntap LevelScreen/Select\nuntil TeamScreen");
   EXPECT_EQ(Squad().at(0), "char03");
+}
+
+// The bar is drawn over every panel, so what of it still reaches into the screen lies over the loading screen, and then
+// over the level's HUD if the level comes in before a slide would end.
+TEST_F(RosterPlay, TheTopBarLeavesWithTheLoadingScreenAndNeverStandsOverTheLevel) {
+  const auto groupsInSight = [] {
+    const Ref<Object> bar = Shown("TopBar");
+    int inSight = 0;
+    for (const WidgetInfo& widget : VisibleWidgets()) {
+      if (widget.object->Parent() == bar && widget.screenRect.min.y < static_cast<float>(Screen::Height())) ++inSight;
+    }
+    return inSight;
+  };
+  GoToTable(1);
+  EXPECT_GE(groupsInSight(), 3) << "the squad's screen shows coins, medals and the settings";
+  Drive("tap TeamScreen/Start\nuntil LoadingScreen");
+  EXPECT_EQ(groupsInSight(), 0);
+  Drive("until HudScreen");
+  EXPECT_EQ(groupsInSight(), 0);
+  Drive("wait 3");
+  EXPECT_EQ(groupsInSight(), 0);
 }
 
 TEST_F(RosterPlay, TheWheelsWeaponsKeepClearOfTheTopBarAndOfTheBottomEdge) {

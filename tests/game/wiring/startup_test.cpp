@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/render/lighting.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -8,6 +10,8 @@
 #include "game/core/localization/localization_service.h"
 #include "game/core/screen/panel.h"
 #include "game/core/startup/onboarding_tracker.h"
+#include "game/model/items/inventory_model.h"
+#include "game/model/items/item_model.h"
 #include "game/model/player/player_model.h"
 #include "game/model/save/save_service.h"
 #include "game/model/team/team_model.h"
@@ -16,10 +20,13 @@
 #include "game/model/wallet/wallet_model.h"
 #include "game/services/ads/ad_adapters.h"
 #include "game/ui/lobby/camera/lobby_camera.h"
+#include "game/ui/lobby/team/team_trooper.h"
 #include "game/ui/lobby/top_bar/top_bar.h"
 #include "game/wiring/startup/launch_commands.h"
 #include "game/wiring/startup/server_info.h"
 #include "game/wiring/startup/user_data_commands.h"
+#include "platform/desktop/stand_ins/analytics_stand_in.h"
+#include "support/database_edit.h"
 #include "tests/game/game_test.h"
 
 namespace game {
@@ -225,6 +232,129 @@ TEST_F(StartupTest, APlayerWhosePreferencesCannotBeReadIsToldWhereTheyAreKept) {
   EXPECT_EQ(Alert(), std::nullopt);
 }
 
+// Each case starts from a player who has played, on a device that is registered.
+TEST_F(StartupTest, ASaveThatIsGoneOrHoldsNoPlayerIsToldOnceAndWhatIsLeftOfItKept) {
+  const std::filesystem::path file = dataFolder.Path() / "preferences.db";
+  const std::string folder = "\u200e" + dataFolder.Path().string();
+  const std::string gone =
+      fmt::format("Your saved progress could not be found in the folder {}, so the game starts anew.", folder);
+  std::string stored;
+  const struct {
+    const char* name;
+    std::function<void()> spoil;
+    std::optional<std::string> told;
+    std::function<void()> kept;
+  } cases[] = {
+      {"an empty value",
+       [&] { Quit(), EditDatabase(file, "UPDATE preferences SET value = '' WHERE key = 'org.pointman.game'"); }, gone,
+       [] {}},
+      {"a NULL value",
+       [&] { Quit(), EditDatabase(file, "UPDATE preferences SET value = NULL WHERE key = 'org.pointman.game'"); }, gone,
+       [] {}},
+      {"no save on a registered device",
+       [&] { Quit(), EditDatabase(file, "DELETE FROM preferences WHERE key = 'org.pointman.game'"); }, gone, [] {}},
+      {"a save that holds no player",
+       [&] {
+         SavedPlayer saved = Get<ISaveService>().GetData();
+         saved.Player.reset();
+         Get<ISaveService>().SaveGame(saved);
+         stored = Preferences().GetString(kSaveKey);
+       },
+       fmt::format("Your saved progress could not be read, so the game starts anew. A copy of it is kept in the "
+                   "folder {}, under the name org.pointman.game.damaged.",
+                   folder),
+       [&] { EXPECT_EQ(Preferences().GetString("org.pointman.game.damaged"), stored); }},
+      // A save that holds nothing at all, as a model does before anybody has signed in.
+      {"a save that holds nothing",
+       [&] {
+         std::ifstream file(TestFile("fuzz/save/template.b64"), std::ios::binary);
+         stored.assign(std::istreambuf_iterator<char>(file), {});
+         Preferences().SetString(kSaveKey, stored);
+         Frames();
+       },
+       fmt::format("Your saved progress could not be read, so the game starts anew. A copy of it is kept in the "
+                   "folder {}, under the name org.pointman.game.damaged.",
+                   folder),
+       [&] { EXPECT_EQ(Preferences().GetString("org.pointman.game.damaged"), stored); }},
+      {"an empty file", [&] { Quit(), std::filesystem::resize_file(file, 0); },
+       fmt::format("Your saved progress could not be read, so the game starts anew. A copy of it is kept in the file "
+                   "\u200e{}.damaged.",
+                   file.string()),
+       [&] { EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged")); }},
+      // Told with the store, and only once.
+      {"a table not of the game's making, without the save",
+       [&] {
+         Quit(), EditDatabase(file,
+                              "DELETE FROM preferences WHERE key = 'org.pointman.game';"
+                              "CREATE TRIGGER keep AFTER INSERT ON preferences BEGIN SELECT 1; END");
+       },
+       fmt::format("Your saved progress could not be read, so the game starts anew. A copy of it is kept in the file "
+                   "\u200e{}.damaged.",
+                   file.string()),
+       [&] { EXPECT_EQ(Preferences().GetInt("Registered"), 1); }},
+      // A new player: there was never a save to lose.
+      {"no save and no registration",
+       [&] { Quit(), EditDatabase(file, "DELETE FROM preferences WHERE key IN ('org.pointman.game', 'Registered')"); },
+       std::nullopt, [] {}},
+  };
+  for (const auto& [name, spoil, told, kept] : cases) {
+    SCOPED_TRACE(name);
+    logged.clear();
+    Boot();
+    Get<IWalletModel>().Add(CurrencyType::Coin, 77);
+    Model().Stats->Map["DeadEnemy"] = 15;
+    Dispatch(BaseGameEvent::SaveGame);
+    Frames();
+    spoil();
+    Launch();
+    ASSERT_TRUE(PassUntil([] { return IsOpen("LobbyScreen"); }));
+    Pass(1);
+    ExpectStartingProfile();
+    EXPECT_EQ(Alert() ? std::optional(Alert()->at(1)) : std::nullopt, told);
+    kept();
+    EXPECT_FALSE(Preferences().HasKey(told == gone ? "org.pointman.game.damaged" : "org.pointman.game.damaged2"));
+    if (Alert()) Drive("tap AlertPanel/Confirm\nwait 0.5");
+    EXPECT_EQ(Alert(), std::nullopt);
+    const auto alerts = std::ranges::count_if(
+        std::exchange(logged, {}), [](const std::string& line) { return line.starts_with("Your saved progress"); });
+    EXPECT_EQ(alerts, told ? 1 : 0) << "alerts opened";
+
+    // Once: the new player is saved over what was lost.
+    Boot();
+    Pass(1);
+    EXPECT_EQ(Alert(), std::nullopt);
+    EXPECT_EQ(Coins(), 500);
+    Quit();
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) std::filesystem::remove_all(entry);
+  }
+  TakeErrors();
+}
+
+// Of a key that a table not of the game's making holds twice, the last value is taken: here the earlier is the save.
+TEST_F(StartupTest, TheAlertNamesEveryCopyThatWasKept) {
+  const std::filesystem::path file = dataFolder.Path() / "preferences.db";
+  Boot();
+  Get<IWalletModel>().Add(CurrencyType::Coin, 77);
+  Dispatch(BaseGameEvent::SaveGame);
+  Frames();
+  Quit();
+  EditDatabase(file,
+               "ALTER TABLE preferences RENAME TO sound; CREATE TABLE preferences(key TEXT, value);"
+               "INSERT INTO preferences SELECT key, value FROM sound; DROP TABLE sound;"
+               "INSERT INTO preferences VALUES ('org.pointman.game', 'garbage')");
+  Launch();
+  ASSERT_TRUE(PassUntil([] { return IsOpen("LobbyScreen"); }));
+  Pass(1);
+  ExpectStartingProfile();
+  ASSERT_TRUE(Alert());
+  EXPECT_EQ(Alert()->at(1),
+            fmt::format("Your saved progress could not be read, so the game starts anew. Copies of it are kept in the "
+                        "folder \u200e{}, under the name org.pointman.game.damaged, and in the file \u200e{}.damaged.",
+                        dataFolder.Path().string(), file.string()));
+  EXPECT_EQ(Preferences().GetString("org.pointman.game.damaged"), "garbage");
+  TakeErrors();
+}
+
 TEST_F(StartupTest, CompletesWhatASaveLacks) {
   BootWithSave([](SavedPlayer& saved) {
     saved = {.Player = saved.Player};
@@ -251,6 +381,67 @@ TEST_F(StartupTest, GrantsTheTroopersOfThePlayersLevelAndClampsTheQuality) {
   EXPECT_EQ(Quality::Level(), 0);
 }
 
+// A save from other content (a later version, or another build): what the content does not know sits out of play,
+// and stays in the save for the day it is known again.
+TEST_F(StartupTest, WhatTheContentNoLongerKnowsSitsOutAndStaysInTheSave) {
+  int laser = 0;
+  BootWithSave([&](SavedPlayer& saved) {
+    PlayerVo& player = *saved.Player;
+    laser = player.Inventory.at(0)->Id + 1;  // The id that the inventory would give next.
+    player.Inventory.push_back(
+        std::make_shared<InventoryVo>(InventoryVo{.Id = laser, .ItemKey = "laser", .IsUsed = true}));
+    player.Inventory.push_back(std::make_shared<InventoryVo>(InventoryVo{.Id = 78, .ItemKey = "glog", .IsUsed = true}));
+    auto seasoned = PlayerTrooperVo::StartingLevels();
+    for (PlayerTrooperLevelVo& level : seasoned) level.Value += 2;  // First pick for the squad.
+    player.UserTroopers.push_back(std::make_shared<PlayerTrooperVo>(
+        PlayerTrooperVo{.WeaponInventoryId = 78, .TrooperKey = "char99", .Levels = seasoned}));
+    player.UserTroopers[0]->WeaponInventoryId = laser;
+  });
+  EXPECT_FALSE(Alert());
+  ASSERT_TRUE(IsOpen("LobbyScreen"));
+  EXPECT_THAT(logged, Contains(HasSubstr("\"char99\" is not in TrooperData")));
+  EXPECT_THAT(logged, Contains(HasSubstr("\"laser\" is not in ItemData")));
+  EXPECT_FALSE(Get<ITeamModel>().GetByKey("char99"));
+  EXPECT_FALSE(Get<IInventoryModel>().GetById(laser));
+  EXPECT_TRUE(Get<IInventoryModel>().GetById(78)) << "the rest plays on";
+
+  Drive("tap LobbyScreen/Map\n until LevelScreen\n wait 1\n tap LevelScreen/Select\n until TeamScreen\n wait 1");
+  const auto figures = drive::Driver::Named("Slot1");
+  ASSERT_FALSE(figures.empty());
+  const auto figure = figures[0]->GetInChildren<TeamTrooperView>();
+  ASSERT_TRUE(figure && figure->Vo());
+  EXPECT_EQ(figure->Vo()->TrooperKey, "char01");
+  Dispatch(BaseGameEvent::SaveGame);
+  const SavedPlayer saved = Get<ISaveService>().GetData();
+  const PlayerVo& kept = *saved.Player;
+  ASSERT_EQ(kept.UserTroopers.size(), 2u);
+  EXPECT_EQ(kept.UserTroopers[0]->WeaponInventoryId, laser);
+  EXPECT_EQ(kept.UserTroopers[1]->TrooperKey, "char99");
+  EXPECT_EQ(kept.UserTroopers[1]->WeaponInventoryId, 78);
+  ASSERT_EQ(kept.Inventory.size(), 3u);
+  EXPECT_EQ(kept.Inventory[1]->ItemKey, "laser");
+  EXPECT_TRUE(kept.Inventory[1]->IsUsed);
+  EXPECT_NE(Get<IInventoryModel>().Add(Get<IItemModel>().GetByKey("glog"), 0), laser) << "its id stays taken";
+}
+
+// No game writes a balance below nothing; one that a save holds counts as nothing, in the top bar and in a payment.
+TEST_F(StartupTest, ABalanceBelowNothingIsReadAsNothing) {
+  BootWithSave([](SavedPlayer& saved) {
+    WalletVo& wallet = saved.Player->Wallet;
+    wallet.GroupList = {std::make_shared<CurrencyVo>(CurrencyVo{CurrencyType::Coin, -5000, 30}),
+                        std::make_shared<CurrencyVo>(CurrencyVo{CurrencyType::Medal, 12, -40}),
+                        std::make_shared<CurrencyVo>(CurrencyVo{CurrencyType::Grenade, -3, -3})};
+  });
+  ASSERT_TRUE(IsOpen("LobbyScreen"));
+  Pass(5);
+  const auto bar = FindComponent<TopBarView>();
+  EXPECT_EQ(bar->SoftLabel->text, "30");
+  EXPECT_EQ(Get<IWalletModel>().GetBalance(CurrencyType::Medal), 12);
+  EXPECT_EQ(Get<IWalletModel>().GetBalance(CurrencyType::Grenade), 0);
+  EXPECT_TRUE(Get<IWalletModel>().Withdraw({CurrencyType::Coin, 30}));
+  EXPECT_EQ(Coins(), 0);
+}
+
 TEST_F(StartupTest, ANewPlayerIsSavedAtEveryLobbyEntry) {
   Boot();
   ASSERT_TRUE(Model().IsNewUser);
@@ -267,7 +458,8 @@ TEST_F(StartupTest, ANewPlayerIsSavedAtEveryLobbyEntry) {
 
 TEST_F(StartupTest, AFailedLoadAlertsHidesTheLoaderAndSavesNothing) {
   Boot();
-  Model().Player->Inventory[0]->ItemKey = "no such item";
+  auto& levels = Model().Player->UserTroopers[0]->Levels;
+  levels.push_back(levels[0]);
   const auto& saves = Watch(BaseGameEvent::SaveGame);
   const auto& reports = Watch(SystemEvent::ReportError);
   Dispatch(ScreenEvent::ShowLoader);
@@ -441,7 +633,18 @@ TEST_F(StartupTest, AResetLeavesNothingOfThePlayer) {
   Preferences().SetInt("AdPunchCount", 3);
   const Ref<Scene> oldLobby = FindScene(kLobbyScene);
 
+  // The new player is made within the call, so the loader is asked for before anything goes, and gone by its end.
+  std::vector<bool> loaderBeforeTheWipe;
+  Actor watcher;
+  watcher.Listen(*Context::Root(), ScreenEvent::ShowLoader,
+                 [&] { loaderBeforeTheWipe.push_back(Preferences().HasKey(kSaveKey)); });
   Dispatch(SystemEvent::ResetUser);
+  EXPECT_THAT(loaderBeforeTheWipe, ElementsAre(true));
+  const auto resets = std::ranges::count_if(Desktop().Analytics().events, [](const platform::AnalyticsEvent& event) {
+    const platform::AnalyticsEvent::Value completed = std::string("Completed");
+    return event.name == "ResetUser" && event.parameters.at(0) == std::pair{std::string("action"), completed};
+  });
+  EXPECT_EQ(resets, 1);
   EXPECT_NE(Host().secrets->Get(platform::kRefreshTokenSecret), oldToken);
   ASSERT_TRUE(PassUntil([&] { return !oldLobby && IsOpen("LobbyScreen"); }));
   ExpectStartingProfile();
