@@ -32,15 +32,6 @@ void PrintTree(Driver& driver, const Arguments&) {
 
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
 
-/// In MiB, a line of the kernel's account of this process; 0 where there is none.
-double Memory(std::string_view field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(field)) return Rounded(std::stod(line.substr(field.size())) / 1024);
-  }
-  return 0;
-}
-
 void PrintState(Driver& driver, const Arguments&) {
   std::vector<double> times = driver.TakeFrameTimes();
   std::sort(times.begin(), times.end());
@@ -58,7 +49,7 @@ void PrintState(Driver& driver, const Arguments&) {
       {"errors", driver.Errors()},
       {"hash", fmt::format("{:016x}", WorldHash())},
       {"frameMs", Data::Map{{"median", percentile(50)}, {"p99", percentile(99)}}},
-      {"memoryMiB", Data::Map{{"resident", Memory("VmRSS:")}, {"peak", Memory("VmHWM:")}}},
+      {"memoryMiB", Data::Map{{"resident", Rounded(Memory("VmRSS:"))}, {"peak", Rounded(Memory("VmHWM:"))}}},
   };
   driver.out << state.Dump() << '\n';
 }
@@ -100,4 +91,13 @@ const Step kSteps[] = {
 };
 
 }  // namespace
+
+double Memory(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+  }
+  return 0;
+}
+
 }  // namespace drive
