@@ -276,6 +276,28 @@ TEST_F(RosterPlay, TheModelComesBackAfterAnAlertOnlyOnTheScreensThatShowIt) {
   }
 }
 
+// The spin of a screen left and opened again at once is cut short by the new one, whose end alone frees the paging.
+TEST_F(RosterPlay, AScreenOpenedAgainDuringItsSpinPagesOnlyOnceTheNewSpinEnds) {
+  GoToTable(3);
+  Drive("tap Slot2/Head\nuntil TrooperScreen\nwait 0.3\nback\nuntil TeamScreen\ntap Slot2/Head\nuntil TrooperScreen");
+  Drive("wait 0.75\ntap TrooperScreen/Right");
+  EXPECT_EQ(Team().Selected->TrooperKey, "char04") << "the first spin has ended, this one has not";
+  Drive("wait 0.5\ntap TrooperScreen/Right");
+  EXPECT_EQ(Team().Selected->TrooperKey, "char01");
+}
+
+// A save can name a weapon copy that its inventory no longer holds: the trooper then shows no weapon and can be armed.
+TEST_F(RosterPlay, ATrooperWhoseWeaponIsGoneFromTheInventoryCanStillBeArmed) {
+  Team().GetByKey("char01")->WeaponInventoryId = 9'999;
+  VisitTrooper();
+  EXPECT_EQ(ShownCardOf("TrooperScreen"), "");
+  Drive("tap TrooperScreen/Shop\nuntil GunShopPanel\nwait 1.6");
+  EXPECT_EQ(TextOf("Action/Label"), "Equip") << "the spare pistol";
+  Drive("tap GunShopPanel/Action\nwait 1");
+  ExpectPanels({"TrooperScreen"});
+  EXPECT_EQ(WeaponOf("char01"), "glog");
+}
+
 TEST_F(RosterPlay, OnlyADragThatCrossesTheModelTurnsIt) {
   VisitTrooper();
   Drive("wait 1.5");
