@@ -401,6 +401,32 @@ TEST_F(RosterPlay, APurchaseAsksInItsOwnWordsAndAReleaseOverNothingLeavesTheWhee
   EXPECT_EQ(TextOf("GunShopPanel/WeaponName"), "Wasp");
 }
 
+// Left of the hub the finger's angle wraps round: a short fling across there turns the wheel a step, not laps.
+TEST_F(RosterPlay, AFlingLeftOfTheHubTurnsTheWheelOnlyAsFarAsTheFingerWent) {
+  VisitTrooper();
+  Drive("tap TrooperScreen/Shop\nuntil GunShopPanel\nwait 1.6");
+  const Ref<Object> wheel = Shown("Wheel");
+  const Vec2 hub = Shown("Hub")->Position();
+  const float rest = wheel->LocalEuler().z;
+  InputFeed::MouseMove(hub + Vec2(-300, 30));
+  InputFeed::MousePress(MouseButton::Left, true);
+  Frames(2);
+  for (int y = 30; y >= -30; y -= 15) {
+    InputFeed::MouseMove(hub + Vec2(-300, y));
+    Frames(1);
+  }
+  const float released = wheel->LocalEuler().z;
+  ASSERT_GT(std::abs(DeltaAngle(rest, released)), 5) << "the finger took the wheel";
+  InputFeed::MousePress(MouseButton::Left, false);
+  float last = released, turned = 0;
+  for (int frame = 0; frame < 150; ++frame) {
+    Frames(1);
+    turned += std::abs(DeltaAngle(last, wheel->LocalEuler().z));
+    last = wheel->LocalEuler().z;
+  }
+  EXPECT_LT(turned, 60);
+}
+
 TEST_F(RosterPlay, APurchaseEquipsWhatWasAskedForEvenIfTheWheelTurnsMeanwhile) {
   SetCoins(700);
   VisitTrooper();
