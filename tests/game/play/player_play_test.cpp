@@ -53,8 +53,8 @@ TEST_F(PlayerPlay, ChangesTheLanguage) {
   Drive("tap Language");
   EXPECT_EQ(FirstText("SettingsScreen/Title"), "الإعدادات");
   EXPECT_EQ(FirstText("SettingsScreen/UserId"), "User: 0");
-  Drive("tap Language\n tap SettingsScreen/Close\n wait 2");
-  EXPECT_EQ(TextOf("LobbyScreen/Free"), Get<ILocalizationService>().GetText("Free")) << "the room comes back reworded";
+  EXPECT_EQ(TextOf("LobbyScreen/Free"), Get<ILocalizationService>().GetText("Free")) << "behind the settings too";
+  Drive("tap Language\n tap SettingsScreen/Close");
 
   Boot();
   Drive("tap TopBar/Settings\n until SettingsScreen");
