@@ -242,6 +242,9 @@ TEST_F(RosterPlay, TrainingCostsThePriceShownAndIsSaved) {
   Drive("tap HealthInfo/Train\ntap ConfirmPanel/Confirm\nwait 0.5");
   EXPECT_EQ(TextOf("Health/Value"), "%59");
   EXPECT_EQ(TextOf("TrooperScreen/Medals/Label"), "2");
+  EXPECT_EQ(FindComponent<TrooperScreenView>()->UpgradeText->text,
+            Get<ILocalizationService>().GetText("TrooperUpgradeInfo", 3))
+      << "the next price";
   Drive("tap HealthInfo/Train\nwait 0.5");
   EXPECT_FALSE(IsOpen("ConfirmPanel")) << "the next level costs 3";
 
@@ -256,6 +259,9 @@ TEST_F(RosterPlay, TheLastLevelOfTheLastSkillIsRecordedOnce) {
   VisitTrooper();
   Drive("tap AttackBlue\ntap AttackInfo/Train\ntap ConfirmPanel/Confirm\nwait 0.5");
   EXPECT_FALSE(Shown("AttackInfo/Train")->Get<Button>()->interactable);
+  EXPECT_EQ(FindComponent<TrooperScreenView>()->UpgradeText->text,
+            Get<ILocalizationService>().GetText("MaxTrooperUpgrade",
+                                                Team().GetByKey("char01")->UpgradeAmount(SkillValueType::Attack)));
   EXPECT_EQ(Medals(), 20);
   EXPECT_EQ(Get<IStatisticModel>().GetStat(StatType::CompletelyUpgraded), 1);
   Drive("tap AttackBlue");
