@@ -433,6 +433,25 @@ TEST_F(RosterPlay, AFlingLeftOfTheHubTurnsTheWheelOnlyAsFarAsTheFingerWent) {
   EXPECT_LT(turned, 60);
 }
 
+// Two fingers lifted from Close in one frame close the coin shop once: the gun shop that sent the player there comes
+// back, and the player is not thrown out to the room.
+TEST_F(RosterPlay, TwoFingersLiftedFromCloseInOneFrameCloseTheShopOnce) {
+  SetCoins(0);
+  VisitTrooper();
+  Drive("tap TrooperScreen/Shop");
+  TurnWheel(1);
+  Drive("tap GunShopPanel/Action\nuntil CoinShopScreen\nwait 1");
+  const Vec2 close = ScreenRectOf(*Shown("CoinShopScreen/Close")).Center();
+  InputFeed::FingerDown(1, close);
+  InputFeed::FingerDown(2, close + Vec2(4, 0));
+  Frames(2);
+  InputFeed::FingerUp(1, close);
+  InputFeed::FingerUp(2, close + Vec2(4, 0));
+  Frames(2);
+  Drive("wait 1");
+  ExpectPanels({"TrooperScreen", "GunShopPanel"});
+}
+
 TEST_F(RosterPlay, APurchaseEquipsWhatWasAskedForEvenIfTheWheelTurnsMeanwhile) {
   SetCoins(700);
   VisitTrooper();

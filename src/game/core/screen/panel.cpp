@@ -13,6 +13,7 @@ void OpenScreen(std::string name) { OpenPanel(std::make_shared<PanelVo>(std::mov
 void OpenPopup(std::string name) { OpenPanel(std::make_shared<PanelVo>(std::move(name), kPopupLayer, false)); }
 
 void GoBackFrom(Object& panel) {
+  if (panel.IsDoomed()) return;
   Context::Root()->Dispatch(ScreenEvent::Back);
   panel.Destroy();
 }
