@@ -53,7 +53,7 @@ void QualitySelectorView::Describe(Fields& fields) {
   fields("LevelCount", LevelCount);
   fields.Require("ImageField", ImageField);
   fields.Require("Sprites", Sprites);
-  fields.Operation("OnQualityClick", [this](int direction) { Dispatch(QualitySelectorEvent::Update, direction); });
+  fields.Operation("OnQualityClick", &QualitySelectorView::OnQualityClick);
   if (LevelCount < 1 || std::ssize(Sprites) != LevelCount) fields.Source().Fail("expected one sprite for each level");
 }
 

@@ -81,6 +81,8 @@ class QualitySelectorView : public View {
 
   void Describe(Fields& fields) override;
   void SetLevel(int level);
+  /// The buttons give 0 for the level before and 1 for the next.
+  void OnQualityClick(int value) { Dispatch(QualitySelectorEvent::Update, value); }
 };
 
 class QualitySelectorMediator : public Mediator<QualitySelectorView> {

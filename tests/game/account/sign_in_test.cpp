@@ -181,7 +181,7 @@ struct RecordingAccount : IAuthenticationService {
   bool Connected() const override { return true; }
   std::string UserId() const override { return "7"; }
   std::string AccessToken() const override { return {}; }
-  bool IsDeviceAccount() const override { return false; }
+  bool IsDeviceAccount() const override { return deviceAccount; }
   void Logout(ServiceCallback callback) override {
     calls.push_back("logout");
     RequestVo request;
@@ -194,6 +194,7 @@ struct RecordingAccount : IAuthenticationService {
   void Report(Text error, Text) override { calls.push_back(error); }
 
   std::vector<std::string> calls;
+  bool deviceAccount = false;
 };
 
 class AuthenticationModuleTest : public EngineTest {
@@ -253,6 +254,14 @@ TEST_F(AuthenticationModuleTest, FollowsTheAccountsRequests) {
   context.Dispatch(AuthenticationServiceEvent::LinkError);
   EXPECT_EQ(module->ErrorVo()->ServiceEventType, AuthenticationServiceEvent::LinkError);
   EXPECT_THAT(Calls(), ElementsAre(testing::AllOf(HasSubstr("LinkError"), Not(HasSubstr("token")))));
+}
+
+TEST_F(AuthenticationModuleTest, ADeviceAccountIsRegisteredAnewAtAResetAndEveryProviderSignedOut) {
+  StartWithBothSignedIn();
+  account->deviceAccount = true;
+  context.Dispatch(AuthenticationServiceEvent::Reset);
+  EXPECT_FALSE(first->connected || second->connected);
+  EXPECT_THAT(Calls(), ElementsAre("register device"));
 }
 
 TEST_F(AuthenticationModuleTest, ALoginBeforeEveryReportStartsTheWaitAfresh) {

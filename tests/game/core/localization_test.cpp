@@ -72,6 +72,41 @@ TEST_F(AddedLanguageTest, TheLanguagesAreThoseTheTextsAreWrittenIn) {
   EXPECT_EQ(texts.CurrentLanguageCode(), "en");
 }
 
+/// The isolated machine, but speaking another language.
+struct SpeakingMachine : platform::IApplication {
+  SpeakingMachine(std::shared_ptr<platform::IApplication> machine, std::string language)
+      : machine(std::move(machine)), facts(this->machine->Facts()) {
+    facts.systemLanguage = std::move(language);
+  }
+  const platform::ApplicationFacts& Facts() const override { return facts; }
+  void OpenUrl(std::string_view url, std::function<void()> failed) override {
+    machine->OpenUrl(url, std::move(failed));
+  }
+  bool HasNetwork() const override { return machine->HasNetwork(); }
+
+  std::shared_ptr<platform::IApplication> machine;
+  platform::ApplicationFacts facts;
+};
+
+class DeviceLanguageTest : public GameTest {};
+
+// Before any profile is read, the game speaks the machine's language when it has the texts for it.
+TEST_F(DeviceLanguageTest, TheStartSpeaksTheMachinesLanguageWhenTheTextsHaveIt) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"tr", "tr", "Bağlantı yok."}, {"ar", "ar", "لا يوجد اتصال."}, {"de", "en", "There is no connection."}};
+  options.session.firstScene = "";
+  for (const auto& [machine, language, alert] : cases) {
+    SCOPED_TRACE(machine);
+    Launch();
+    Host().application = std::make_shared<SpeakingMachine>(Host().application, machine);
+    Desktop().SetNetwork(false);
+    LoadScene("main");
+    ASSERT_TRUE(PassUntil([] { return IsOpen("AlertPanel"); }));
+    EXPECT_EQ(Get<ILocalizationService>().CurrentLanguageCode(), language);
+    EXPECT_THAT(drive::Driver::Named("AlertPanel/Description").at(0)->Get<Text>()->text, testing::StartsWith(alert));
+  }
+}
+
 std::set<std::string> Placeholders(const std::string& text) {
   static const std::regex kPlaceholder(R"(\{\d+\})");
   return {std::sregex_token_iterator(text.begin(), text.end(), kPlaceholder), {}};

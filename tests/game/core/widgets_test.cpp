@@ -47,6 +47,11 @@ TEST_F(WidgetsTest, QualityAndLanguageGoRoundAndApplyAtOnce) {
     EXPECT_EQ(Quality::Level(), level);
     EXPECT_EQ(FindComponent<QualitySelectorView>()->ImageField->sprite.Name(), fmt::format("quality{}", level));
   }
+  // Only 0 and 1 step; any other number shows and applies the level that is stored.
+  Quality::SetLevel(0);
+  FindComponent<QualitySelectorView>()->OnQualityClick(5);
+  EXPECT_EQ(Settings().Quality, 2);
+  EXPECT_EQ(Quality::Level(), 2);
 
   Drive("tap LanguageSelector");
   EXPECT_EQ(Settings().Language, "en");

@@ -6,6 +6,7 @@
 #include "game/model/session/game_model.h"
 #include "game/model/team/trooper_model.h"
 #include "game/squad/units/move_behaviour.h"
+#include "game/squad/weapons/bullet.h"
 #include "game/squad/weapons/explosives.h"
 #include "game/squad/weapons/fire_behaviour.h"
 #include "tests/game/enemies/fight_test.h"
@@ -47,6 +48,27 @@ TEST_F(EnemyTest, ASoldierChasesKeepsItsDistanceAndFires) {
   Teleport(soldier->Position() - kRight * 3.f);
   Pass(3);
   EXPECT_NEAR(FromCaptain(soldier), 10, 2);
+}
+
+// Within its sensor but beyond 15 m a soldier closes in without firing.
+TEST_F(EnemyTest, ASoldierFiresOnlyWithinFifteenMetres) {
+  LandAmong(R"({"template": "Soldier", "at": [7, 7]})");
+  const auto soldier = Named("Soldier");
+  const Vec3 away = Normalized(At(7, 7) - At(7, 11));
+  for (const auto& [metres, fires] : {std::pair(16.5f, false), {14.f, true}}) {
+    SCOPED_TRACE(metres);
+    int shots = 0;
+    int parked = Bullet::ParkedCount();
+    PassUntil(
+        [&] {
+          soldier->SetPosition(Captain()->Position() + away * metres);
+          shots += Bullet::ParkedCount() < parked;
+          parked = Bullet::ParkedCount();
+          return false;
+        },
+        3);
+    EXPECT_EQ(shots > 0, fires) << shots;
+  }
 }
 
 TEST_F(EnemyTest, ASoldierSleepsOutOfViewAndWandersWithoutATarget) {

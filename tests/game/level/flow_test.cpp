@@ -1,4 +1,5 @@
 #include "drive/level_steps.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/loading/bundle_model.h"
 #include "game/core/names/names.h"
 #include "game/level/flow/level_session_clock.h"
@@ -9,8 +10,10 @@
 #include "game/model/player/player_model.h"
 #include "game/model/session/game_model.h"
 #include "game/model/team/team_model.h"
+#include "game/model/team/trooper_model.h"
 #include "game/model/wallet/wallet_model.h"
 #include "game/services/ads/ad_service.h"
+#include "game/squad/trooper/trooper_body.h"
 #include "game/squad/units/damage_taker.h"
 #include "game/ui/audio_manager.h"
 #include "platform/desktop/stand_ins/ad_stand_in.h"
@@ -75,6 +78,32 @@ TEST_F(LevelFlowTest, TheChainLoadsThreeBundlesAndTheStartIsCounted) {
   EXPECT_EQ(Result().TotalPlaySeconds, 12);
   EXPECT_EQ(Result().LastPlayedAt, Host().clock->UnixSeconds());
   EXPECT_FALSE(Get<IGameModel>().IsPaused || Get<IGameModel>().AdActive);
+}
+
+// Snow and desert suits come in the bundles of the plain ones; a level loads the bundle its suit is in.
+TEST_F(LevelFlowTest, EachSuitIsWornFromTheBundleThatHoldsIt) {
+  const std::pair<SuitStyle, const char*> cases[] = {
+      {SuitStyle::Casual, "casual"},       {SuitStyle::Formal, "formal"},       {SuitStyle::SnowCombat, "combat"},
+      {SuitStyle::SnowStealth, "stealth"}, {SuitStyle::DesertCombat, "combat"}, {SuitStyle::DesertStealth, "stealth"},
+      {SuitStyle::Combat, "combat"},       {SuitStyle::Stealth, "stealth"}};
+  Land();
+  for (const auto& [style, bundle] : cases) {
+    SCOPED_TRACE(EnumName(style));
+    const auto& loaded = Watch(BundleEvent::Loaded);
+    Get<IMissionModel>().CurrentLevel->SuitStyle = style;
+    StartAgain();
+    ASSERT_TRUE(PassUntil([] { return static_cast<bool>(Captain()); }));
+    std::vector<std::string> suits;
+    for (const Event& event : loaded) {
+      const auto load = event.As<BundleLoadData>();
+      if (load.Layer != BundleLayer::Special2) continue;
+      suits.push_back(load.Name);
+      EXPECT_TRUE(load.Bundle) << load.Name << " was not found";
+    }
+    EXPECT_THAT(suits, testing::ElementsAre(bundle));
+    const std::string suit = Get<ITrooperModel>().GetSuitData(style)->Material;
+    EXPECT_EQ(Captain()->Get<TrooperBody>()->BodyModel->material.Name(), suit);
+  }
 }
 
 TEST_F(LevelFlowTest, TheClockCountsWholeRealSecondsAndAtLeastOne) {
@@ -272,7 +301,8 @@ TEST_F(LevelFlowTest, EchoMustWinTheSixthLevelAlone) {
   const auto echoAlone = [] {
     return Get<IAchievementService>().GetState(AchievementId(Achievement::EchoAlone)) != AchievementState::UnCompleted;
   };
-  const std::pair<std::vector<std::string>, bool> cases[] = {{{"char05", "char01"}, false}, {{"char05"}, true}};
+  const std::pair<std::vector<std::string>, bool> cases[] = {
+      {{"char05", "char01"}, false}, {{"char01"}, false}, {{"char05"}, true}};
   AddLevel("{}", kEchoLevel);
   for (const auto& [squad, earned] : cases) {
     SCOPED_TRACE(squad.size());

@@ -173,6 +173,33 @@ TEST_F(LevelSceneTest, ADialogVisitsEachSpeakerAndGivesTheCameraBack) {
   EXPECT_EQ(ended.size(), 1u);
 }
 
+// Seen from the rig high above, a bubble is large; once the camera has gone to a speaker, it is plain, also for a line
+// that keeps the camera where it is.
+TEST_F(LevelSceneTest, ABubbleIsLargeFromTheRigAndPlainOnceTheCameraHasGoneToASpeaker) {
+  Land("{}", 2);
+  Dispatch(GamePlayEvent::Dialog,
+           std::make_shared<QuestDialogList>(std::vector<QuestDialog>{
+               {.DialogKey = "SF_Medal", .Char = CharEnum::Anvil, .FreezeCam = true, .FocusDuration = 2.5f},
+               {.DialogKey = "SF_Radio", .Char = CharEnum::Brick, .FocusDuration = 2.5f},
+               {.DialogKey = "SF_Medal", .Char = CharEnum::Anvil, .FreezeCam = true, .FocusDuration = 2.5f}}));
+  const std::tuple<const char*, const char*, float> lines[] = {
+      {"char01", "SF_Medal", 2.5f}, {"char02", "SF_Radio", 1}, {"char01", "SF_Medal", 1}};
+  for (const auto& [speaker, key, scale] : lines) {
+    SCOPED_TRACE(key);
+    const Ref<Object> who = Member(speaker);
+    const std::string text = Get<ILocalizationService>().GetText(key);
+    const auto bubble = [&] {
+      const Ref<Bubble> shown = who->GetInChildren<Bubble>();
+      return shown && shown->Text->text == text ? shown : nullptr;
+    };
+    ASSERT_TRUE(PassUntil([&] { return static_cast<bool>(bubble()); }, 5));
+    Pass(1.5);
+    ASSERT_TRUE(bubble());
+    EXPECT_NEAR(bubble()->object->LocalScale().x, scale, 0.01f);
+    ASSERT_TRUE(PassUntil([&] { return !bubble(); }, 3));
+  }
+}
+
 TEST_F(LevelSceneTest, TheMapCameraRunsOnlyWhileItIsAskedFor) {
   Land();
   EXPECT_EQ(MapCamera::main()->target, MapCamera::RTexture());

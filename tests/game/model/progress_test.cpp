@@ -85,6 +85,17 @@ TEST_F(ProgressTest, StarsOpenTheNextMissionAndThePlayerGoesOnFromTheLastWin) {
   EXPECT_TRUE(Results().GetById(6));
 }
 
+// The level to go on with is looked for among all but the last level of the table.
+TEST_F(ProgressTest, TheFirstOpenLevelWithoutStarsIsNeverTheLastOfTheTable) {
+  for (int id = 1; id <= 4; ++id) Win(id, 900, 3);
+  Results().Add(Missions().GetLevelById(5), 0);
+  EXPECT_EQ(Missions().GetFirstlockLevel()->Id, 5);
+  Win(5, 900, 3);
+  Results().Add(Missions().GetLevelById(6), 0);
+  ASSERT_EQ(Results().GetById(6)->Star, 0);
+  EXPECT_EQ(Missions().GetFirstlockLevel(), nullptr);
+}
+
 TEST_F(ProgressTest, ABetterScoreBringsItsStarsAndAWorseOneOnlyRaisesThemWhileTheMedalsAreAlwaysTheRuns) {
   // Runs of level 1 one after another: score, stars, medals and their worth, and the stored result after each.
   struct Run {

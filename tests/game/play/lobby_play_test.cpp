@@ -67,8 +67,12 @@ TEST_F(LobbyPlay, TheFreePunchTheAdPunchesAndTheNextDays) {
   EXPECT_FALSE(IsShown("AdPunchButton"));
   const auto& hits = Watch(GamePlayEvent::BoxingHit);
   Drive("tap BoxingScreen/Punch");
+  const auto& sounds = Watch(AudioEvent::Play);
+  const auto& jingles = Watch(AudioEvent::Play2);
   ASSERT_TRUE(PassUntil([&] { return !hits.empty(); }));
-  // The hit swings the bag, and that is all the machine does.
+  Frames(3);
+  // The hit swings the bag, and that is all the machine does: no sound of its own, none through the speakers either.
+  EXPECT_TRUE(sounds.empty() && jingles.empty());
   const Ref<Object> machine = Shown("PunchMachine");
   EXPECT_TRUE(machine->Find("Bag")->Get<Animation>()->IsPlaying());
   for (const auto& source : machine->GetAllInChildren<AudioSource>()) EXPECT_FALSE(source->IsPlaying());

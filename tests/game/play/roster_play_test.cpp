@@ -157,6 +157,20 @@ TEST_F(RosterPlay, ASwappedTrooperTakesTheSameSlotAndGoesIntoTheLevel) {
   EXPECT_EQ(Squad(), (Keys{"char03", "char02", "char01"}));
 }
 
+// A weapon bought for a trooper of the squad is in his hands at the table at once.
+TEST_F(RosterPlay, AFigureAtTheTableHoldsTheWeaponJustBoughtForIt) {
+  SetCoins(100000);
+  GoToTable(2);
+  const Ref<TeamTrooperView> figure = Shown("Slot1")->GetInChildren<TeamTrooperView>();
+  ASSERT_EQ(figure->Vo()->TrooperKey, "char03");
+  const std::string before = WeaponOf("char03");
+  Drive("tap Slot1/Head\nuntil TrooperScreen\nwait 1\ntap TrooperScreen/Shop\nuntil GunShopPanel");
+  TurnWheel(1);
+  Drive("tap GunShopPanel/Action\ntap ConfirmPanel/Confirm\nwait 1\nback\nuntil TeamScreen\nwait 1");
+  ASSERT_NE(WeaponOf("char03"), before);
+  EXPECT_EQ(figure->WeaponModel->mesh.Name(), Get<IItemModel>().GetByKey(WeaponOf("char03"))->Asset->Model);
+}
+
 TEST_F(RosterPlay, AShortSquadIsWarnedAndAnEmptiedSlotHasNobodyToShow) {
   GoToTable(2);
   const auto& starts = Watch(BackendEvent::StartLevel);
@@ -306,6 +320,32 @@ TEST_F(RosterPlay, ABoughtWeaponIsPaidForEquippedAndSaved) {
   Boot();
   EXPECT_EQ(WeaponOf("char01"), "glog");
   EXPECT_EQ(Get<IInventoryModel>().GetUnusedCountByKey("wasp"), 1);
+}
+
+// From the front round: the weapon the trooper carries, then the blue, the red and the green ones, each colour in the
+// catalogue's order.
+TEST_F(RosterPlay, TheWheelStartsAtTheCarriedWeaponAndGoesBlueRedGreen) {
+  VisitTrooper();
+  Drive("tap TrooperScreen/Shop\nuntil GunShopPanel\nwait 1.6");
+  const auto catalogue = Get<IItemModel>().GetListByType(ItemType::Weapon);
+  const auto place = [&](const std::string& key) {
+    const auto item = std::ranges::find(catalogue, key, [](const auto& weapon) { return weapon->MetaKey; });
+    constexpr int kRank[] = {/*Red*/ 1, /*Green*/ 2, /*Blue*/ 0};
+    return std::pair(kRank[static_cast<int>((*item)->SkillType)], item - catalogue.begin());
+  };
+  std::map<int, std::string> round;
+  for (const auto& weapon : Shown("GunShopPanel")->GetAllInChildren<ShopItemView>()) {
+    round.emplace(weapon->SlotId, weapon->MetaKey);
+  }
+  ASSERT_EQ(round.size(), catalogue.size());
+  EXPECT_EQ(round.at(0), WeaponOf("char01"));
+  std::set<int> colours{place(round.at(1)).first};
+  for (auto slot = std::next(round.begin(), 2); slot != round.end(); ++slot) {
+    EXPECT_LT(place(std::prev(slot)->second), place(slot->second))
+        << "slots " << slot->first - 1 << " and " << slot->first;
+    colours.insert(place(slot->second).first);
+  }
+  EXPECT_EQ(colours.size(), 3u) << "the catalogue has weapons of every colour";
 }
 
 TEST_F(RosterPlay, APurchaseAsksInItsOwnWordsAndAReleaseOverNothingLeavesTheWheelUnsnapped) {

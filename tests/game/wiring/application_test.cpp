@@ -47,7 +47,8 @@ class ApplicationTest : public GameTest {
 };
 
 TEST_F(ApplicationTest, QuittingAsksFirst) {
-  Dispatch(SystemEvent::Quit);
+  Drive("back\nuntil ConfirmPanel\nback\nwait 0.2");
+  EXPECT_THAT(Driver().PanelNames(), ElementsAre("LobbyScreen", "ConfirmPanel")) << "the question is deaf to the key";
   EXPECT_TRUE(LobbyIsBlocked());
   Drive("tap ConfirmPanel/Cancel\nwait 0.1");
   EXPECT_FALSE(LobbyIsBlocked());

@@ -20,6 +20,7 @@
 #include "game/wiring/startup/launch_commands.h"
 #include "game/wiring/startup/server_info.h"
 #include "game/wiring/startup/user_data_commands.h"
+#include "platform/desktop/stand_ins/analytics_stand_in.h"
 #include "tests/game/game_test.h"
 
 namespace game {
@@ -441,7 +442,18 @@ TEST_F(StartupTest, AResetLeavesNothingOfThePlayer) {
   Preferences().SetInt("AdPunchCount", 3);
   const Ref<Scene> oldLobby = FindScene(kLobbyScene);
 
+  // The new player is made within the call, so the loader is asked for before anything goes, and gone by its end.
+  std::vector<bool> loaderBeforeTheWipe;
+  Actor watcher;
+  watcher.Listen(*Context::Root(), ScreenEvent::ShowLoader,
+                 [&] { loaderBeforeTheWipe.push_back(Preferences().HasKey(kSaveKey)); });
   Dispatch(SystemEvent::ResetUser);
+  EXPECT_THAT(loaderBeforeTheWipe, ElementsAre(true));
+  const auto resets = std::ranges::count_if(Desktop().Analytics().events, [](const platform::AnalyticsEvent& event) {
+    const platform::AnalyticsEvent::Value completed = std::string("Completed");
+    return event.name == "ResetUser" && event.parameters.at(0) == std::pair{std::string("action"), completed};
+  });
+  EXPECT_EQ(resets, 1);
   EXPECT_NE(Host().secrets->Get(platform::kRefreshTokenSecret), oldToken);
   ASSERT_TRUE(PassUntil([&] { return !oldLobby && IsOpen("LobbyScreen"); }));
   ExpectStartingProfile();

@@ -188,6 +188,33 @@ TEST_F(HudTest, TheCaptainsNamePlateFollowsAChangeOfLanguage) {
   EXPECT_EQ(NamePlate(1), "Anvil") << "a plate that was hidden at the change";
 }
 
+// Until the intro is over a portrait only shows its name. The helicopter lets the squad off and hands over the camera
+// at once, and the portraits come later, so here the portrait is told that the camera is not ready yet.
+TEST_F(HudTest, APortraitPicksTheCaptainOnlyOnceTheIntroIsOver) {
+  LandWith(0, 0, 0, 2);
+  const Ref<Object> captain = Captain();
+  Get<IGameModel>().LevelCameraReady = false;
+  Drive("tap Portrait1/Select\n wait 0.5");
+  EXPECT_TRUE(Shows("Portrait1/NamePlate"));
+  EXPECT_EQ(Captain(), captain);
+
+  Get<IGameModel>().LevelCameraReady = true;
+  Drive("tap Portrait2/Select\n tap Portrait1/Select\n wait 0.5");
+  EXPECT_EQ(Captain(), Get<ITeamModel>().GetAssignedByKey("char01")->TrooperObject);
+}
+
+// The counter counts the medals of the level, which are three; one more leaves it at three.
+TEST_F(HudTest, TheMedalCounterStopsAtThree) {
+  LandWith(0, 0, 0, 1, R"({"map": ["$.$.$.$", ".......", "...@..."]})");
+  EXPECT_EQ(Label("HudScreen/Medals"), "<sprite=6> 0/3");
+  for (const auto& [column, shown] : {std::pair(0, "1/3"), {2, "2/3"}, {4, "3/3"}, {6, "3/3"}}) {
+    Teleport(At(column, 0));
+    Frames(2);
+    EXPECT_EQ(Label("HudScreen/Medals"), fmt::format("<sprite=6> {}", shown)) << column;
+  }
+  EXPECT_EQ(Get<IGameModel>().MedalIndexList.size(), 4u);
+}
+
 TEST_F(HudTest, AnUnpaidAdRevivesNobodyAndLeavesTheGamePausable) {
   LandWith(0, 0, 0, 2);
   Kill(0);

@@ -101,6 +101,27 @@ TEST_F(LevelScreenTest, OneTapSelectsAndTheNextGoesOnForGood) {
   EXPECT_FALSE(IsShown("Places"));
 }
 
+// While the page pops in, a tap on the selected marker does nothing; once it stands at full size, it goes on.
+TEST_F(LevelScreenTest, TheSelectedMarkerGoesOnOnlyAtItsFullSize) {
+  Boot();
+  const auto& goes = Watch(GamePlayEvent::GoSelectTeamScreen);
+  Drive("tap MissionTable\n until LevelScreen");
+  Ref<LevelButtonView> selected;
+  ASSERT_TRUE(PassUntil([&] {
+    selected = LevelButtonMediator::SelectedButton();
+    return selected && selected->object->LocalScale().x > 0.1f;
+  }));
+  const float growing = selected->object->LocalScale().x;
+  ASSERT_LT(growing, LevelButtonView::kFullScale - 0.1f);
+  selected->OnClick();
+  Frames();
+  EXPECT_TRUE(goes.empty()) << "tapped at a scale of " << growing;
+
+  Pass(1);
+  Drive(fmt::format("tap {}\n until TeamScreen", selected->object->name));
+  EXPECT_EQ(goes.size(), 1u);
+}
+
 TEST_F(LevelScreenTest, EarlyLevelsWaitForTheTutorialAndAnOnlyMissionCanBePagedBackTo) {
   SetCampaign({{0, {1, 2, 3, 4, 5, 6}}});
   Boot();

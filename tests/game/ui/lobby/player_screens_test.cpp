@@ -151,6 +151,16 @@ TEST_F(PlayerScreensTest, TheSettingsSaveOnlyAChange) {
   Drive("open SettingsScreen\n tap Rows/Music\n back\n wait 0.5");
   EXPECT_EQ(saves.size(), 1);
   EXPECT_EQ(Stored().Settings->Music, 0);
+
+  // Each of the others alone is a change too.
+  const auto settings = [](const SettingsVo& s) { return std::tie(s.Music, s.Effects, s.Quality, s.Language); };
+  for (const char* row : {"Rows/Effects", "Rows/Quality/Higher", "Rows/Language"}) {
+    const std::size_t before = saves.size();
+    Drive(fmt::format("open SettingsScreen\n tap {}\n back\n wait 0.5", row));
+    EXPECT_EQ(saves.size(), before + 1) << row;
+    const SavedPlayer stored = Stored();
+    EXPECT_EQ(settings(*stored.Settings), settings(*Get<IPlayerModel>().Settings)) << row;
+  }
 }
 
 TEST_F(PlayerScreensTest, TheSettingsOpenClearOfTheTopBarThatSlidesAway) {

@@ -76,22 +76,25 @@ void LevelButtonMediator::Refresh() {
 
   view->SetStarCount(result->Star);
   view->Label->text = std::to_string(id);
-  if (missionModel->CurrentLevel && missionModel->CurrentLevel->Id == id) Select();
+  if (missionModel->CurrentLevel && missionModel->CurrentLevel->Id == id) {
+    TakeSelection();
+    Dispatch(GamePlayEvent::LevelSelected);
+  }
 }
 
 void LevelButtonMediator::OnClick() {
   if (!view->Selected()) {
     missionModel->SetCurrentLevelById(view->Id());
-    Select();
+    Dispatch(GamePlayEvent::LevelSelected);
+    TakeSelection();
   } else if (std::abs(object->LocalScale().x - LevelButtonView::kFullScale) < kScaleTolerance) {
     Dispatch(GamePlayEvent::GoSelectTeamScreen);
   }
 }
 
-void LevelButtonMediator::Select() {
+void LevelButtonMediator::TakeSelection() {
   if (const auto before = std::exchange(SelectedButton(), view)) before->SetSelected(false);
   view->SetSelected(true);
-  Dispatch(GamePlayEvent::LevelSelected);
 }
 
 }  // namespace game

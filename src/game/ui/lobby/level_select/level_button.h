@@ -55,7 +55,8 @@ class LevelButtonMediator : public Mediator<LevelButtonView> {
  private:
   void Refresh();
   void OnClick();
-  void Select();
+  /// From the marker that had it.
+  void TakeSelection();
 
   Inject<IMissionModel> missionModel;
   Inject<IResultModel> resultModel;
