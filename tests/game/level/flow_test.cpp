@@ -163,7 +163,7 @@ TEST_F(LevelFlowTest, AWinPaysAfterFourSecondsAndAWorseReplayKeepsTheBest) {
 }
 
 TEST_F(LevelFlowTest, ReplaysKeepTheMedalsTakenAndPayOnlyForNewOnes) {
-  Land(R"({"mission": {"MedalMultiplier": 2}})");
+  Land(R"({"mission": {"MedalMultiplier": 2}, "map": ["h..$..$..$", "..........", "..........", "....@....."]})");
   // Each play: its kills (6 earn three stars, 1 one), the medals picked up in it, what it pays, and the best since.
   const std::tuple<int, std::vector<int>, int, int> plays[] = {
       {6, {0, 1}, 12, 12}, {1, {2}, 6, 18}, {1, {}, 0, 18}, {1, {}, 0, 18}};

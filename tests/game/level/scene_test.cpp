@@ -269,6 +269,33 @@ TEST_F(LevelSceneTest, ADamagedSaveHidesOnlyTheMedalsItCanName) {
   EXPECT_EQ(Count(CollectibleType::Medal), 1);
 }
 
+// Only the level's own medals, each once, go from a save into the next result; a damaged list pays no more.
+TEST_F(LevelSceneTest, ARunPaysForTheMedalsOfTheLevelWhateverTheSaveHeld) {
+  constexpr auto kLevel = R"({"map": ["h..$..$..$", "..........", "..........", "....@....."]})";
+  AddLevel(kLevel);
+  Boot();
+  std::vector<int> paid;
+  for (const std::string stored : {"1", "-1,1,1,99,2147483647"}) {
+    SCOPED_TRACE(stored);
+    auto& results = Get<IResultModel>();
+    if (!results.GetById(kLevelId)) results.Add(std::make_shared<ResultVo>(0, 0, false, kLevelId, 0, ""));
+    ResultVo& result = *results.GetById(kLevelId);
+    result.Score = result.Star = result.MedalCount = 0;
+    result.MedalIndexList = stored;
+    Dispatch(BaseGameEvent::SaveGame);
+
+    Land(kLevel);
+    EXPECT_EQ(Get<IGameModel>().MedalIndexList, (std::vector{1}));
+    Teleport(At(3, 0));
+    Dispatch(GamePlayEvent::LevelCompleted);
+    Frames();
+    EXPECT_EQ(Get<IGameModel>().MedalIndexList, (std::vector{1, 0}));
+    paid.push_back(Get<IGameModel>().GainedMedal);
+  }
+  EXPECT_GT(paid[0], 0);
+  EXPECT_EQ(paid[1], paid[0]);
+}
+
 TEST_F(LevelSceneTest, TheRoofComesBackWhenTheLastTrooperHasLeft) {
   Land(R"({"place": [{"template": "OpenHouse", "at": [7, 4]}]})", 2);
   const Ref<Object> roof = FindComponent<SlicedHouse>()->Roof;

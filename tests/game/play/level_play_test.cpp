@@ -141,6 +141,37 @@ TEST_F(LevelPlayTest, BoughtGrenadesComeByParachuteAndMissilesAtOnce) {
   EXPECT_EQ(Balance(CurrencyType::Missile), 1);
 }
 
+// What was paid for is the squad's from then on: a throw while the drop falls, and the level's end, settle the wallet
+// with it though nobody picked it up.
+TEST_F(LevelPlayTest, GrenadesPaidForAreKeptThoughTheirDropWasNeverPickedUp) {
+  const std::vector<std::pair<std::string, std::string>> waysOut = {
+      {"quit", "tap HudScreen/Pause\n tap PauseScreen/Quit\n until LobbyScreen"},
+      {"lose",
+       "until CountDownScreen\n tap CountDownScreen/Close\n until FailScreen 2\n tap FailScreen/Quit\n "
+       "until LobbyScreen 20"},
+      {"win", "until SuccessScreen\n wait 7\n tap SuccessScreen/Confirm\n until LobbyScreen 20"},
+  };
+  for (const auto& [way, steps] : waysOut) {
+    SCOPED_TRACE(way);
+    LandWith(700, 1, 0, 1, R"({
+      "mission": {"QuestList": [{"Id": 1, "MetaOrder": 1, "QuestType": "GoTo", "MetaKey": "GotoExtractionPoint"}]},
+      "map": [".......", "...X...", ".......", ".......", ".......", ".......", "...@...", "......."],
+      "quests": [{"targets": ["X"]}]
+    })");
+    Get<IPlayerModel>().Settings->RemoveAds = true;
+    Drive("tap GrenadeSlot\n tap Offer2/Buy\n tap ConfirmPanel/Confirm\n wait 0.5");
+    DragTo("GrenadeSlot", At(5, 6));
+    EXPECT_EQ(Label("GrenadeSlot/Stock"), "0");
+    if (way == "lose") Kill(0);
+    if (way == "win") ASSERT_TRUE(WalkTo(At(3, 1)));
+    EXPECT_FALSE(FindComponent<Collectible>()) << "the drop is still in the air";
+    Drive(steps);
+    Boot();
+    EXPECT_EQ(Balance(CurrencyType::Coin), 700 - 270);
+    EXPECT_EQ(Balance(CurrencyType::Grenade), 3);
+  }
+}
+
 TEST_F(LevelPlayTest, EveryPopUpStopsTimeAndEveryWayOutStartsItAgain) {
   LandWith(0, 1, 1);
   const std::array<std::array<std::string, 3>, 7> visits{{

@@ -8,6 +8,8 @@
 #include "game/core/localization/localization_service.h"
 #include "game/core/screen/panel.h"
 #include "game/core/startup/onboarding_tracker.h"
+#include "game/model/items/inventory_model.h"
+#include "game/model/items/item_model.h"
 #include "game/model/player/player_model.h"
 #include "game/model/save/save_service.h"
 #include "game/model/team/team_model.h"
@@ -16,6 +18,7 @@
 #include "game/model/wallet/wallet_model.h"
 #include "game/services/ads/ad_adapters.h"
 #include "game/ui/lobby/camera/lobby_camera.h"
+#include "game/ui/lobby/team/team_trooper.h"
 #include "game/ui/lobby/top_bar/top_bar.h"
 #include "game/wiring/startup/launch_commands.h"
 #include "game/wiring/startup/server_info.h"
@@ -252,6 +255,67 @@ TEST_F(StartupTest, GrantsTheTroopersOfThePlayersLevelAndClampsTheQuality) {
   EXPECT_EQ(Quality::Level(), 0);
 }
 
+// A save from other content (a later version, or another build): what the content does not know sits out of play,
+// and stays in the save for the day it is known again.
+TEST_F(StartupTest, WhatTheContentNoLongerKnowsSitsOutAndStaysInTheSave) {
+  int laser = 0;
+  BootWithSave([&](SavedPlayer& saved) {
+    PlayerVo& player = *saved.Player;
+    laser = player.Inventory.at(0)->Id + 1;  // The id that the inventory would give next.
+    player.Inventory.push_back(
+        std::make_shared<InventoryVo>(InventoryVo{.Id = laser, .ItemKey = "laser", .IsUsed = true}));
+    player.Inventory.push_back(std::make_shared<InventoryVo>(InventoryVo{.Id = 78, .ItemKey = "glog", .IsUsed = true}));
+    auto seasoned = PlayerTrooperVo::StartingLevels();
+    for (PlayerTrooperLevelVo& level : seasoned) level.Value += 2;  // First pick for the squad.
+    player.UserTroopers.push_back(std::make_shared<PlayerTrooperVo>(
+        PlayerTrooperVo{.WeaponInventoryId = 78, .TrooperKey = "char99", .Levels = seasoned}));
+    player.UserTroopers[0]->WeaponInventoryId = laser;
+  });
+  EXPECT_FALSE(Alert());
+  ASSERT_TRUE(IsOpen("LobbyScreen"));
+  EXPECT_THAT(logged, Contains(HasSubstr("\"char99\" is not in TrooperData")));
+  EXPECT_THAT(logged, Contains(HasSubstr("\"laser\" is not in ItemData")));
+  EXPECT_FALSE(Get<ITeamModel>().GetByKey("char99"));
+  EXPECT_FALSE(Get<IInventoryModel>().GetById(laser));
+  EXPECT_TRUE(Get<IInventoryModel>().GetById(78)) << "the rest plays on";
+
+  Drive("tap LobbyScreen/Map\n until LevelScreen\n wait 1\n tap LevelScreen/Select\n until TeamScreen\n wait 1");
+  const auto figures = drive::Driver::Named("Slot1");
+  ASSERT_FALSE(figures.empty());
+  const auto figure = figures[0]->GetInChildren<TeamTrooperView>();
+  ASSERT_TRUE(figure && figure->Vo());
+  EXPECT_EQ(figure->Vo()->TrooperKey, "char01");
+  Dispatch(BaseGameEvent::SaveGame);
+  const SavedPlayer saved = Get<ISaveService>().GetData();
+  const PlayerVo& kept = *saved.Player;
+  ASSERT_EQ(kept.UserTroopers.size(), 2u);
+  EXPECT_EQ(kept.UserTroopers[0]->WeaponInventoryId, laser);
+  EXPECT_EQ(kept.UserTroopers[1]->TrooperKey, "char99");
+  EXPECT_EQ(kept.UserTroopers[1]->WeaponInventoryId, 78);
+  ASSERT_EQ(kept.Inventory.size(), 3u);
+  EXPECT_EQ(kept.Inventory[1]->ItemKey, "laser");
+  EXPECT_TRUE(kept.Inventory[1]->IsUsed);
+  EXPECT_NE(Get<IInventoryModel>().Add(Get<IItemModel>().GetByKey("glog"), 0), laser) << "its id stays taken";
+}
+
+// No game writes a balance below nothing; one that a save holds counts as nothing, in the top bar and in a payment.
+TEST_F(StartupTest, ABalanceBelowNothingIsReadAsNothing) {
+  BootWithSave([](SavedPlayer& saved) {
+    WalletVo& wallet = saved.Player->Wallet;
+    wallet.GroupList = {std::make_shared<CurrencyVo>(CurrencyVo{CurrencyType::Coin, -5000, 30}),
+                        std::make_shared<CurrencyVo>(CurrencyVo{CurrencyType::Medal, 12, -40}),
+                        std::make_shared<CurrencyVo>(CurrencyVo{CurrencyType::Grenade, -3, -3})};
+  });
+  ASSERT_TRUE(IsOpen("LobbyScreen"));
+  Pass(5);
+  const auto bar = FindComponent<TopBarView>();
+  EXPECT_EQ(bar->SoftLabel->text, "30");
+  EXPECT_EQ(Get<IWalletModel>().GetBalance(CurrencyType::Medal), 12);
+  EXPECT_EQ(Get<IWalletModel>().GetBalance(CurrencyType::Grenade), 0);
+  EXPECT_TRUE(Get<IWalletModel>().Withdraw({CurrencyType::Coin, 30}));
+  EXPECT_EQ(Coins(), 0);
+}
+
 TEST_F(StartupTest, ANewPlayerIsSavedAtEveryLobbyEntry) {
   Boot();
   ASSERT_TRUE(Model().IsNewUser);
@@ -268,7 +332,8 @@ TEST_F(StartupTest, ANewPlayerIsSavedAtEveryLobbyEntry) {
 
 TEST_F(StartupTest, AFailedLoadAlertsHidesTheLoaderAndSavesNothing) {
   Boot();
-  Model().Player->Inventory[0]->ItemKey = "no such item";
+  auto& levels = Model().Player->UserTroopers[0]->Levels;
+  levels.push_back(levels[0]);
   const auto& saves = Watch(BaseGameEvent::SaveGame);
   const auto& reports = Watch(SystemEvent::ReportError);
   Dispatch(ScreenEvent::ShowLoader);

@@ -49,7 +49,11 @@ void CollectibleMediator::OnRegister() {
 }
 
 void CollectibleMediator::OnCollected() {
-  if (view->Type == CollectibleType::Grenade) statisticModel->RecordStat(StatType::CollectedBombs);
+  if (view->Type == CollectibleType::Grenade) {
+    statisticModel->RecordStat(StatType::CollectedBombs);
+    // From here on the HUD counts it.
+    if (view->Bought && gameModel->BoughtGrenadeCount > 0) --gameModel->BoughtGrenadeCount;
+  }
   if (view->Type == CollectibleType::Medal) {
     gameModel->MedalIndexList.push_back(_initialIndex);
     statisticModel->RecordStat(StatType::CollectedMedals);

@@ -79,12 +79,23 @@ void CollectibleManagerMediator::OnRegister() {
   HideTakenMedals();
 }
 
+// Of what the result holds, only the level's own medals, each once, are taken over: the run pays for the list.
 void CollectibleManagerMediator::HideTakenMedals() {
   const auto result = resultModel->GetById(missionModel->CurrentLevel->Id);
-  gameModel->MedalIndexList = result ? result->CollectedIndexList() : std::vector<int>();
-  for (const int index : gameModel->MedalIndexList) {
-    if (index >= 0 && index < object->ChildCount()) object->Child(index)->SetActive(false);
+  gameModel->MedalIndexList.clear();
+  for (const int index : result ? result->CollectedIndexList() : std::vector<int>()) {
+    if (!IsMedal(index) || std::ranges::find(gameModel->MedalIndexList, index) != gameModel->MedalIndexList.end()) {
+      continue;
+    }
+    gameModel->MedalIndexList.push_back(index);
+    object->Child(index)->SetActive(false);
   }
+}
+
+bool CollectibleManagerMediator::IsMedal(int index) const {
+  if (index < 0 || index >= object->ChildCount()) return false;
+  const auto pickup = object->Child(index)->Get<Collectible>();
+  return pickup && pickup->Type == CollectibleType::Medal;
 }
 
 void CollectibleManagerMediator::OnSupplyDrop(const CollectItemData& request) {

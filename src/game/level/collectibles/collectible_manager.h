@@ -54,6 +54,8 @@ class CollectibleManagerMediator : public Mediator<CollectibleManager> {
   void OnRegister() override;
 
   void HideTakenMedals();
+  /// Whether the child at that index is a medal pickup.
+  bool IsMedal(int index) const;
   void OnSupplyDrop(const CollectItemData& request);
 
   Inject<IGameModel> gameModel;

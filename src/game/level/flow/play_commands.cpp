@@ -2,6 +2,7 @@
 
 #include "game/core/screen/level_popup_records.h"
 #include "game/model/missions/mission_model.h"
+#include "game/model/saturated.h"
 #include "game/model/session/game_model.h"
 #include "game/model/wallet/wallet_model.h"
 
@@ -24,7 +25,7 @@ void ResumeCommand::Execute() {
 void SetTimescaleCommand::Execute() { Time::SetScale(static_cast<float>(event.As<int>())); }
 
 void CalculateThrowablesCommand::Execute() {
-  Settle(CurrencyType::Grenade, gameModel->GrenadeCount);
+  Settle(CurrencyType::Grenade, SaturatedSum(gameModel->GrenadeCount, gameModel->BoughtGrenadeCount));
   // A level without air strikes starts with no missiles, and the wallet keeps its own.
   const auto& level = missionModel->CurrentLevel;
   if (!level || !level->DisableAirStrike) Settle(CurrencyType::Missile, gameModel->MissileCount);

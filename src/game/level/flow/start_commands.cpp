@@ -100,6 +100,7 @@ void LoadLevelCommand::Execute() {
   sceneModel->LoadScene(fmt::format("level{}", level.Id), SceneLayer::Background);
   missionModel->ResetCurrentLevel();
   gameModel->GrenadeCount = walletModel->GetBalance(CurrencyType::Grenade);
+  gameModel->BoughtGrenadeCount = 0;
   gameModel->MissileCount = level.DisableAirStrike ? 0 : walletModel->GetBalance(CurrencyType::Missile);
 }
 

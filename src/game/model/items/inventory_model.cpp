@@ -55,9 +55,15 @@ void InventoryModel::Load() {
   for (const auto& copy : playerModel->EnsurePlayer().Inventory) {
     copy->Item = itemModel->GetByKey(copy->ItemKey);
     if (GetById(copy->Id)) continue;
-    if (!copy->Item) throw std::runtime_error(fmt::format("The owned item \"{}\" is not in ItemData", copy->ItemKey));
-    _indexed.push_back(copy);
+    // Owned in a save of other content: it stays in the save, and out of play while the catalogue lacks it. Its id
+    // stays taken.
     largestId = std::max(largestId, copy->Id);
+    if (!copy->Item) {
+      Log::Warning("InventoryModel.Load > The item \"{}\" is not in ItemData; it stays in the save, out of play.",
+                   copy->ItemKey);
+      continue;
+    }
+    _indexed.push_back(copy);
   }
   _idCounter = largestId;
 }

@@ -64,9 +64,11 @@ class IGameModel : public IBaseGameModel, public LevelState {
   virtual void ForgetFailure() = 0;
 
   bool IsPaused = false;
-  bool AdActive = false;     ///< An ad for a revive is showing.
-  int GrenadeCount = 0;      ///< Left in the level; settled with the wallet when it ends.
-  int MissileCount = 0;      ///< Likewise.
+  bool AdActive = false;  ///< An ad for a revive is showing.
+  int GrenadeCount = 0;   ///< Left in the level; settled with the wallet when it ends.
+  int MissileCount = 0;   ///< Likewise.
+  /// Paid for in the level and not yet picked up from their drop. They count as left all the same.
+  int BoughtGrenadeCount = 0;
   std::string SuccessLevel;  ///< The id of the level just won.
   std::shared_ptr<AssignedTrooperVo> LastDeadTrooperVo;
   bool LevelUp = false;                  ///< The lobby has yet to show the level-up screen.

@@ -6,6 +6,8 @@
 #include "game/model/items/collect_data.h"
 #include "game/model/items/inventory_model.h"
 #include "game/model/items/item_model.h"
+#include "game/model/saturated.h"
+#include "game/model/session/game_model.h"
 #include "game/model/shop/shop_model.h"
 #include "game/model/statistics/statistic_model.h"
 #include "game/model/team/team_model.h"
@@ -63,6 +65,8 @@ void BuyGrenadeCommand::Sell(const PurchaseVo& offer) {
 
   trackingService->Event("BuyGrenade", "Completed");
   Exchange(offer);
+  // They are the squad's from now on, whether or not their drop is picked up.
+  gameModel->BoughtGrenadeCount = SaturatedSum(gameModel->BoughtGrenadeCount, offer.Reward.Amount);
   Dispatch(GamePlayEvent::SendCollectibleForPachute,
            CollectItemData{.Type = CollectibleType::Grenade, .Count = offer.Reward.Amount, .Time = kSupplyDropSeconds});
   Log::Info("Buy grenade success");

@@ -6,6 +6,7 @@
 
 namespace game {
 
+class IGameModel;
 class IInventoryModel;
 class IItemModel;
 class IShopModel;
@@ -58,6 +59,8 @@ class BuyAmmunitionCommand : public Command {
 
 class BuyGrenadeCommand : public BuyAmmunitionCommand {
   void Sell(const PurchaseVo& offer) override;
+
+  Inject<IGameModel> gameModel;
 };
 
 class BuyMissileCommand : public BuyAmmunitionCommand {

@@ -108,9 +108,15 @@ void TeamModel::SetCaptain(Ref<Object> captain) {
 void TeamModel::Load() {
   for (const auto& owned : playerModel->EnsurePlayer().UserTroopers) {
     if (GetByKey(owned->TrooperKey)) continue;
-    _owned.push_back(owned);
     owned->Trooper = trooperModel->GetByKey(owned->TrooperKey);
     owned->Init();
+    // Owned in a save of other content: it stays in the save, and out of the squad while the catalogue lacks it.
+    if (!owned->Trooper) {
+      Log::Warning("TeamModel.Load > The trooper \"{}\" is not in TrooperData; it stays in the save, out of play.",
+                   owned->TrooperKey);
+      continue;
+    }
+    _owned.push_back(owned);
   }
 }
 

@@ -79,6 +79,9 @@ void WalletModel::Load() {
 
   Reset();
   for (const auto& balance : SharedList<CurrencyVo>(wallet->GroupList)) {
+    // No game makes a part negative; a save that holds one counts it as nothing.
+    balance->Amount = std::max(balance->Amount, 0);
+    balance->PurchasedAmount = std::max(balance->PurchasedAmount, 0);
     _balances[balance->CurrencyType] = balance;
     Dispatch(WalletEvent::BalanceUpdated, balance->CurrencyType);
   }
