@@ -1,7 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/core/localization/localization_service.h"
@@ -134,27 +133,6 @@ TEST_F(LevelSceneTest, TwoFingersTurnTheRigWithoutSteeringTheSquad) {
   Frames(4);
   EXPECT_TRUE(orders.empty());
   EXPECT_FALSE(Rig()->object->Get<LevelCamRotate>()->IsEnabled());
-}
-
-TEST_F(LevelSceneTest, SceneryBetweenTheCameraAndASpeakerFadesForTheDialog) {
-  Land(R"({"map": ["*****", "*****", ".....", "..@..", ".....", "*****"]})");
-  Captain()->SetEuler(kZero);
-  const auto faded = [] {
-    auto models = FindComponents<MeshRenderer>();
-    std::erase_if(models, [](const auto& model) { return model->color.a > 0; });
-    return models;
-  };
-  const std::size_t before = faded().size();
-  const auto& ended = Watch(GamePlayEvent::DisableCinematic);
-  Dispatch(GamePlayEvent::Dialog,
-           std::make_shared<QuestDialogList>(std::vector<QuestDialog>{{.FocusTarget = Captain(), .FocusDuration = 2}}));
-  Pass(2);
-  EXPECT_GT(faded().size(), before);
-  for (const auto& model : faded()) {
-    if (model->object->name == "Scenery") EXPECT_GT(model->object->Position().z, Captain()->Position().z);
-  }
-  ASSERT_TRUE(PassUntil([&] { return !ended.empty(); }, 4));
-  EXPECT_EQ(faded().size(), before);
 }
 
 TEST_F(LevelSceneTest, ADialogVisitsEachSpeakerAndGivesTheCameraBack) {

@@ -184,7 +184,6 @@ void HudScreenView::SetAirStrikeAvailable(bool available) {
     if (!graphic) continue;
     graphic->color = available ? color : Dimmed(color);
     graphic->touchable = available && touchable;
-    if (const Ref<Image> image = graphic.As<Image>()) image->grey = !available;
   }
 }
 
