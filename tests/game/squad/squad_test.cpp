@@ -109,6 +109,26 @@ TEST_F(SquadTest, AMateKeepsHisDistanceAndFightsWhileTheCaptainWaitsForOrders) {
   EXPECT_EQ(friendly->Health(), 1000);
 }
 
+// A sensor that is off hears nobody leave, so a mate who was captain meanwhile forgets whom he saw: an enemy who
+// went away then is not chased across the map.
+TEST_F(SquadTest, AMateWhoWasCaptainForAWhileForgetsWhoLeftMeanwhile) {
+  LandSquad(2);
+  const auto enemy = Dummy(Place(0) + Vec3(-8, 0, 0));
+  Pass(1);
+  Get<ITeamModel>().SetCaptain(Member(0)->object);
+  Dispatch(TrooperEvent::Update, Member(0)->object);
+  Frames(2);
+  enemy->object->SetPosition(Place(0) + Vec3(-80, 0, 0));
+  Pass(1);
+  Get<ITeamModel>().SetCaptain(Member(1)->object);
+  Dispatch(TrooperEvent::Update, Member(1)->object);
+  const Vec3 before = Place(0);
+  const int chases = TimesLogged("go to target");
+  Pass(3);
+  EXPECT_EQ(TimesLogged("go to target"), chases);
+  EXPECT_THAT(Place(0), IsNear(before, 1.f));
+}
+
 TEST_F(SquadTest, AHealthPackHealsTheLiving) {
   LandSquad(3);
   const auto& healed = Watch(TrooperEvent::Healed);
