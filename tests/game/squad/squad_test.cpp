@@ -293,5 +293,33 @@ TEST_F(SquadTest, AnAllyIsADecoyUntilHeJoinsAndThenFollows) {
   EXPECT_EQ(failed.size(), 1);
 }
 
+// Joined once, a trooper stays joined: a second call makes him neither whole again nor any more obedient.
+TEST_F(SquadTest, AnAllyJoinsOnlyOnce) {
+  LandSquad(1);
+  const Ref<Object> object = Template::Load("JoiningTrooper").InstantiateUnder(FindObject("Allies"));
+  const auto ally = object->Get<NpcTrooper>();
+  object->SetPosition(Place(0) + Vec3(-3, 0, 0));
+  Pass(1);
+  ally->damageTaker->Damage(ally->damageTaker->InitialHealth() / 2, true, false);
+  const float wounded = ally->damageTaker->Health();
+  object->Get<NpcTrooperMediator>()->Join();
+  EXPECT_EQ(ally->damageTaker->Health(), wounded);
+}
+
+// A joined trooper who dies while he takes up his post beside the captain is not turned round where he lies.
+TEST_F(SquadTest, AnAllyWhoDiesOnHisWayToHisPostIsNotTurnedRound) {
+  LandSquad(1);
+  const Ref<Object> object = Template::Load("JoiningTrooper").InstantiateUnder(FindObject("Allies"));
+  const auto ally = object->Get<NpcTrooper>();
+  object->SetPosition(Place(0) + Vec3(-3, 0, 0));
+  Pass(1);
+  Dispatch(TrooperEvent::Move, Place(0));
+  Pass(2.1);
+  ally->damageTaker->Damage(1e6f, true, false);
+  const Quat lying = object->Rotation();
+  Pass(2);
+  EXPECT_EQ(object->Rotation(), lying);
+}
+
 }  // namespace
 }  // namespace game

@@ -121,6 +121,16 @@ TEST_F(UnitTest, AUnitRevivedBeforeItsBloodHasSpreadKeepsItsStain) {
   EXPECT_TRUE(stain->object->IsActive());
 }
 
+// A look at the unit's own spot has no direction: the unit keeps its heading.
+TEST_F(UnitTest, ALookAtItsOwnSpotLeavesTheUnitsHeading) {
+  const Ref<Object> unit = Dummy({0, 0, 30})->object;
+  unit->SetEuler({0, 120, 0});
+  unit->Get<MoveBehaviour>()->Look(unit->Position() + kUp);
+  EXPECT_NEAR(unit->Euler().y, 120, 0.01f);
+  unit->Get<MoveBehaviour>()->Look(unit->Position() + kRight);
+  EXPECT_NEAR(unit->Euler().y, 90, 0.01f);
+}
+
 TEST_F(UnitTest, TheGaitFollowsTheAgent) {
   const Ref<Object> unit = Dummy({0, 0, 30})->object;
   const auto legs = unit->Get<MoveBehaviour>();
