@@ -26,7 +26,9 @@ class QuestProcessorTest : public EngineTest {
     Note<std::string>(GamePlayEvent::EnebleInteractionTrigger, [](const std::string& id) { return "task " + id; });
     Note<std::string>(GamePlayEvent::DisableInteractionTrigger, [](const std::string& id) { return "no task " + id; });
     Note<std::shared_ptr<QuestDialogList>>(GamePlayEvent::Dialog,
-                                           [](const auto& lines) { return lines->Dialog[0].DialogKey; });
+                                           [](const auto& lines) {
+                                             return lines->Dialog.empty() ? "no lines" : lines->Dialog[0].DialogKey;
+                                           });
     Note<float>(GamePlayEvent::StartTimer, [](float seconds) { return fmt::format("clock {}", seconds); });
     Note<CollectItemData>(GamePlayEvent::SendCollectibleForPachute, [](const CollectItemData& drop) {
       return fmt::format("drop {} {} in {}", drop.Count, EnumName(drop.Type), drop.Time);
@@ -231,6 +233,11 @@ TEST_F(QuestProcessorTest, AQuestWithoutTargetsOrDialogsHidesTheArrowAndPlaysNot
   EXPECT_THAT(Begin(QuestType::CheckCaptive), testing::StartsWith("open Q, HideArrow"));
   EXPECT_EQ(Arrive("DialogTrap"), "-DialogTrap");
   EXPECT_EQ(Collect("Boss"), "done Q, COMPLETE, -DialogTrap, HideArrow");
+
+  // The dialog camera starts from a dialog's first line: a sequence without lines is not sent.
+  objects.Dialogs = {std::make_shared<QuestDialogList>()};
+  Begin(QuestType::Collect);
+  EXPECT_EQ(Arrive("DialogCollect"), "-DialogCollect");
 }
 
 // A level's parts that could not play are refused as they load, with the file and the field: a pickup that has no
