@@ -324,6 +324,8 @@ TEST_F(LevelFlowTest, ARevivalWithoutItsRewardLosesTheLevel) {
     WipeOut();
     Dispatch(GamePlayEvent::Revive, ReviveType::Ad);
     EXPECT_EQ(Get<IGameModel>().AdActive, adShows);
+    // Without an ad the player is told why first.
+    if (!adShows) Drive("until AlertPanel 1\n tap AlertPanel/Confirm");
     EXPECT_TRUE(Opens("FailScreen", 1.8));
     EXPECT_TRUE(Get<ITeamModel>().IsAllDead());
     EXPECT_FALSE(Get<IGameModel>().AdActive);

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/localization/localization_service.h"
 #include "game/level/cameras/level_camera.h"
 #include "game/level/cameras/map_camera.h"
 #include "game/level/collectibles/collectible.h"
@@ -262,6 +263,22 @@ TEST_F(LevelPlayTest, AnAdBringsAFallenSquadBack) {
   EXPECT_EQ(Get<IGameModel>().TeamCount, 2);
   EXPECT_GT(Dash(At(7, 8)), 3);
   Drive("wait 2\n back\n until PauseScreen 1");
+}
+
+// The countdown is gone once its button is pressed, so a refusal would otherwise lose the level with nothing said.
+TEST_F(LevelPlayTest, ACountdownReviveWithNoAdToShowSaysWhyBeforeTheLevelIsLost) {
+  LandWith(0, 0, 0);
+  Kill(0);
+  Drive("until CountDownScreen");
+  Desktop().Ads().loadsFail = true;
+  Desktop().Ads().ExpireLoadedAds();
+  Drive("tap CountDownScreen/Watch\n wait 3");
+  EXPECT_THAT(Driver().PanelNames(), ElementsAre("HudScreen", "AlertPanel"));
+  EXPECT_EQ(Label("AlertPanel/Description"), Get<ILocalizationService>().GetText("ReviveNoAd"));
+  EXPECT_EQ(Time::Scale(), 0) << "nothing happens behind it";
+  Drive("tap AlertPanel/Confirm\n until FailScreen 2");
+  EXPECT_TRUE(Body(0).IsDead);
+  EXPECT_FALSE(Get<IGameModel>().AdActive);
 }
 
 TEST_F(LevelPlayTest, ALostLevelIsTriedAgainWithWhatWasLeft) {

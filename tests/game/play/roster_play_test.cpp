@@ -401,6 +401,27 @@ TEST_F(RosterPlay, ASquadCanBePickedRightAfterALaunchWithEveryOpenLevelBeaten) {
   EXPECT_EQ(Squad().at(0), "char03");
 }
 
+// The bar is drawn over every panel, so what of it still reaches into the screen lies over the loading screen, and then
+// over the level's HUD if the level comes in before a slide would end.
+TEST_F(RosterPlay, TheTopBarLeavesWithTheLoadingScreenAndNeverStandsOverTheLevel) {
+  const auto groupsInSight = [] {
+    const Ref<Object> bar = Shown("TopBar");
+    int inSight = 0;
+    for (const WidgetInfo& widget : VisibleWidgets()) {
+      if (widget.object->Parent() == bar && widget.screenRect.min.y < static_cast<float>(Screen::Height())) ++inSight;
+    }
+    return inSight;
+  };
+  GoToTable(1);
+  EXPECT_GE(groupsInSight(), 3) << "the squad's screen shows coins, medals and the settings";
+  Drive("tap TeamScreen/Start\nuntil LoadingScreen");
+  EXPECT_EQ(groupsInSight(), 0);
+  Drive("until HudScreen");
+  EXPECT_EQ(groupsInSight(), 0);
+  Drive("wait 3");
+  EXPECT_EQ(groupsInSight(), 0);
+}
+
 TEST_F(RosterPlay, TheWheelsWeaponsKeepClearOfTheTopBarAndOfTheBottomEdge) {
   VisitTrooper();
   Drive("tap TrooperScreen/Shop\nuntil GunShopPanel\nwait 2");

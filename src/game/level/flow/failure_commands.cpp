@@ -3,6 +3,8 @@
 #include "engine/ioc/context.h"
 #include "game/core/audio/play_sound.h"
 #include "game/core/events/hud_events.h"
+#include "game/core/localization/localization_service.h"
+#include "game/core/screen/confirm_panel_vo.h"
 #include "game/core/screen/panel.h"
 #include "game/model/missions/mission_model.h"
 #include "game/model/player/player_model.h"
@@ -44,7 +46,7 @@ void LevelFailedCommand::OpenFailScreen() {
 
 void ReviveTrooperCommand::Execute() {
   if (event.As<ReviveType>() != ReviveType::Ad) return;
-  if (!adService->Show(AdZone::Rewarded, AdShowType::Now)) return GiveUp();
+  if (!adService->Show(AdZone::Rewarded, AdShowType::Now)) return TellNoAd();
   Listen(AdEvent::AdClosed, &ReviveTrooperCommand::OnAdClosed);
   Track("Started");
   Dispatch(GamePlayEvent::SetTimescale, 0);
@@ -72,6 +74,16 @@ void ReviveTrooperCommand::Revive() {
 
 void ReviveTrooperCommand::AfterAd() {
   After(kAfterAdSeconds, [this] { gameModel->AdActive = false; });
+}
+
+void ReviveTrooperCommand::TellNoAd() {
+  gameModel->AdActive = false;
+  Dispatch(GamePlayEvent::SetTimescale, 0);
+  const auto lost = Callback([this] { GiveUp(); });
+  auto alert = ConfirmPanelVo::Alert(localizationService->GetText("ReviveNoAd"), lost);
+  alert->Title = localizationService->GetText("ReviveTitle");
+  alert->OnCancel = lost;
+  OpenPanel(std::move(alert));
 }
 
 void ReviveTrooperCommand::GiveUp() {

@@ -8,6 +8,7 @@ namespace game {
 
 class IAdService;
 class IGameModel;
+class ILocalizationService;
 class IMissionModel;
 class IPlayerModel;
 class ITeamModel;
@@ -23,7 +24,7 @@ class LevelFailedCommand : public Command {
 };
 
 /// Shows a rewarded ad and revives the trooper who fell last, as his portrait would. Without the reward the level is
-/// lost.
+/// lost; without an ad, once the player has been told why.
 class ReviveTrooperCommand : public Command {
   void Execute() override;
 
@@ -31,11 +32,14 @@ class ReviveTrooperCommand : public Command {
   void Revive();
   /// Pauses stay away for a moment after the ad.
   void AfterAd();
+  /// The countdown that offered the ad has gone, so this is the player's only word of it.
+  void TellNoAd();
   void GiveUp();
   void Track(const std::string& action);
 
   Inject<IAdService> adService;
   Inject<IGameModel> gameModel;
+  Inject<ILocalizationService> localizationService;
   Inject<ITrackingService> trackingService;
 };
 

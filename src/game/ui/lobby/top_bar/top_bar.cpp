@@ -2,6 +2,7 @@
 
 #include "game/core/screen/entry_text.h"
 #include "game/core/screen/popup_records.h"
+#include "game/core/screen/screen_manager.h"
 #include "game/model/config/config_model.h"
 #include "game/model/player/player_model.h"
 #include "game/model/wallet/wallet_model.h"
@@ -49,7 +50,7 @@ void TopBarView::OnStart() {
   for (const Ref<Widget>& group : objs) group->SetAnchoredPosition({group->AnchoredPosition().x, kHiddenHeight});
 }
 
-void TopBarView::Show(const TopBarState& groups) {
+void TopBarView::Show(const TopBarState& groups, bool hideAtOnce) {
   const auto isWanted = [&](const Widget& group) {
     const auto element = ParseEnum<TopBarElements>(group.object->name);
     return std::find(groups.begin(), groups.end(), element) != groups.end();
@@ -60,6 +61,9 @@ void TopBarView::Show(const TopBarState& groups) {
     if (isWanted(*group)) {
       Tween::KillAll(group->object);
       group->MoveToY(0, kSlideSeconds).Ease(Ease::OutBack).RealTime();
+    } else if (hideAtOnce) {
+      Tween::KillAll(group->object);
+      group->SetAnchoredPosition({group->AnchoredPosition().x, kHiddenHeight});
     } else {
       group->MoveToY(kHiddenHeight, kSlideSeconds).Ease(Ease::InBack).Delay(delay).RealTime();
     }
@@ -123,7 +127,9 @@ void TopBarMediator::OnRestartApp() {
 
 void TopBarMediator::OnUpdatePlayerDetail(const Event& event) {
   _lastState = event.HasValue() ? event.As<TopBarState>() : TopBarState();
-  view->Show(_lastState);
+  // The loading screen takes the whole screen at once, and the level behind it may come in before a slide would end:
+  // the bar would stand over the level's HUD.
+  view->Show(_lastState, _lastState.empty() && IsPanelOpen(BaseGameElement::LoadingScreen));
   view->LevelRunning = false;
 }
 

@@ -30,8 +30,8 @@ class TopBarView : public ModelView {
   void Describe(Fields& fields) override;
   void OnStart() override;
 
-  /// Slides these groups in, and the others out one after another.
-  void Show(const TopBarState& groups);
+  /// Slides these groups in, and the others out one after another; or puts the others out of sight at once.
+  void Show(const TopBarState& groups, bool hideAtOnce = false);
   /// Counts to the amount from the number on show. Only coins and medals have a label.
   void SetCurrency(CurrencyType currency, int amount, float seconds, float delay);
 
