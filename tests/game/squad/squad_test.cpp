@@ -21,6 +21,13 @@ class SquadTest : public ArenaTest {
   static float Health(int member) { return Member(member)->Vo->NormalizedHealth; }
   static void Wound(int member) { Member(member)->damageTaker->Damage(100, true, false); }
   static Vec3 Place(int member) { return Member(member)->object->Position(); }
+  /// A joining trooper 3 m from the first member, once he has joined.
+  Ref<NpcTrooper> JoinedAlly() {
+    const Ref<Object> ally = Template::Load("JoiningTrooper").InstantiateUnder(FindObject("Allies"));
+    ally->SetPosition(Place(0) + Vec3(-3, 0, 0));
+    Pass(1);
+    return ally->Get<NpcTrooper>();
+  }
 
   static int Requests(const std::vector<Event>& opened, std::string_view panel) {
     return static_cast<int>(std::ranges::count(
@@ -296,10 +303,8 @@ TEST_F(SquadTest, AnAllyIsADecoyUntilHeJoinsAndThenFollows) {
 // Joined once, a trooper stays joined: a second call makes him neither whole again nor any more obedient.
 TEST_F(SquadTest, AnAllyJoinsOnlyOnce) {
   LandSquad(1);
-  const Ref<Object> object = Template::Load("JoiningTrooper").InstantiateUnder(FindObject("Allies"));
-  const auto ally = object->Get<NpcTrooper>();
-  object->SetPosition(Place(0) + Vec3(-3, 0, 0));
-  Pass(1);
+  const auto ally = JoinedAlly();
+  const Ref<Object> object = ally->object;
   ally->damageTaker->Damage(ally->damageTaker->InitialHealth() / 2, true, false);
   const float wounded = ally->damageTaker->Health();
   object->Get<NpcTrooperMediator>()->Join();
@@ -309,10 +314,8 @@ TEST_F(SquadTest, AnAllyJoinsOnlyOnce) {
 // A joined trooper who dies while he takes up his post beside the captain is not turned round where he lies.
 TEST_F(SquadTest, AnAllyWhoDiesOnHisWayToHisPostIsNotTurnedRound) {
   LandSquad(1);
-  const Ref<Object> object = Template::Load("JoiningTrooper").InstantiateUnder(FindObject("Allies"));
-  const auto ally = object->Get<NpcTrooper>();
-  object->SetPosition(Place(0) + Vec3(-3, 0, 0));
-  Pass(1);
+  const auto ally = JoinedAlly();
+  const Ref<Object> object = ally->object;
   Dispatch(TrooperEvent::Move, Place(0));
   Pass(2.1);
   ally->damageTaker->Damage(1e6f, true, false);
