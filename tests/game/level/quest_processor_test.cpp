@@ -25,10 +25,9 @@ class QuestProcessorTest : public EngineTest {
     Note<std::string>(GamePlayEvent::DisableArrivedLocation, [](const std::string& id) { return "-" + id; });
     Note<std::string>(GamePlayEvent::EnebleInteractionTrigger, [](const std::string& id) { return "task " + id; });
     Note<std::string>(GamePlayEvent::DisableInteractionTrigger, [](const std::string& id) { return "no task " + id; });
-    Note<std::shared_ptr<QuestDialogList>>(GamePlayEvent::Dialog,
-                                           [](const auto& lines) {
-                                             return lines->Dialog.empty() ? "no lines" : lines->Dialog[0].DialogKey;
-                                           });
+    Note<std::shared_ptr<QuestDialogList>>(GamePlayEvent::Dialog, [](const auto& lines) {
+      return lines->Dialog.empty() ? "no lines" : lines->Dialog[0].DialogKey;
+    });
     Note<float>(GamePlayEvent::StartTimer, [](float seconds) { return fmt::format("clock {}", seconds); });
     Note<CollectItemData>(GamePlayEvent::SendCollectibleForPachute, [](const CollectItemData& drop) {
       return fmt::format("drop {} {} in {}", drop.Count, EnumName(drop.Type), drop.Time);
