@@ -200,6 +200,41 @@ TEST_F(LevelSceneTest, ABubbleIsLargeFromTheRigAndPlainOnceTheCameraHasGoneToASp
   }
 }
 
+// A dialog takes the camera in the middle of a twist: the fingers that go on turning no longer turn the rig, so the
+// camera stays at the speaker.
+TEST_F(LevelSceneTest, ADialogTakesTheCameraFromATwistUnderWay) {
+  Land();
+  Pass(3);
+  Twist(InputFeed::FingerDown, 0);
+  Frames(4);
+  Twist(InputFeed::FingerMove, 20);
+  Pass(0.5);
+  Dispatch(GamePlayEvent::Dialog,
+           std::make_shared<QuestDialogList>(std::vector<QuestDialog>{{.FocusTarget = Captain(), .FocusDuration = 4}}));
+  Pass(1.5);
+  const Vec3 stand = Captain()->Position() + Captain()->Forward() * 12.f + kUp * 7.f;
+  for (const float degrees : {40.f, 70.f}) {
+    Twist(InputFeed::FingerMove, degrees);
+    Pass(1);
+    EXPECT_LT(Distance(LevelCamera::main()->object->Position(), stand), 0.5f) << degrees;
+  }
+  EXPECT_FALSE(Rig()->object->Get<LevelCamRotate>()->IsEnabled());
+  Twist(InputFeed::FingerUp, 70);
+}
+
+// A bubble's time runs on though its speaker is switched off meanwhile: the pool gets it back.
+TEST_F(LevelSceneTest, ABubbleComesBackToItsPoolWhenItsSpeakerIsSwitchedOff) {
+  Land();
+  const Ref<Object> speaker = Object::Create("Speaker");
+  speaker->SetPosition(Captain()->Position());
+  ASSERT_TRUE(Bubble::Get(speaker, "Hello", 1, 1));
+  EXPECT_EQ(Bubble::ParkedCount(), 2);
+  Pass(0.5);
+  speaker->SetActive(false);
+  Pass(1);
+  EXPECT_EQ(Bubble::ParkedCount(), 3);
+}
+
 TEST_F(LevelSceneTest, TheMapCameraRunsOnlyWhileItIsAskedFor) {
   Land();
   EXPECT_EQ(MapCamera::main()->target, MapCamera::RTexture());
