@@ -217,6 +217,23 @@ TEST_F(HudTest, TheSkillsCountGoesOnBehindACinematic) {
   EXPECT_EQ(Label("Sprint"), "<size=26>2");
 }
 
+// For a moment after a revive's ad the game cannot be paused; a cinematic that hides the portraits meanwhile does not
+// make that moment last.
+TEST_F(HudTest, PausesComeBackAfterAReviveThoughACinematicHidesThePortraits) {
+  LandWith(0, 0, 0, 2);
+  Kill(0);
+  Drive("ad reward\n tap Portrait1/Revive\n wait 1");
+  ASSERT_FALSE(Body(0).IsDead);
+  EXPECT_TRUE(Get<IGameModel>().AdActive);
+  Dispatch(GamePlayEvent::EnebleCinematic);
+  Pass(4);
+  EXPECT_FALSE(Shows("Portrait1/Select"));
+  Dispatch(GamePlayEvent::DisableCinematic);
+  Pass(1);
+  EXPECT_FALSE(Get<IGameModel>().AdActive);
+  Drive("back\n until PauseScreen 1");
+}
+
 // Two presses in one frame both come before the panel has gone: only the first leads anywhere.
 TEST_F(HudTest, APanelLeftByTwoPressesInOneFrameIsLeftOnce) {
   struct Case {
