@@ -7,6 +7,7 @@
 
 #include "platform/desktop/files.h"
 #include "platform/desktop/sqlite_preferences.h"
+#include "support/database_edit.h"
 #include "support/engine_test.h"
 
 namespace platform {
@@ -67,20 +68,9 @@ TEST_F(PreferencesTest, KeepsEachKindOfValueAndEachDeletionAcrossRuns) {
   EXPECT_FALSE(preferences.HasKey("wiped"));
 }
 
-/// Runs statements on the file as another program would.
-void Edit(const fs::path& file, const char* sql) {
-  sqlite3* database = nullptr;
-  sqlite3_open(file.c_str(), &database);
-  char* error = nullptr;
-  sqlite3_exec(database, sql, nullptr, nullptr, &error);
-  EXPECT_EQ(error, nullptr) << error;
-  sqlite3_free(error);
-  sqlite3_close(database);
-}
-
 TEST_F(PreferencesTest, ANumberBeyondThirtyTwoBitsIsReadAsItsDigits) {
   Store("Registered", "");
-  Edit(file, "UPDATE preferences SET value = 1099511627776 WHERE key = 'Registered'");
+  EditDatabase(file, "UPDATE preferences SET value = 1099511627776 WHERE key = 'Registered'");
   const SqlitePreferences preferences(file);
   EXPECT_EQ(preferences.GetInt("Registered", 5), 5);
   EXPECT_EQ(preferences.GetString("Registered"), "1099511627776");
@@ -104,7 +94,7 @@ TEST_F(PreferencesTest, ATableOfAnotherShapeIsSetAsideWithWhatCanBeRead) {
     SCOPED_TRACE(sql);
     fs::remove_all(folder.Path());
     fs::create_directories(folder.Path());
-    Edit(file, sql);
+    EditDatabase(file, sql);
     const std::string foreign = *ReadFile(file);
     {
       SqlitePreferences preferences(file);
@@ -149,6 +139,39 @@ TEST_F(PreferencesTest, AProcessKilledInMidWriteLeavesTheLastCommitWhole) {
     EXPECT_EQ(preferences.GetString("turn"), "1");
   }
   EXPECT_THAT(logged, IsEmpty());
+}
+
+// A file of the game's own is never left empty, not even by the first commit, so an empty one is a lost store.
+TEST_F(PreferencesTest, AnEmptyFileIsTakenForDamagedAndAFirstCommitNeverLeavesOne) {
+  for (const rlim_t bytes : {100, 5'000}) {
+    SCOPED_TRACE(bytes);
+    const pid_t child = fork();
+    if (child == 0) {
+      const FileSizeLimit limit(bytes, [](int) { raise(SIGKILL); });
+      SqlitePreferences preferences(file);
+      preferences.SetString("save", std::string(20'000, 's'));
+      preferences.Commit();
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    SqlitePreferences preferences(file);
+    EXPECT_EQ(preferences.DamagedCopy(), "");
+    EXPECT_FALSE(preferences.HasKey("save"));
+    preferences.SetString("save", "new");
+    EXPECT_TRUE(preferences.Commit());
+    EXPECT_EQ(SqlitePreferences(file).GetString("save"), "new");
+    std::vector<fs::path> files(fs::directory_iterator(folder.Path()), fs::directory_iterator());
+    EXPECT_THAT(files, ElementsAre(file));
+    fs::remove(file);
+  }
+  EXPECT_THAT(logged, IsEmpty());
+
+  folder.Write("preferences.db", "");
+  EXPECT_EQ(SqlitePreferences(file).DamagedCopy(), file.string() + ".damaged");
+  EXPECT_THAT(logged, ElementsAre(HasSubstr("kept as preferences.db.damaged,")));
 }
 
 TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndLosesNothing) {

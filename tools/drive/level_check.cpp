@@ -5,6 +5,8 @@
 #include "drive/level_steps.h"
 #include "engine/nav/nav.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/layers.h"
 #include "game/core/localization/localization_service.h"
 #include "game/enemies/bystanders/civil.h"
 #include "game/enemies/bystanders/hostage.h"
@@ -35,6 +37,8 @@ constexpr float kShotRange = 16;
 constexpr float kBombRange = 40;
 /// A squad sent to a hostage stops this far short of where she stands.
 constexpr float kStopsShort = 2;
+/// What only the map camera draws.
+constexpr auto kMapLayer = "Map";
 
 /// The objects, switched on or not, whose T passes the test.
 template <class T, class Test = bool (*)(const T&)>
@@ -220,10 +224,16 @@ class Inspection {
            panels + tutorialBarrels;
   }
 
-  /// A sniper in an installation's blast is removed without counting as a kill.
+  /// A sniper in an installation's blast is removed without counting as a kill. A raider whom nobody has come near
+  /// wanders off when he sees the squad, often to the rim of the walkable ground among the trees, and waits there
+  /// while he is out of view: the map is where the player finds him.
   void CheckKillAll() {
     Require(With<Boss>().empty(), "KillAll cannot be won with a boss");
     Require(With<EnemyBase>().empty(), "KillAll cannot be won with bases");
+    for (const Ref<Object>& enemy : With<Enemy>()) {
+      Require(IsOnTheMap(*enemy),
+              fmt::format("KillAll: {} does not show on the map: give it a RaiderMark", Tell(*enemy)));
+    }
     for (const Ref<Object>& sniper : With<Sniper>()) {
       for (const Ref<Object>& installation : With<Destructible>()) {
         const float blast = installation->Get<Destructible>()->ExplosionEffectRadius + kTouchRange;
@@ -231,6 +241,13 @@ class Inspection {
                 fmt::format("KillAll: {} is in the blast of {}", Tell(*sniper), Tell(*installation)));
       }
     }
+  }
+
+  static bool IsOnTheMap(const Object& unit) {
+    const int map = LayerIndex(kMapLayer);
+    return std::ranges::any_of(unit.GetAllInChildren<MeshRenderer>(), [&](const Ref<MeshRenderer>& mark) {
+      return mark->object->Layer() == map && mark->object->Scale().x > 0;
+    });
   }
 
   void CheckText(const std::string& key) {

@@ -44,13 +44,12 @@ bool IsDraft(const std::filesystem::path& file) {
   return stem.ends_with('.') && std::filesystem::is_regular_file(stem.substr(0, stem.size() - 1));
 }
 
-/// A rename lasts only once the folder that holds it has reached the disk.
+}  // namespace
+
 bool SyncFolder(const std::filesystem::path& folder) {
   const FileDescriptor handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   return handle && fsync(handle.Get()) == 0;
 }
-
-}  // namespace
 
 FileDescriptor::~FileDescriptor() {
   if (*this) close(_descriptor);

@@ -20,6 +20,9 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 /// other process uses the folder.
 void RemoveDrafts(const std::filesystem::path& folder);
 
+/// A rename lasts only once the folder that holds it has reached the disk. False when that failed.
+bool SyncFolder(const std::filesystem::path& folder);
+
 /// Renames a damaged file to a name that nothing has yet, and gives that name.
 std::filesystem::path MoveAside(const std::filesystem::path& file);
 

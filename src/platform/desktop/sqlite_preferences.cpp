@@ -148,8 +148,10 @@ SqlitePreferences::~SqlitePreferences() { SqlitePreferences::Commit(); }
 void SqlitePreferences::Read() {
   _database = std::make_unique<Database>(_file, _durability);
   if (_database->Ask("PRAGMA integrity_check(1)") != "ok") throw SqliteError(SQLITE_CORRUPT, "its pages do not add up");
-  // A game killed during its very first commit leaves an empty database.
-  if (_database->Ask("SELECT count(*) FROM sqlite_master") == "0") return;
+  // The game makes its first file whole under another name (WriteFirstFile), so one with no table, such as an empty
+  // file, has lost what it held.
+  if (_database->Ask("SELECT count(*) FROM sqlite_master") == "0")
+    throw SqliteError(SQLITE_CORRUPT, "it holds nothing");
   if (!HoldsOnlyOurTable()) return RecoverFromForeignTable();
 
   Statement rows = _database->Prepare("SELECT key, value FROM preferences");
@@ -253,20 +255,42 @@ bool SqlitePreferences::Commit() {
 }
 
 void SqlitePreferences::WriteChanges() {
+  std::error_code unknown;  // Such as a folder that may not be looked into: the database then says why.
+  if (!_database && !std::filesystem::exists(_file, unknown) && !unknown) return WriteFirstFile();
   if (!_database) _database = std::make_unique<Database>(_file, _durability);
-  _database->Run("BEGIN IMMEDIATE");
-  if (_database->Ask("SELECT count(*) FROM sqlite_master") == "0") _database->Run(kCreateTable);
+  WriteChanges(*_database);
+}
+
+// A process killed during this commit leaves the draft, never an empty file under the store's name.
+void SqlitePreferences::WriteFirstFile() {
+  const std::filesystem::path draft = _file.string() + ".new";
+  std::error_code ignored;
+  std::filesystem::remove(draft.string() + "-journal", ignored);
+  std::filesystem::remove(draft, ignored);
+  {
+    Database database(draft, _durability);
+    WriteChanges(database);
+  }
+  std::error_code error;
+  std::filesystem::rename(draft, _file, error);
+  if (error) throw SqliteError(SQLITE_IOERR, fmt::format("{} cannot be renamed: {}", draft.string(), error.message()));
+  if (_durability == Durability::PowerLoss) SyncFolder(_file.parent_path().empty() ? "." : _file.parent_path());
+}
+
+void SqlitePreferences::WriteChanges(Database& database) {
+  database.Run("BEGIN IMMEDIATE");
+  if (database.Ask("SELECT count(*) FROM sqlite_master") == "0") database.Run(kCreateTable);
   for (const std::string& key : _changedKeys) {
     const auto replace = [&](const auto& value) {
-      _database->Run("INSERT OR REPLACE INTO preferences(key, value) VALUES (?, ?)", key, value);
+      database.Run("INSERT OR REPLACE INTO preferences(key, value) VALUES (?, ?)", key, value);
     };
     if (const auto found = _values.find(key); found != _values.end()) {
       std::visit(replace, found->second);
     } else {
-      _database->Run("DELETE FROM preferences WHERE key = ?", key);
+      database.Run("DELETE FROM preferences WHERE key = ?", key);
     }
   }
-  _database->Run("COMMIT");
+  database.Run("COMMIT");
 }
 
 }  // namespace platform

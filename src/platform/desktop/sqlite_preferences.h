@@ -44,6 +44,9 @@ class SqlitePreferences : public IPreferences {
   void RecoverFromForeignTable();
   void SetDamagedFileAside(std::string_view damage);
   void WriteChanges();
+  /// Makes the file, whole, under another name first.
+  void WriteFirstFile();
+  void WriteChanges(Database& database);
   void Set(std::string_view key, Value value);
   template <class T>
   const T* Find(std::string_view key) const;

@@ -70,6 +70,12 @@ TEST_F(LevelCheckTest, ALevelThatCannotBeWonIsCaught) {
       {R"({"quests": [{"dialogs": [[{"who": "Anvil", "say": "Unwritten"}]]}]})", "there is no text Unwritten"},
       {R"({"mission": {"QuestList": [{"Id": 1, "MetaOrder": 1, "QuestType": "Defend", "MetaKey": "GoToInfo"}, {"Id": 2, "MetaOrder": 2, "QuestType": "KillAll", "MetaKey": "CollectGrenade"}]}})",
        "CollectGrenade must come first"},
+      {R"({"mission": {"QuestList": [{"Id": 1, "MetaOrder": 1, "QuestType": "KillAll", "MetaKey": "GoToInfo"}, {"Id": 2, "MetaOrder": 2, "QuestType": "Collect", "MetaKey": "GoToInfo"}], "StarUpLimit": 100},
+           "legend": {"z": {"put": {"template": "Soldier", "children": [{"template": "RaiderMark"}]}}}})",
+       nullptr},
+      {R"({"mission": {"QuestList": [{"Id": 1, "MetaOrder": 1, "QuestType": "KillAll", "MetaKey": "GoToInfo"}, {"Id": 2, "MetaOrder": 2, "QuestType": "Collect", "MetaKey": "GoToInfo"}], "StarUpLimit": 100},
+           "legend": {"z": {"put": "Soldier"}}})",
+       "KillAll: Soldier at [8, 5] does not show on the map"},
   };
   for (const auto& [change, problem] : cases) {
     SCOPED_TRACE(change);

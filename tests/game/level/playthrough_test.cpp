@@ -1,9 +1,12 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/events/events.h"
+#include "game/enemies/units/enemy.h"
 #include "game/level/cameras/level_camera.h"
 #include "game/level/collectibles/collectible.h"
 #include "game/level/fixtures/extraction_point.h"
+#include "game/model/missions/mission_model.h"
 #include "game/model/missions/result_model.h"
 #include "game/model/player/player_model.h"
 #include "game/model/team/team_model.h"
@@ -16,6 +19,17 @@ using namespace game;
 namespace {
 
 using PlaythroughTest = LevelTest;
+
+/// Where the map, while it is open, shows a raider.
+std::vector<Vec3> RaiderMarksOnTheMap() {
+  std::vector<Vec3> marks;
+  for (const Ref<MeshRenderer>& mark : FindComponents<MeshRenderer>()) {
+    if (mark->object->name == "RaiderMark" && mark->IsVisible() && mark->object->Scale().x > 0) {
+      marks.push_back(mark->object->Position());
+    }
+  }
+  return marks;
+}
 
 TEST_F(PlaythroughTest, TheSquadLandsWalksToAMedalAndLeavesAndTheSaveHoldsTheWin) {
   Load(R"({
@@ -102,6 +116,63 @@ TEST_F(PlaythroughTest, ATapInsideTheExtractionRingBringsTheCaptainIn) {
     Pass(8);
     EXPECT_EQ(arrived.size(), 1u);
   }
+}
+
+// Raiders who see the squad from afar walk off, to the rim of the fields among the trees as often as not, and wait
+// there while nobody looks. A player walks the farm's lane and then looks for the rest on the map.
+TEST_F(PlaythroughTest, EveryRaiderOfTheFarmShowsOnTheMapAndFollowingItClearsTheFarm) {
+  Boot();
+  Drive("level 2");
+  SkipIntro();
+  const auto& quests = Get<IMissionModel>().CurrentLevel->QuestList;
+  const auto killAll =
+      *std::ranges::find(quests, QuestType::KillAll, [](const auto& quest) { return quest->QuestType; });
+  const std::pair<float, float> lane[] = {{10, 43}, {13, 41}, {21, 41}, {31, 40}, {32, 32}, {31, 26}, {22, 25},
+                                          {13, 25}, {12, 18}, {12, 12}, {22, 12}, {34, 10}, {20, 8}};
+  for (const auto& [column, row] : lane) {
+    if (killAll->IsCompleted) break;
+    WalkTo(At(column, row));
+    Pass(3);
+  }
+
+  for (int look = 0; look < 30 && !killAll->IsCompleted; ++look) {
+    ASSERT_TRUE(Captain());
+    Drive("tap HudScreen/Map\n until MapScreen");
+    Frames();
+    std::vector<Vec3> marks = RaiderMarksOnTheMap();
+    for (Vec3& mark : marks) mark = WithY(mark, Captain()->Position().y);
+    for (const Ref<Enemy>& raider : FindComponents<Enemy>()) {
+      if (raider->object->Get<DamageTaker>()->IsDead) continue;
+      const Vec3 at = WithY(raider->object->Position(), Captain()->Position().y);
+      EXPECT_TRUE(std::ranges::any_of(marks, [&](Vec3 mark) { return Distance(mark, at) < 1; }))
+          << raider->object->name << " at " << at.x << ", " << at.z;
+    }
+    Drive("back");
+    if (marks.empty()) break;
+    WalkTo(*std::ranges::min_element(marks, {}, [](Vec3 mark) { return Distance(mark, Captain()->Position()); }));
+    Pass(6);
+  }
+  EXPECT_TRUE(killAll->IsCompleted);
+}
+
+// The map never sends the player to the dead: a fallen raider's mark goes as his body sinks.
+TEST_F(PlaythroughTest, AFallenRaidersMarkLeavesTheMapAsHisBodySinks) {
+  Land(R"({"map": ["...............", ".......s.......", "...............", "...............", "...............",
+                   "...............", "...............", "...............", "...............", "...............",
+                   "...............", ".......@.......", "...............", "...............", "..............."],
+           "legend": {"s": {"put": {"template": "Soldier", "children": [{"template": "RaiderMark"}]}}}})");
+  Drive("tap HudScreen/Map\n until MapScreen");
+  Frames();
+  EXPECT_EQ(RaiderMarksOnTheMap().size(), 1u);
+  Drive("back");
+
+  const Ref<Enemy> raider = FindComponent<Enemy>();
+  raider->object->Get<DamageTaker>()->Damage(1e6f, true, false);
+  Pass(2.5);
+  ASSERT_TRUE(raider->object->IsActive());
+  Drive("tap HudScreen/Map\n until MapScreen");
+  Frames();
+  EXPECT_THAT(RaiderMarksOnTheMap(), testing::IsEmpty());
 }
 
 TEST_F(PlaythroughTest, ReviveFailureRetryAndQuitWorkByTapsTenTimesInARow) {

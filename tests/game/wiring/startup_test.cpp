@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/render/lighting.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -24,6 +26,7 @@
 #include "game/wiring/startup/server_info.h"
 #include "game/wiring/startup/user_data_commands.h"
 #include "platform/desktop/stand_ins/analytics_stand_in.h"
+#include "support/database_edit.h"
 #include "tests/game/game_test.h"
 
 namespace game {
@@ -227,6 +230,129 @@ TEST_F(StartupTest, APlayerWhosePreferencesCannotBeReadIsToldWhereTheyAreKept) {
   Boot();
   Pass(1);
   EXPECT_EQ(Alert(), std::nullopt);
+}
+
+// Each case starts from a player who has played, on a device that is registered.
+TEST_F(StartupTest, ASaveThatIsGoneOrHoldsNoPlayerIsToldOnceAndWhatIsLeftOfItKept) {
+  const std::filesystem::path file = dataFolder.Path() / "preferences.db";
+  const std::string folder = "\u200e" + dataFolder.Path().string();
+  const std::string gone =
+      fmt::format("Your saved progress could not be found in the folder {}, so the game starts anew.", folder);
+  std::string stored;
+  const struct {
+    const char* name;
+    std::function<void()> spoil;
+    std::optional<std::string> told;
+    std::function<void()> kept;
+  } cases[] = {
+      {"an empty value",
+       [&] { Quit(), EditDatabase(file, "UPDATE preferences SET value = '' WHERE key = 'org.pointman.game'"); }, gone,
+       [] {}},
+      {"a NULL value",
+       [&] { Quit(), EditDatabase(file, "UPDATE preferences SET value = NULL WHERE key = 'org.pointman.game'"); }, gone,
+       [] {}},
+      {"no save on a registered device",
+       [&] { Quit(), EditDatabase(file, "DELETE FROM preferences WHERE key = 'org.pointman.game'"); }, gone, [] {}},
+      {"a save that holds no player",
+       [&] {
+         SavedPlayer saved = Get<ISaveService>().GetData();
+         saved.Player.reset();
+         Get<ISaveService>().SaveGame(saved);
+         stored = Preferences().GetString(kSaveKey);
+       },
+       fmt::format("Your saved progress could not be read, so the game starts anew. A copy of it is kept in the "
+                   "folder {}, under the name org.pointman.game.damaged.",
+                   folder),
+       [&] { EXPECT_EQ(Preferences().GetString("org.pointman.game.damaged"), stored); }},
+      // A save that holds nothing at all, as a model does before anybody has signed in.
+      {"a save that holds nothing",
+       [&] {
+         std::ifstream file(TestFile("fuzz/save/template.b64"), std::ios::binary);
+         stored.assign(std::istreambuf_iterator<char>(file), {});
+         Preferences().SetString(kSaveKey, stored);
+         Frames();
+       },
+       fmt::format("Your saved progress could not be read, so the game starts anew. A copy of it is kept in the "
+                   "folder {}, under the name org.pointman.game.damaged.",
+                   folder),
+       [&] { EXPECT_EQ(Preferences().GetString("org.pointman.game.damaged"), stored); }},
+      {"an empty file", [&] { Quit(), std::filesystem::resize_file(file, 0); },
+       fmt::format("Your saved progress could not be read, so the game starts anew. A copy of it is kept in the file "
+                   "\u200e{}.damaged.",
+                   file.string()),
+       [&] { EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged")); }},
+      // Told with the store, and only once.
+      {"a table not of the game's making, without the save",
+       [&] {
+         Quit(), EditDatabase(file,
+                              "DELETE FROM preferences WHERE key = 'org.pointman.game';"
+                              "CREATE TRIGGER keep AFTER INSERT ON preferences BEGIN SELECT 1; END");
+       },
+       fmt::format("Your saved progress could not be read, so the game starts anew. A copy of it is kept in the file "
+                   "\u200e{}.damaged.",
+                   file.string()),
+       [&] { EXPECT_EQ(Preferences().GetInt("Registered"), 1); }},
+      // A new player: there was never a save to lose.
+      {"no save and no registration",
+       [&] { Quit(), EditDatabase(file, "DELETE FROM preferences WHERE key IN ('org.pointman.game', 'Registered')"); },
+       std::nullopt, [] {}},
+  };
+  for (const auto& [name, spoil, told, kept] : cases) {
+    SCOPED_TRACE(name);
+    logged.clear();
+    Boot();
+    Get<IWalletModel>().Add(CurrencyType::Coin, 77);
+    Model().Stats->Map["DeadEnemy"] = 15;
+    Dispatch(BaseGameEvent::SaveGame);
+    Frames();
+    spoil();
+    Launch();
+    ASSERT_TRUE(PassUntil([] { return IsOpen("LobbyScreen"); }));
+    Pass(1);
+    ExpectStartingProfile();
+    EXPECT_EQ(Alert() ? std::optional(Alert()->at(1)) : std::nullopt, told);
+    kept();
+    EXPECT_FALSE(Preferences().HasKey(told == gone ? "org.pointman.game.damaged" : "org.pointman.game.damaged2"));
+    if (Alert()) Drive("tap AlertPanel/Confirm\nwait 0.5");
+    EXPECT_EQ(Alert(), std::nullopt);
+    const auto alerts = std::ranges::count_if(
+        std::exchange(logged, {}), [](const std::string& line) { return line.starts_with("Your saved progress"); });
+    EXPECT_EQ(alerts, told ? 1 : 0) << "alerts opened";
+
+    // Once: the new player is saved over what was lost.
+    Boot();
+    Pass(1);
+    EXPECT_EQ(Alert(), std::nullopt);
+    EXPECT_EQ(Coins(), 500);
+    Quit();
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) std::filesystem::remove_all(entry);
+  }
+  TakeErrors();
+}
+
+// Of a key that a table not of the game's making holds twice, the last value is taken: here the earlier is the save.
+TEST_F(StartupTest, TheAlertNamesEveryCopyThatWasKept) {
+  const std::filesystem::path file = dataFolder.Path() / "preferences.db";
+  Boot();
+  Get<IWalletModel>().Add(CurrencyType::Coin, 77);
+  Dispatch(BaseGameEvent::SaveGame);
+  Frames();
+  Quit();
+  EditDatabase(file,
+               "ALTER TABLE preferences RENAME TO sound; CREATE TABLE preferences(key TEXT, value);"
+               "INSERT INTO preferences SELECT key, value FROM sound; DROP TABLE sound;"
+               "INSERT INTO preferences VALUES ('org.pointman.game', 'garbage')");
+  Launch();
+  ASSERT_TRUE(PassUntil([] { return IsOpen("LobbyScreen"); }));
+  Pass(1);
+  ExpectStartingProfile();
+  ASSERT_TRUE(Alert());
+  EXPECT_EQ(Alert()->at(1),
+            fmt::format("Your saved progress could not be read, so the game starts anew. Copies of it are kept in the "
+                        "folder \u200e{}, under the name org.pointman.game.damaged, and in the file \u200e{}.damaged.",
+                        dataFolder.Path().string(), file.string()));
+  EXPECT_EQ(Preferences().GetString("org.pointman.game.damaged"), "garbage");
+  TakeErrors();
 }
 
 TEST_F(StartupTest, CompletesWhatASaveLacks) {

@@ -58,8 +58,11 @@ void AbstractSaveService::LoadData() {
   const std::string& templateText = TemplateText();
   auto& preferences = *Host().preferences;
   NoticeALostStore();
-  if (!preferences.HasKey(Filename())) preferences.SetString(Filename(), templateText);
+  // A new player is saved before the first load, so a save that is missing or empty here was there once.
+  const bool missing = !preferences.HasKey(Filename());
+  if (missing) preferences.SetString(Filename(), templateText);
   _tempData = StoredText(preferences, Filename());
+  if (missing || _tempData.empty()) TellOfAMissingSave(missing ? "missing" : "empty");
   Dispatch(SaveEvent::DataReady);
 }
 
@@ -67,7 +70,10 @@ SavedPlayer AbstractSaveService::GetData() {
   const std::string& templateText = TemplateText();
   if (_tempData.empty()) return ReadText(templateText);
   try {
-    return ReadText(_tempData);
+    SavedPlayer saved = ReadText(_tempData);
+    // The template holds no player either: it stands for a save that was missing, and that has been told of.
+    if (saved.Player || _tempData == templateText) return saved;
+    Log::Error("{}The save holds no player.", kDataLost);
   } catch (const nrbf::WrongRootError& error) {
     Log::Error("{}{}", kDataLost, error.what());
   } catch (const nrbf::FormatError& error) {
@@ -88,7 +94,22 @@ void AbstractSaveService::KeepTheDamagedSave() {
     copy = fmt::format("{}{}{}", Filename(), kDamagedSuffix, n);
   }
   preferences.SetString(copy, _tempData);
-  TellOfALoss(localizationService->GetText("SaveUnreadable", PathInText(Host().application->Facts().dataFolder), copy));
+  const std::string folder = PathInText(Host().application->Facts().dataFolder);
+  // When the store was set aside as well, the save as it was may be only there.
+  const std::string damagedStore = preferences.DamagedCopy();
+  TellOfALoss(damagedStore.empty() ? localizationService->GetText("SaveUnreadable", folder, copy)
+                                   : localizationService->GetText("SaveAndPreferencesUnreadable", folder, copy,
+                                                                  PathInText(damagedStore)));
+}
+
+// There is nothing to keep. Told once: the new player is saved in its place.
+void AbstractSaveService::TellOfAMissingSave(std::string_view what) {
+  Log::Warning("The save under {} is {}, so the game starts anew.", Filename(), what);
+  if (_storeTold) return;
+  const std::string damagedStore = Host().preferences->DamagedCopy();
+  TellOfALoss(damagedStore.empty()
+                  ? localizationService->GetText("SaveMissing", PathInText(Host().application->Facts().dataFolder))
+                  : localizationService->GetText("PreferencesUnreadable", PathInText(damagedStore)));
 }
 
 // A store that had to begin anew lost the save with it, unless its save could be taken over.
@@ -96,6 +117,7 @@ void AbstractSaveService::NoticeALostStore() {
   if (std::exchange(_storeNoticed, true)) return;
   const std::string damagedCopy = Host().preferences->DamagedCopy();
   if (damagedCopy.empty() || Host().preferences->HasKey(Filename())) return;
+  _storeTold = true;
   TellOfALoss(localizationService->GetText("PreferencesUnreadable", PathInText(damagedCopy)));
 }
 

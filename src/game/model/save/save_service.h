@@ -17,10 +17,12 @@ class ISaveService {
  public:
   virtual ~ISaveService() = default;
 
-  /// Reads the stored text, after storing the template if there is none. Raises SaveEvent::DataReady.
+  /// Reads the stored text, after storing the template if there is none; the player is told when it is missing or
+  /// empty. Raises SaveEvent::DataReady.
   virtual void LoadData() = 0;
-  /// A fresh copy of what was last loaded or saved. When that cannot be read, it logs an error, keeps the stored text
-  /// under its key plus ".damaged" (and a number, when that name is taken), tells the player, and gives the template.
+  /// A fresh copy of what was last loaded or saved. When that cannot be read or holds no player, it logs an error,
+  /// keeps the stored text under its key plus ".damaged" (and a number, when that name is taken), tells the player, and
+  /// gives the template.
   virtual SavedPlayer GetData() = 0;
   virtual void ShowSaveManager() {}
   /// Raises SaveEvent::Saved.
@@ -49,6 +51,8 @@ class AbstractSaveService : public Service, public ISaveService {
   /// Follows the preferences' commits until one goes through.
   Routine WatchTheWrite();
   void KeepTheDamagedSave();
+  /// That the save, missing or empty, is gone (`what` says which), unless the loss of the store has said it.
+  void TellOfAMissingSave(std::string_view what);
   /// Once a run, before the save is first read or written: whether the save went with a damaged store.
   void NoticeALostStore();
   /// Of a fault in writing.
@@ -62,6 +66,7 @@ class AbstractSaveService : public Service, public ISaveService {
   platform::StoreFault _toldFault = platform::StoreFault::None;
   bool _telling = false;
   bool _storeNoticed = false;
+  bool _storeTold = false;
 
   // Both as they are stored, in Base64.
   std::optional<std::string> _templateData;
