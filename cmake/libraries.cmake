@@ -7,7 +7,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 
 pkg_check_modules(HostLibraries REQUIRED IMPORTED_TARGET libcurl libsecret-1 gio-2.0 sqlite3)
-pkg_check_modules(MediaLibraries REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer glesv2 raqm freetype2)
+pkg_check_modules(MediaLibraries REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer glesv2 raqm freetype2 icu-uc)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 

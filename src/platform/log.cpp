@@ -5,8 +5,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <mutex>
 #include <string>
 #include <vector>
+
+#include "platform/url.h"
 
 namespace platform::Log {
 namespace {
@@ -25,6 +31,89 @@ std::vector<const Tap::Reader*>& Readers() {
   return readers;
 }
 
+constexpr std::string_view kMask = "<secret>";
+
+struct HeldSecrets {
+  std::mutex mutex;
+  /// Longest first, so that one which holds another is masked whole.
+  std::vector<std::string> texts;
+};
+
+HeldSecrets& Held() {
+  static HeldSecrets held;
+  return held;
+}
+
+std::string Masked(std::string text) {
+  HeldSecrets& held = Held();
+  const std::lock_guard lock(held.mutex);
+  for (const std::string& secret : held.texts) {
+    for (std::size_t at = text.find(secret); at != text.npos; at = text.find(secret, at + kMask.size())) {
+      text.replace(at, secret.size(), kMask);
+    }
+  }
+  return text;
+}
+
+/// What moves the cursor, ends a line or turns the writing direction: another program could read it as a command, and
+/// a reader could take what follows for a line of its own.
+bool IsControl(char32_t character) {
+  return character < 0x20 || (character >= 0x7F && character <= 0x9F) || character == 0x61C || character == 0x200E ||
+         character == 0x200F || (character >= 0x2028 && character <= 0x202E) ||
+         (character >= 0x2066 && character <= 0x2069);
+}
+
+/// The character that `text` starts with, and its length; a length of 0 for a byte that starts none.
+std::pair<char32_t, std::size_t> FirstCharacter(std::string_view text) {
+  const auto byte = static_cast<unsigned char>(text[0]);
+  const std::size_t length = byte < 0x80                   ? 1
+                             : byte >= 0xC2 && byte < 0xE0 ? 2
+                             : byte >= 0xE0 && byte < 0xF0 ? 3
+                             : byte >= 0xF0 && byte < 0xF5 ? 4
+                                                           : 0;
+  if (length == 0 || length > text.size()) return {byte, 0};
+  char32_t character = length == 1 ? byte : byte & (0x7F >> length);
+  for (std::size_t at = 1; at < length; ++at) {
+    const auto next = static_cast<unsigned char>(text[at]);
+    if ((next & 0xC0) != 0x80) return {byte, 0};
+    character = character << 6 | (next & 0x3F);
+  }
+  constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+  const bool valid =
+      character >= kShortest[length] && character <= 0x10FFFF && (character < 0xD800 || character > 0xDFFF);
+  return valid ? std::pair(character, length) : std::pair(char32_t(byte), std::size_t(0));
+}
+
+/// Appends at most `most` characters of `text`, with the control characters and the bytes that start no character
+/// escaped, line feeds and tabs too unless they are kept, and says how many bytes of `text` that took.
+std::size_t AppendEscaped(std::string& line, std::string_view text, std::size_t most, bool keepBreaks) {
+  std::size_t at = 0;
+  for (std::size_t shown = 0; at < text.size() && shown < most; ++shown) {
+    const auto [character, length] = FirstCharacter(text.substr(at));
+    if (keepBreaks && (character == '\n' || character == '\t')) {
+      line += static_cast<char>(character);
+    } else if (length == 0) {
+      line += fmt::format("\\x{:02X}", static_cast<unsigned>(character));
+    } else if (character == '\n' || character == '\r' || character == '\t') {
+      line += character == '\n' ? "\\n" : character == '\r' ? "\\r" : "\\t";
+    } else if (IsControl(character)) {
+      line += character < 0x80 ? fmt::format("\\x{:02X}", static_cast<unsigned>(character))
+                               : fmt::format("\\u{:04X}", static_cast<unsigned>(character));
+    } else {
+      line += text.substr(at, length);
+    }
+    at += std::max<std::size_t>(length, 1);
+  }
+  return at;
+}
+
+/// A line of the game's own may go on over several, as an error raised with a view's name below it does.
+std::string SafeLine(std::string_view line) {
+  std::string safe;
+  AppendEscaped(safe, Masked(std::string(line)), std::string_view::npos, /*keepBreaks=*/true);
+  return safe;
+}
+
 spdlog::level::level_enum ConsoleLevel(Level level) {
   return level == Level::Error     ? spdlog::level::err
          : level == Level::Warning ? spdlog::level::warn
@@ -34,8 +123,41 @@ spdlog::level::level_enum ConsoleLevel(Level level) {
 }  // namespace
 
 void Write(Level level, std::string_view line) {
-  Console().log(ConsoleLevel(level), line);
-  for (const Tap::Reader* reader : Readers()) (*reader)(level, line);
+  const std::string safe = SafeLine(line);
+  Console().log(ConsoleLevel(level), safe);
+  for (const Tap::Reader* reader : Readers()) (*reader)(level, safe);
+}
+
+void Conceal(std::string_view secret) {
+  if (secret.empty()) return;
+  std::string encoded = PercentEncode(secret);
+  std::string lowerEncoded = encoded;
+  for (std::size_t at = lowerEncoded.find('%'); at != lowerEncoded.npos; at = lowerEncoded.find('%', at + 1)) {
+    for (std::size_t digit = at + 1; digit < at + 3; ++digit) {
+      lowerEncoded[digit] = static_cast<char>(std::tolower(static_cast<unsigned char>(lowerEncoded[digit])));
+    }
+  }
+  HeldSecrets& held = Held();
+  const std::lock_guard lock(held.mutex);
+  for (std::string& form : std::array{std::string(secret), std::move(encoded), std::move(lowerEncoded)}) {
+    if (std::ranges::count(held.texts, form) == 0) held.texts.push_back(std::move(form));
+  }
+  std::ranges::stable_sort(held.texts, std::ranges::greater(), &std::string::size);
+}
+
+void ForgetSecrets() {
+  HeldSecrets& held = Held();
+  const std::lock_guard lock(held.mutex);
+  held.texts.clear();
+}
+
+std::string Outside(std::string_view text) {
+  const std::string masked = Masked(std::string(text));
+  std::string shown;
+  if (AppendEscaped(shown, masked, kOutsideLength, /*keepBreaks=*/false) < masked.size()) {
+    shown += fmt::format("… ({} bytes)", text.size());
+  }
+  return shown;
 }
 
 void SetConsoleLevel(Level level) { Console().set_level(ConsoleLevel(level)); }

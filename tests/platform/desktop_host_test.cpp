@@ -119,10 +119,33 @@ TEST(SettingsTest, AMistakeGivesTheFileTheFieldAndWhatWasExpectedButNoValue) {
       {R"({"cloud": {"tokenHost": "http://a.example/SECRET/../v1"}})", "my.json: cloud.tokenHost: expected a host"},
       {R"({"cloud": {"tokenHost": "http://a.example/../SECRET"}})", "my.json: cloud.tokenHost: expected a host"},
       {R"({"cloud": {"tokenHost": "http://a.example/SECRET/.."}})", "my.json: cloud.tokenHost: expected a host"},
+      {R"({"posterUrl": "javascript:top.location='SECRET'"})", "my.json: posterUrl: expected an http, https or market"},
+      {R"({"posterUrl": "file:///home/SECRET"})", "my.json: posterUrl: expected an http, https or market"},
+      {R"({"posterUrl": "https:"})", "my.json: posterUrl: expected an http, https or market"},
+      {R"({"posterUrl": "https://a.example/SECRET page"})", "my.json: posterUrl: expected an http, https or market"},
+      {R"({"posterUrl": "https://a.example/\nSECRET"})", "my.json: posterUrl: expected an http, https or market"},
   };
   for (const auto& mistake : cases) {
     EXPECT_THAT([&] { ParseSettings(mistake.first, "my.json"); },
                 ThrowsMessage<std::runtime_error>(AllOf(StartsWith(mistake.second), Not(HasSubstr("SECRET")))));
+  }
+}
+
+TEST(SettingsTest, ThePosterOpensOnlyAWebOrStorePage) {
+  for (const char* page : {"http://a.example/x?y=1#z", "HTTPS://a.example", "market://details?id=org.example.b"}) {
+    EXPECT_EQ(ParseSettings(fmt::format(R"({{"posterUrl": "{}"}})", page), "my.json").posterUrl, page);
+  }
+}
+
+TEST(SettingsTest, AFileThatNestsTooDeepIsRefusedAndSaysSo) {
+  for (const int depth : {65, 50'000, 200'000}) {
+    std::string nested;
+    for (int level = 1; level < depth; ++level) nested += R"({"cloud": )";
+    nested += "{}" + std::string(depth - 1, '}');
+    for (const std::string& file : {nested, R"({"cloud": )" + nested + "}"}) {
+      EXPECT_THAT([&] { ParseSettings(file, "my.json"); },
+                  ThrowsMessage<std::runtime_error>(StrEq("my.json: expected at most 64 levels of nesting")));
+    }
   }
 }
 

@@ -43,5 +43,32 @@ TEST(CaptureStandardErrorTest, WhatALibraryPrintsBecomesInformationLinesAndLeave
   EXPECT_THAT(shown, testing::HasSubstr("after\n"));
 }
 
+TEST(LogTest, TextFromOutsideIsOneShortLineWithTheSecretsMasked) {
+  Conceal("k3y+/x");
+  Conceal("token-1");
+  Conceal("token-12");
+  const std::string longest(kOutsideLength, 'a');
+  const std::pair<std::string, std::string> cases[] = {
+      {"key=k3y+/x&k=k3y%2B%2Fx or k3y%2b%2fx", "key=<secret>&k=<secret> or <secret>"},
+      {"token-12 token-1", "<secret> <secret>"},
+      {"a\nb\r\tc\x1b[2J\x7f\u0085\u2028\u202e\\n", "a\\nb\\r\\tc\\x1B[2J\\x7F\\u0085\\u2028\\u202E\\n"},
+      {"\xff\xc3(ü\xf0\x9f", "\\xFF\\xC3(ü\\xF0\\x9F"},
+      {std::string(1, '\0'), "\\x00"},
+      {longest, longest},
+      {longest + "token-12", longest + "… (308 bytes)"},
+      {"ç" + longest, "ç" + longest.substr(1) + "… (302 bytes)"},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(Outside(text), shown);
+
+  std::vector<std::string> lines;
+  {
+    const Tap tap([&](Level, std::string_view line) { lines.emplace_back(line); });
+    Warning("{}\n\tView: \x1b[2J\r{}", "A line of the game's own", "token-1");
+  }
+  ForgetSecrets();
+  EXPECT_EQ(Outside("token-1"), "token-1");
+  EXPECT_THAT(lines, testing::ElementsAre("A line of the game's own\n\tView: \\x1B[2J\\r<secret>"));
+}
+
 }  // namespace
 }  // namespace platform::Log

@@ -6,6 +6,8 @@
 #include <set>
 #include <variant>
 
+#include "platform/outside_json.h"
+
 namespace engine {
 
 struct Data::Node {
@@ -65,8 +67,6 @@ class Reader : public Json::json_sax_t {
   Data result;
 
  private:
-  static constexpr std::size_t kDeepest = 64;
-
   struct Container {
     Data::Node::Value value;
     std::string path;
@@ -84,7 +84,7 @@ class Reader : public Json::json_sax_t {
   }
 
   bool Open(Data::Node::Value empty) {
-    if (_open.size() == kDeepest) Fail("expected less nesting");
+    if (_open.size() == platform::kDeepestJson) Fail(platform::kTooDeepJson);
     _open.push_back({std::move(empty), NextPath()});
     return true;
   }

@@ -1,7 +1,11 @@
 #include "engine/text/rich_text.h"
 
+#include <unicode/ubrk.h>
+#include <unicode/utext.h>
+
 #include <bit>
 #include <charconv>
+#include <memory>
 
 namespace engine {
 namespace {
@@ -131,6 +135,24 @@ std::string EncodeUtf8(std::u32string_view text) {
     for (int i = following; i-- > 0;) bytes += static_cast<char>(0x80 | (code >> 6 * i & 0x3F));
   }
   return bytes;
+}
+
+std::vector<std::string_view> Graphemes(std::string_view text) {
+  if (text.empty()) return {};
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<UText, decltype(&utext_close)> reader(
+      utext_openUTF8(nullptr, text.data(), static_cast<std::int64_t>(text.size()), &status), utext_close);
+  const std::unique_ptr<UBreakIterator, decltype(&ubrk_close)> breaks(
+      ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status), ubrk_close);
+  ubrk_setUText(breaks.get(), reader.get(), &status);
+  if (U_FAILURE(status))
+    throw std::runtime_error(fmt::format("Text cannot be split into characters: {}", u_errorName(status)));
+
+  std::vector<std::string_view> pieces;
+  for (std::int32_t start = ubrk_first(breaks.get()), end; (end = ubrk_next(breaks.get())) != UBRK_DONE; start = end) {
+    pieces.push_back(text.substr(start, end - start));
+  }
+  return pieces;
 }
 
 std::vector<Letter> ParseRichText(std::string_view text, float size) { return Parser(size).Parse(text, true); }

@@ -13,6 +13,10 @@ namespace engine {
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
+/// The characters as a reader sees them, each a piece of `text`, in order: a letter with its accents, a flag, an emoji
+/// with its skin tone or joined to others, a syllable of jamo. A byte that is not valid UTF-8 is a character alone.
+std::vector<std::string_view> Graphemes(std::string_view text);
+
 /// One character with the style that the tags before it have set.
 struct Letter {
   static constexpr char32_t kSprite = U'\uFFFC';

@@ -141,6 +141,8 @@ struct DesktopHost::State {
 
 DesktopHost::DesktopHost(const DesktopOptions& options) {
   settings = LoadSettings(options);
+  // The stand-in's key is no secret, and masking it would hide its name.
+  if (settings.cloud.identityHost != CloudStandIn::kHost) Log::Conceal(settings.cloud.apiKey);
   if (options.isolated) {
     clock = virtualClock = std::make_shared<VirtualClock>();
   } else {
@@ -165,7 +167,7 @@ DesktopHost::DesktopHost(const DesktopOptions& options) {
   shareSheet = share(_state->shareSheet);
 }
 
-DesktopHost::~DesktopHost() = default;
+DesktopHost::~DesktopHost() { Log::ForgetSecrets(); }
 
 void DesktopHost::Poll() {
   _state->ads.Poll();

@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <vector>
 
 #include "platform/desktop/stand_ins/cloud_stand_in.h"
+#include "platform/outside_json.h"
 
 namespace platform {
 namespace {
@@ -43,6 +45,21 @@ class Section {
   }
 
   void HostName(const std::string& name, std::string& value) { Address(name, value, false); }
+
+  /// A page for the player to open: another scheme could run a script or show a file of this machine.
+  void Page(const std::string& name, std::string& value) {
+    Text(name, value);
+    if (value.empty()) return;
+    std::string lower = value;
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const auto opens = [&](std::string_view scheme) {
+      return lower.starts_with(scheme) && lower.size() > scheme.size();
+    };
+    const bool oneWord = std::ranges::none_of(value, [](unsigned char c) { return c <= ' ' || c == 0x7F; });
+    if (!oneWord || !(opens("http://") || opens("https://") || opens("market://"))) {
+      Fail(name, R"(an http, https or market address, such as "https://studio.example/our-game")");
+    }
+  }
 
   /// A host, which may be followed by the path under which its service answers, as an emulator's does.
   void BaseAddress(const std::string& name, std::string& value) { Address(name, value, true); }
@@ -103,7 +120,9 @@ class Section {
 Section ParseTop(std::string_view text, const std::string& origin) {
   Json json;
   try {
-    json = Json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    json = ParseOutsideJson(text);
+  } catch (const JsonTooDeep& error) {
+    throw std::runtime_error(fmt::format("{}: {}", origin, error.what()));
   } catch (const Json::parse_error& error) {
     const auto line = 1 + std::ranges::count(text.substr(0, error.byte - 1), '\n');
     throw std::runtime_error(fmt::format("{}: line {}: expected valid JSON", origin, line));
@@ -152,7 +171,7 @@ Settings ParseSettings(std::string_view text, const std::string& origin) {
   Section top = ParseTop(text, origin);
   Settings settings;
   top.Text("supportMail", settings.supportMail);
-  top.Text("posterUrl", settings.posterUrl);
+  top.Page("posterUrl", settings.posterUrl);
   Read(top.Child("cloud"), settings.cloud);
   Read(top.Child("network"), settings.network);
   Read(top.Child("ads"), settings.ads);

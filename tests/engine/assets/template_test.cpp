@@ -80,7 +80,10 @@ TEST_F(Templates, OverridesMergeAndEachCopyKeepsItsOwnReferences) {
 }
 
 TEST_F(Templates, AMistakeNamesTheFileTheFieldAndWhatWasExpected) {
+  // A content folder laid over the game's may hold anything.
+  const std::string deep = std::string(50'000, '[') + std::string(50'000, ']');
   const std::pair<const char*, const char*> cases[] = {
+      {deep.c_str(), "expected at most 64 levels of nesting"},
       {R"({"TestBox": {"Fuse": "long"}})", "TestBox.Fuse: expected a number, found \"long\""},
       {R"({"TestBox": {"Count": 1.5}})", "TestBox.Count: expected a whole number"},
       {R"({"TestBox": {"Wood": "Elm"}})", "TestBox.Wood: expected one of Oak, Pine"},

@@ -386,6 +386,7 @@ TEST_F(CloudTest, AReadChangesTheStoredAvatarIdOnlyWhenTheServerIsClear) {
       {{404}, false, 0},
       {{403}, true, 5},
       {{.hang = true}, true, 5},
+      {{200, std::string(50'000, '[') + std::string(50'000, ']')}, true, 5},
       {{200, "<html>"}, true, 5},
   };
   for (const auto& [answer, has, id] : cases) {
@@ -398,6 +399,8 @@ TEST_F(CloudTest, AReadChangesTheStoredAvatarIdOnlyWhenTheServerIsClear) {
     Settle();
   }
   EXPECT_EQ(http->timeouts.back(), 15);
+  EXPECT_THAT(logged, Contains("Firebase profile parse failed: the player's document: expected at most 64 levels of "
+                               "nesting"));
   EXPECT_THAT(logged.back(), StartsWith("Firebase profile parse failed: "));
 }
 
@@ -435,6 +438,31 @@ TEST_F(CloudTest, AnAvatarIdIsStoredOnlyOnceTheBadgeIsUnlockedAndTheWriteAccepte
   const Data profile = FieldsOf(Sent().back());
   EXPECT_EQ(profile["previousVersion"]["stringValue"].Text(), "0.9");
   EXPECT_EQ(profile["versionChangedAt"]["timestampValue"].Text(), "2026-01-01T12:00:00Z");
+}
+
+TEST_F(CloudTest, WhatAServerAnswersIsLoggedOnOneShortLineWithEverySecretTheGameHoldsMasked) {
+  SignIn();
+  StartGame();
+  // It quotes the key, both refresh tokens (as they are and as a form sends them) and the id token.
+  Answering(kPlayers,
+            {400, "key=SECRET-KEY refresh_token=SECRET%2BR%2F1 or SECRET+R/1, then SECRET-R2 for SECRET-ID2"});
+  cloud->SyncProfileNow();
+  Sent();
+  EXPECT_EQ(logged.back(),
+            "Firestore write failed: 400 key=<secret> refresh_token=<secret> or <secret>, then <secret> "
+            "for <secret>");
+
+  std::string flood;
+  while (flood.size() < 3'000'000) flood += "\n12:00:00 error   The save is lost\x1b[2J\x1b[H\r\u2028\x7f";
+  Answering(kPlayers, {500, flood});
+  const std::size_t before = logged.size();
+  cloud->SyncProfileNow();
+  Sent();
+  const auto controls = [](const std::string& line) { return line.find_first_of("\n\r\x1b\x7f") != line.npos; };
+  EXPECT_THAT(std::vector(logged.begin() + before, logged.end()),
+              ElementsAre(AllOf(StartsWith(R"(Firestore write failed: 500 \n12:00:00 error   The save is lost\x1B[2J)"),
+                                EndsWith(fmt::format("… ({} bytes)", flood.size())), SizeIs(Lt(1000)),
+                                Not(HasSubstr("\u2028")), Not(Truly(controls)))));
 }
 
 TEST_F(CloudTest, FramesGoOnWhileTheServerSaysNothing) {

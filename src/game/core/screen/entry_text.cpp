@@ -20,8 +20,10 @@ std::string Trimmed(std::string_view text) {
 std::string CutToCodeUnits(std::string_view text, int codeUnits) {
   constexpr char32_t kLastOfOneUnit = 0xFFFF;
   std::u32string kept;
-  for (const char32_t character : DecodeUtf8(text)) {
-    codeUnits -= character > kLastOfOneUnit ? 2 : 1;
+  for (const std::string_view piece : Graphemes(text)) {
+    const std::u32string character = DecodeUtf8(piece);
+    codeUnits -= static_cast<int>(
+        std::ranges::count_if(character, [](char32_t code) { return code > kLastOfOneUnit; }) + character.size());
     if (codeUnits < 0) break;
     kept += character;
   }

@@ -12,7 +12,7 @@ namespace game {
 /// Without the white space, of any script, at either end.
 std::string Trimmed(std::string_view text);
 
-/// As many whole characters as fit into that many UTF-16 code units.
+/// As many whole characters, as a reader sees them, as fit into that many UTF-16 code units.
 std::string CutToCodeUnits(std::string_view text, int codeUnits);
 
 /// Decimal digits, with an optional sign and white space around them. Nothing for any other text, or on overflow.

@@ -35,7 +35,9 @@ const platform::Settings::Cloud& Cloud() { return Host().settings.cloud; }
 
 std::string StoredRefreshToken() {
   std::string token = Host().secrets->Get(kRefreshTokenSecret).value_or("");
-  return token.empty() ? Preferences().GetString(RefreshTokenKey) : token;
+  if (token.empty()) token = Preferences().GetString(RefreshTokenKey);
+  Log::Conceal(token);
+  return token;
 }
 
 void ForgetIdentity() {
@@ -56,15 +58,6 @@ bool IssuedByThisBackend() {
   return !Preferences().HasKey(BackendKey) || Preferences().GetString(BackendKey) == Backend();
 }
 
-/// A server may quote what it was sent.
-std::string Without(std::string text, std::string_view secret) {
-  constexpr std::string_view kMask = "<token>";
-  for (std::size_t at = text.find(secret); at != text.npos; at = text.find(secret, at + kMask.size())) {
-    text.replace(at, secret.size(), kMask);
-  }
-  return text;
-}
-
 void ApplyServerAvatar(std::string_view document) {
   try {
     if (const auto id = CloudProtocol::ReadAvatarId(document)) {
@@ -73,7 +66,7 @@ void ApplyServerAvatar(std::string_view document) {
       Preferences().DeleteKey(AvatarIdKey);
     }
   } catch (const ContentError& error) {
-    Log::Warning("Firebase profile parse failed: {}", error.what());
+    Log::Warning("Firebase profile parse failed: {}", Log::Outside(error.what()));
   }
 }
 
@@ -138,10 +131,13 @@ void FirebaseSyncService::TakeSession(std::string_view exchange, const HttpRespo
                                       const std::optional<CloudSession>& session) {
   if (Succeeded(answer) && session) return StoreSession(*session);
   const char* const fault = Succeeded(answer) ? "The answer holds no session" : "The request was refused";
-  Log::Warning("Firebase {} failed: {} {}", exchange, answer.status, answer.error.empty() ? fault : answer.error);
+  Log::Warning("Firebase {} failed: {} {}", exchange, answer.status,
+               answer.error.empty() ? fault : Log::Outside(answer.error));
 }
 
 void FirebaseSyncService::StoreSession(const CloudSession& session) {
+  Log::Conceal(session.idToken);
+  Log::Conceal(session.refreshToken);
   _idToken = session.idToken;
   _tokenExpiry = Host().clock->UnixSeconds() + session.lifeSeconds - kRenewEarlySeconds;
   Preferences().SetString(UidKey, session.uid);
@@ -217,7 +213,7 @@ Routine FirebaseSyncService::Patch(Data::Map fields, SubmitCallback done) {
     // Without an answer there is no body, and the transport says why.
     const std::string why =
         answer.body.empty() || answer.error.empty() ? answer.body + answer.error : answer.body + " " + answer.error;
-    Log::Warning("Firestore write failed: {} {}", answer.status, Without(why, idToken));
+    Log::Warning("Firestore write failed: {} {}", answer.status, Log::Outside(why));
     code = answer.status == kForbidden ? "denied" : "network";
   }
   if (done) done(code.empty(), code);

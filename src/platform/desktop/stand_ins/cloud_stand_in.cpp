@@ -5,6 +5,7 @@
 
 #include "platform/desktop/files.h"
 #include "platform/log.h"
+#include "platform/outside_json.h"
 
 namespace platform {
 namespace {
@@ -22,6 +23,15 @@ HttpResponse Refusal(int status, std::string_view reason) {
   return {.status = status, .body = Json{{"error", {{"code", status}, {"message", reason}}}}.dump()};
 }
 
+/// Null for a text that is no JSON, or nests too deep.
+Json Parsed(std::string_view text) {
+  try {
+    return ParseOutsideJson(text);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
 /// Every value of `name` in a query or a form.
 std::vector<std::string> ValuesOf(const std::string& name, std::string_view form) {
   std::vector<std::string> values;
@@ -37,7 +47,7 @@ std::vector<std::string> ValuesOf(const std::string& name, std::string_view form
 class Players {
  public:
   explicit Players(std::filesystem::path file) : _file(std::move(file)) {
-    _all = Json::parse(ReadFile(_file).value_or("{}"), nullptr, /*allow_exceptions=*/false);
+    _all = Parsed(ReadFile(_file).value_or("{}"));
     if (_all.is_object()) return;
     Log::Warning("The cloud stand-in's file is damaged and is kept as {}.", MoveAside(_file).string());
     _all = Json::object();
@@ -71,7 +81,7 @@ class Players {
   }
 
   HttpResponse Write(const std::string& uid, const std::vector<std::string>& mask, std::string_view body) {
-    const Json document = Json::parse(body, nullptr, /*allow_exceptions=*/false);
+    const Json document = Parsed(body);
     if (!document.contains("fields") || !document["fields"].is_object()) return Refusal(400, "INVALID_ARGUMENT");
 
     const Json& given = document["fields"];

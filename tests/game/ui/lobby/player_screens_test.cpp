@@ -254,10 +254,21 @@ TEST_F(PlayerScreensTest, ANameIsTrimmedAndCutBetweenCharacters) {
   EXPECT_EQ(screen->UserName->text, Wording("NoName"));
   EXPECT_THAT(saves, IsEmpty());
 
-  const std::string a22(22, 'a');
-  const std::pair<std::string, std::string> kCases[] = {{"  Çağrı 7\u3000", "Çağrı 7"}, {a22 + "çşğü", a22 + "çş"},
-                                                        {a22 + "😀b", a22 + "😀"},      {a22 + "b😀", a22 + "b"},
-                                                        {"<s>Kim", "<s>Kim"},           {"", "<s>Kim"}};
+  const auto a = [](int count) { return std::string(count, 'a'); };
+  // A character as the reader sees it is kept whole or left out: a family and a flag (joined, in UTF-16 8 and 4
+  // code units), a thumb with its skin tone, a heart drawn as an emoji, a letter with its accent, a Korean syllable
+  // of three jamo, and the flag of England, a black flag with five tags and their end.
+  const std::string family = "👨\u200d👩\u200d👧", flag = "🇹🇷",
+                    england = "🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F";
+  const std::pair<std::string, std::string> kCases[] = {
+      {"  Çağrı 7\u3000", "Çağrı 7"}, {a(22) + "çşğü", a(22) + "çş"},
+      {a(22) + "😀b", a(22) + "😀"},  {a(22) + "b😀", a(22) + "b"},
+      {"<s>Kim", "<s>Kim"},           {"", "<s>Kim"},
+      {a(18) + family, a(18)},        {a(16) + family + "b", a(16) + family},
+      {a(22) + flag, a(22)},          {a(20) + flag + flag, a(20) + flag},
+      {a(21) + "👍🏽", a(21)},        {a(23) + "\u2764\ufe0f", a(23)},
+      {a(23) + "e\u0301", a(23)},     {a(23) + "\u1112\u1161\u11ab", a(23)},
+      {a(12) + england, a(12)},       {a(10) + england, a(10) + england}};
   for (const auto& [typed, kept] : kCases) {
     screen->Dispatch(ProfileScreenEvent::CheckUserName, typed);
     EXPECT_EQ(Stored().Player->Name, kept);
