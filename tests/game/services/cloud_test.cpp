@@ -333,6 +333,31 @@ TEST_F(CloudTest, ALockedKeyringDoesNotCostTheIdentity) {
   EXPECT_EQ(cloud->Uid(), "old");
 }
 
+// Where the protected storage takes nothing, the token of an earlier version stays where it was: with no token at
+// all, the next launch would make a new player.
+TEST_F(CloudTest, ATokenThatTheProtectedStorageRefusesStaysWhereItWas) {
+  struct Refusing : platform::FileSecrets {
+    using FileSecrets::FileSecrets;
+    bool Set(std::string_view, std::string_view) override { return false; }
+  };
+  Desktop().secrets = std::make_shared<Refusing>(dataFolder.Path());
+  Preferences().SetString("FirebaseRefreshToken", "SECRET-OLD");
+  cloud->RefreshAvatarId({});
+  ASSERT_THAT(Sent().front().body, EndsWith("=SECRET-OLD"));
+  EXPECT_EQ(Preferences().GetString("FirebaseRefreshToken"), "SECRET-OLD");
+}
+
+// The database knows no day after the last of the year 9999 and refuses a write that names one, so a time beyond it
+// (a save from elsewhere) is sent as that day, and the profile is still stored.
+TEST_F(CloudTest, ATimeBeyondTheDatabasesLastDayIsSentAsThatDay) {
+  AddResult(1, 1).LastPlayedAt = 300'000'000'000;
+  cloud->SyncProfileNow();
+  const std::vector<Request> sent = Sent();
+  ASSERT_THAT(sent, Contains(To("PATCH", kPlayers)));
+  const Data result = FieldsOf(sent.back())["results"]["mapValue"]["fields"]["1"]["mapValue"]["fields"];
+  EXPECT_EQ(result["lastPlayedAt"]["timestampValue"].Text(), "9999-12-31T23:59:59Z");
+}
+
 TEST_F(CloudTest, TheUidCannotLeaveTheCollection) {
   Answering(kSignUp, {200, R"({"localId": "../admins/a?x#", "idToken": "SECRET-I", "refreshToken": "SECRET-R"})"});
   cloud->RefreshAvatarId({});
