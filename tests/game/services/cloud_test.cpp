@@ -1,4 +1,5 @@
 #include <chrono>
+#include <future>
 #include <set>
 #include <thread>
 
@@ -356,6 +357,27 @@ TEST_F(CloudTest, ATimeBeyondTheDatabasesLastDayIsSentAsThatDay) {
   ASSERT_THAT(sent, Contains(To("PATCH", kPlayers)));
   const Data result = FieldsOf(sent.back())["results"]["mapValue"]["fields"]["1"]["mapValue"]["fields"];
   EXPECT_EQ(result["lastPlayedAt"]["timestampValue"].Text(), "9999-12-31T23:59:59Z");
+}
+
+// A read that a user reset overtakes answers for the player who has gone.
+TEST_F(CloudTest, AReadThatAResetOvertookLeavesTheNewPlayersAvatarAlone) {
+  SignIn();
+  std::promise<void> release;
+  server.SetHandler([answered = release.get_future().share()](const Request& request) {
+    if (request.method != "GET" || !request.target.starts_with(kPlayers)) return Healthy(request);
+    answered.wait();
+    return Answer{200, R"({"fields": {"avatarId": {"integerValue": "7"}}})"};
+  });
+  cloud->RefreshAvatarId({});
+  for (int frame = 0; frame < 200; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Driver().session.Frame(0);
+  }
+  Preferences().DeleteAll();
+  Desktop().secrets->Delete(platform::kRefreshTokenSecret);
+  release.set_value();
+  Settle();
+  EXPECT_FALSE(cloud->HasAvatarId());
 }
 
 TEST_F(CloudTest, TheUidCannotLeaveTheCollection) {
