@@ -1,5 +1,6 @@
 #include "engine/text/rich_text.h"
 
+#include <fmt/format.h>
 #include <unicode/ubrk.h>
 #include <unicode/utext.h>
 

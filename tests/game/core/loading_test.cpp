@@ -215,5 +215,22 @@ TEST_F(LoadingTest, ClearingABundleDropsWhatWasReadFromItOnlyWhenAskedTo) {
   EXPECT_EQ(answers.back(), "one_set at bundles/one_set") << "the layer forgot it";
 }
 
+// A mistake in what a bundle holds, or in what a caller does with its answer, stops neither loader for good.
+TEST_F(LoadingTest, AMistakeInOneLoadLeavesTheLoadsBehindItToGoOn) {
+  AddContent("bundles/broken_set/tables/broken.json", "{ no table");
+  bundles->LoadBundle("broken_set", BundleLayer::Special1, true);
+  bundles->LoadBundle("two_set", BundleLayer::Special2, false);
+  scenes->LoadScene("one", SceneLayer::Background,
+                    ISceneModel::OnCompleted([](SceneLayer) { throw ContentError("a level that is broken"); }));
+  scenes->LoadScene("two", SceneLayer::Middle, Note("behind it"));
+  Pass(1);
+  EXPECT_THAT(answers, Contains("broken_set at bundles/broken_set"));
+  EXPECT_THAT(answers, Contains("two_set at bundles/two_set"));
+  EXPECT_THAT(answers, Contains("behind it: one two"));
+  const std::vector<std::string> errors = TakeErrors();
+  EXPECT_THAT(errors, Contains(HasSubstr("a level that is broken")));
+  EXPECT_THAT(errors, Contains(HasSubstr("broken.json")));
+}
+
 }  // namespace
 }  // namespace game

@@ -53,6 +53,12 @@ TEST_F(WidgetsTest, QualityAndLanguageGoRoundAndApplyAtOnce) {
   EXPECT_EQ(Settings().Quality, 2);
   EXPECT_EQ(Quality::Level(), 2);
 
+  // A selector with fewer pictures than levels is refused as it is read, before a step could reach past them.
+  const Data fewer = Data::Parse(R"({"template": "QualitySelector", "QualitySelectorView":
+      {"LabelTransator": "Name", "ImageField": "Level", "Sprites": ["quality0", "quality1"]}})",
+                                 "test");
+  EXPECT_THROW(Template("Fewer", fewer).Instantiate(), ContentError);
+
   Drive("tap LanguageSelector");
   EXPECT_EQ(Settings().Language, "en");
   EXPECT_EQ(Get<ILocalizationService>().CurrentLanguageCode(), "en");
@@ -104,6 +110,11 @@ TEST_F(WidgetsTest, MusicFadesInOnGameTimeAndFollowsTheSettings) {
   EXPECT_LE(Decibels(kMusicVolume), -80);
   Dispatch(AudioEvent::ToggleMusic);
   EXPECT_NEAR(Decibels(kMusicVolume), -1.94f, 0.01f);
+
+  // A level below zero, as a hand-edited save may hold, is silence too, and no number the mixer cannot use.
+  for (const auto& [level, decibels] : {std::pair{1.f, 0.f}, {0.05f, -144.f}, {0.f, -144.f}, {-0.5f, -144.f}}) {
+    EXPECT_EQ(LinearToDecibel(level), decibels) << level;
+  }
 }
 
 TEST_F(WidgetsTest, OnlyALongQuickSwipeDownLaysTheSquadDown) {
@@ -128,6 +139,19 @@ TEST_F(WidgetsTest, OnlyALongQuickSwipeDownLaysTheSquadDown) {
     Frames(2);
     EXPECT_EQ(layDowns.size() - before, laysDown ? 1u : 0u) << movement.x << "," << movement.y << " " << heldSeconds;
   }
+
+  // Two fingers turn the camera: the one left down when the first lifts began elsewhere, and is no swipe.
+  const std::size_t before = layDowns.size();
+  InputFeed::FingerDown(1, start);
+  InputFeed::FingerDown(2, start + Vec2{0, -200});
+  Frames();
+  InputFeed::FingerUp(1, start);
+  Frames();
+  InputFeed::FingerMove(2, start + Vec2{0, -210});
+  Frames();
+  InputFeed::FingerUp(2, start + Vec2{0, -210});
+  Frames(2);
+  EXPECT_EQ(layDowns.size(), before);
 }
 
 struct DeviceWithKeyboard : platform::IApplication {

@@ -344,7 +344,6 @@ TEST_F(ProgressTest, FeatsInALevelEarnTheirAchievements) {
   Get<IGameModel>().DeadEnemyCount = 1;
   EXPECT_THAT(checkWin(), ElementsAre(10));
 
-  Get<ITeamModel>().Assign("char01");
   const auto fight = [](int kills) {
     Rules().KilledWithBomb(kills);
     Rules().KillCombo(kills);
@@ -353,6 +352,9 @@ TEST_F(ProgressTest, FeatsInALevelEarnTheirAchievements) {
     Rules().ResetDrone();
     return TakeEarned();
   };
+  // A grenade that goes off once the level is left finds the squad disbanded, and has bombed nobody of it.
+  EXPECT_THAT(fight(0), IsEmpty());
+  Get<ITeamModel>().Assign("char01");
   EXPECT_THAT(fight(1), ElementsAre(14));
   EXPECT_THAT(fight(2), ElementsAre(6));
   EXPECT_THAT(fight(3), ElementsAre(6, 18, 19));

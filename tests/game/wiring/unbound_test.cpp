@@ -250,16 +250,20 @@ class OtherGamesTest : public UnboundCoreTest {
   }
 };
 
-/// Answers only when told to, with a picture as wide as the address is long.
+/// Answers only when told to, with a picture as wide as the address is long; a drawing from http://c.
 struct BannerServer : platform::IHttp {
   void Send(platform::HttpRequest request, std::function<void(platform::HttpResponse)> done) override {
     const int width = static_cast<int>(request.url.size());
     const std::string png = EncodePng({.width = width, .height = 1, .pixels = std::vector<std::uint8_t>(width * 4)});
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"></svg>)";
     if (request.url.starts_with("http://b")) answers.push_back([=] { done({200, png, ""}); });
+    if (request.url.starts_with("http://c")) answers.push_back([=] { done({200, svg, ""}); });
+    asked.push_back(std::move(request));
   }
   void Poll() override {}
 
   std::vector<std::function<void()>> answers;
+  std::vector<platform::HttpRequest> asked;
 };
 
 TEST_F(OtherGamesTest, PagesThroughTheOthersAndOpensOnlySafeLinks) {
@@ -283,6 +287,25 @@ TEST_F(OtherGamesTest, PagesThroughTheOthersAndOpensOnlySafeLinks) {
   EXPECT_EQ(screen->Banner->sprite.NativeSize().x, 10);
   EXPECT_FALSE(screen->LoadingIcon->IsActive());
   EXPECT_EQ(server->answers.size(), 2u);
+  Host().http = realHttp;
+}
+
+// The list comes from outside: its banners are asked for only on the web, in limited time, and taken only as photos.
+TEST_F(OtherGamesTest, ABannerIsFetchedOnlyFromTheWebInTimeAndTakenOnlyAsAPhoto) {
+  const auto server = std::make_shared<BannerServer>();
+  const auto realHttp = std::exchange(Host().http, server);
+  Configure(Listing({{1, "first", "file:///home/banner.png", "https://a"}, {2, "second", "http://c/2", "https://c"}}));
+  Dispatch(GamePlayEvent::BlockLobby, true);
+  Drive("open OtherGamesScreen");
+  const Ref<OtherGamesScreenView> screen = FindComponent<OtherGamesScreenView>();
+  EXPECT_TRUE(server->asked.empty());
+  Drive("tap Next");
+  ASSERT_EQ(server->asked.size(), 1u);
+  EXPECT_LE(server->asked[0].timeoutSeconds, 10);
+  server->answers.at(0)();
+  Frames(2);
+  EXPECT_EQ(screen->Banner->sprite.NativeSize().x, 0) << "a drawing is no photo";
+  EXPECT_TRUE(screen->LoadingIcon->IsActive());
   Host().http = realHttp;
 }
 

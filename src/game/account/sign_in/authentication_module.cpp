@@ -40,7 +40,7 @@ void AuthenticationModule::Login(std::string deviceId) {
 
 void AuthenticationModule::DisconnectAllProviders() {
   if (!_list) return;
-  SignOutAllBut(std::nullopt);
+  SignOutAllBut(std::nullopt, true);
   _defaultType = ServiceType::Default;
 }
 
@@ -132,14 +132,15 @@ void AuthenticationModule::Register(ServiceType type) {
   authService->Register(type, provider.AccessToken(), provider.Email(), provider.Username(), provider.PhotoUrl());
 }
 
-void AuthenticationModule::SignOutAllBut(std::optional<ServiceType> spared) {
-  _signingOut = true;
+// The reports of these sign-outs do not reach OnProviderLogout.
+void AuthenticationModule::SignOutAllBut(std::optional<ServiceType> spared, bool onlyConnected) {
+  Unlisten(ProviderEvent::Logout);
   for (const auto& provider : *_list) {
     if (provider->Type() == spared) continue;
     provider->IsLinked = false;
-    if (provider->Connected()) Guarded("Signing out", [&] { provider->Service->Logout(); });
+    if (!onlyConnected || provider->Connected()) provider->Service->Logout();
   }
-  _signingOut = false;
+  Listen(ProviderEvent::Logout, &AuthenticationModule::OnProviderLogout);
 }
 
 void AuthenticationModule::OnProviderInited(const Event& report) {
@@ -177,7 +178,7 @@ void AuthenticationModule::OnProviderLinkError() { Dispatch(AuthenticationEvent:
 
 void AuthenticationModule::OnProviderLogout(const Event& report) {
   const ProviderVo* provider = Find(report.TryAs<ServiceType>());
-  if (_signingOut || !provider) return;
+  if (!provider) return;
   Dispatch(AuthenticationEvent::Logout, provider->Type());
   if (authService->IsDeviceAccount()) return;
   const bool anyConnected =
@@ -186,7 +187,7 @@ void AuthenticationModule::OnProviderLogout(const Event& report) {
 }
 
 void AuthenticationModule::OnProviderRegister(ServiceType type) {
-  if (!Find(type)) return;
+  if (type == ServiceType::Default) return;
   SignOutAllBut(type);
   Logout(Callback([this, type](RequestVo&) {
     SetDefault();

@@ -33,7 +33,7 @@ class AuthenticationModule : public Service, public IAuthenticationModule {
   void LoginInner();
   void LogoutAndLoginAgain();
   void Register(ServiceType type);
-  void SignOutAllBut(std::optional<ServiceType> spared);
+  void SignOutAllBut(std::optional<ServiceType> spared, bool onlyConnected = false);
 
   void OnProviderInited(const Event& report);
   void OnServiceLoggedIn();
@@ -55,8 +55,6 @@ class AuthenticationModule : public Service, public IAuthenticationModule {
   std::shared_ptr<ProviderList> _list;
   ServiceType _defaultType = ServiceType::Default;
   std::string _deviceId;
-  /// The module is signing providers out itself, so their reports are no news.
-  bool _signingOut = false;
   std::optional<AuthenticationErrorVo> _errorVo;
 };
 

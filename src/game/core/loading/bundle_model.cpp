@@ -27,9 +27,7 @@ void BundleModel::Clear(BundleLayer layer, bool clearAll) {
   const auto held = _layerDataMap.extract(layer);
   if (!held) return;
   const Record& record = held.mapped();
-  if (const auto path = _pathDataMap.find(record->Path); path != _pathDataMap.end() && path->second == record) {
-    _pathDataMap.erase(path);
-  }
+  _pathDataMap.erase(record->Path);
   // A bundle holds nothing but what was read from it.
   if (record->Bundle && clearAll) record->Bundle->Unload();
   record->Dispose();
@@ -67,7 +65,7 @@ Routine BundleModel::Load(BundleLoadData request) {
     const auto record = std::make_shared<BundleLoadData>(request);
     _layerDataMap[request.Layer] = record;
     _pathDataMap[request.Path] = record;
-    if (request.Load) Guarded(request.Name, [&] { request.Bundle->LoadAll(); });
+    if (request.Load) request.Bundle->LoadAll();
   } else {
     Log::Warning("Bundle not found: {} at {} (no such folder)", request.Name, request.Path);
   }

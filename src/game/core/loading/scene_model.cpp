@@ -75,11 +75,8 @@ bool SceneModel::HoldsPath(std::string_view path) const {
 }
 
 void SceneModel::LoadBundleInner(Record record) {
-  if (HoldsPath(record->Path)) {
-    // Asked for again while it waited, after another request had brought it.
-    Reload(record->Layer, std::move(record->onCompleted));
-    return CheckQueue();
-  }
+  // Asked for again while it waited, after another request had brought it: dropped, and the queue goes on.
+  if (HoldsPath(record->Path)) return CheckQueue();
   _isBusy = true;
   try {
     Start(Load(record));
@@ -130,9 +127,7 @@ Routine SceneModel::ClearInner(SceneLayer layer, OnCompleted onCompleted) {
   if (const auto held = _layerDataMap.extract(layer); held && held.mapped()) {
     const Record record = held.mapped();
     if (FindScene(record->Name)) co_await UnloadSceneAsync(record->Name);
-    if (const auto path = _pathDataMap.find(record->Path); path != _pathDataMap.end() && path->second == record) {
-      _pathDataMap.erase(path);
-    }
+    _pathDataMap.erase(record->Path);
     if (record->Bundle) record->Bundle->Unload();
     record->Dispose();
   }

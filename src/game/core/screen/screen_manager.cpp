@@ -10,7 +10,7 @@ REGISTER_COMPONENT(ScreenManager);
 namespace {
 
 bool AnswersTo(const Ref<Object>& panel, std::string_view name) {
-  return panel && !panel->IsDoomed() && panel->name.find(name) != std::string::npos;
+  return panel && panel->name.find(name) != std::string::npos;
 }
 
 }  // namespace
@@ -135,7 +135,8 @@ void ScreenManagerMediator::Clean() {
 
 bool IsPanelOpen(std::string_view name) {
   const std::vector<Ref<Object>> panels = OpenPanels();
-  return std::any_of(panels.begin(), panels.end(), [&](const Ref<Object>& panel) { return AnswersTo(panel, name); });
+  return std::any_of(panels.begin(), panels.end(),
+                     [&](const Ref<Object>& panel) { return AnswersTo(panel, name) && !panel->IsDoomed(); });
 }
 
 }  // namespace game

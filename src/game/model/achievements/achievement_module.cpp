@@ -56,7 +56,7 @@ void AchievementModule::CheckTroopers() {
 }
 
 void AchievementModule::CheckTotalSpendedCoin() {
-  const int spent = playerModel->EnsurePlayer().Wallet.SpendMap.Get(CurrencyType::Coin);
+  const int spent = playerModel->Player->Wallet.SpendMap.Get(CurrencyType::Coin);
   Reach(spent, {{5'000, Spent5000}, {15'000, Spent15000}, {50'000, Spent50000}});
 }
 
@@ -91,8 +91,7 @@ void AchievementModule::Level6CompletedWithEcho() { Complete(EchoAlone); }
 
 void AchievementModule::CheckIfFinishedWithOnlyKillingCivils() {
   const auto level = missionModel->CurrentLevel;
-  CompleteIf(level && gameModel->DeadEnemyCount == 0 && gameModel->DeadCivilCount == level->CivilCount,
-             OnlyCiviliansKilled);
+  CompleteIf(gameModel->DeadEnemyCount == 0 && gameModel->DeadCivilCount == level->CivilCount, OnlyCiviliansKilled);
 }
 
 void AchievementModule::Reach(int count, std::initializer_list<Milestone> milestones) {

@@ -63,18 +63,18 @@ void AchievementService::OnPostConstruct() {
 
 void AchievementService::Init() {
   CheckIds();  // at every sign-in, whatever the record holds, so that a mistake in the table is heard of at once
-  if (playerModel->EnsurePlayer().Achievements) return;
+  if (playerModel->Player->Achievements) return;
   Reset();
   Dispatch(BaseGameEvent::SaveGame);
 }
 
 void AchievementService::Reset() {
-  playerModel->EnsurePlayer().Achievements.reset();
+  playerModel->Player->Achievements.reset();
   for (const Achievement achievement : EnumValues<Achievement>()) State(AchievementId(achievement));
 }
 
 AchievementState& AchievementService::State(const std::string& id) {
-  auto& states = playerModel->EnsurePlayer().Achievements;
+  auto& states = playerModel->Player->Achievements;
   if (!states) states.emplace();
   return (*states)[id];
 }

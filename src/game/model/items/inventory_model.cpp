@@ -30,7 +30,7 @@ int InventoryModel::Add(std::shared_ptr<ItemVo> item, int inventoryId) {
   }
   const int id = inventoryId == 0 || GetById(inventoryId) ? NextFreeId() : inventoryId;
   const auto copy = std::make_shared<InventoryVo>(InventoryVo{.Id = id, .ItemKey = item->MetaKey, .Item = item});
-  playerModel->EnsurePlayer().Inventory.push_back(copy);
+  playerModel->Player->Inventory.push_back(copy);
   _indexed.push_back(copy);
   return id;
 }
@@ -45,14 +45,14 @@ int InventoryModel::NextFreeId() {
 void InventoryModel::RemoveByKey(std::string_view key) {
   const auto copy = FindBy(_indexed, &InventoryVo::ItemKey, key);
   std::erase(_indexed, copy);
-  std::erase(playerModel->EnsurePlayer().Inventory, copy);
+  std::erase(playerModel->Player->Inventory, copy);
 }
 
 void InventoryModel::Reset() { _indexed.clear(); }
 
 void InventoryModel::Load() {
   int largestId = 0;
-  for (const auto& copy : playerModel->EnsurePlayer().Inventory) {
+  for (const auto& copy : playerModel->Player->Inventory) {
     copy->Item = itemModel->GetByKey(copy->ItemKey);
     if (GetById(copy->Id)) continue;
     // Owned in a save of other content: it stays in the save, and out of play while the catalogue lacks it. Its id

@@ -41,7 +41,7 @@ void PlayerModel::Reset() {
 }
 
 void PlayerModel::LevelUp(int level) {
-  EnsurePlayer().Level = level;
+  Player->Level = level;
   Dispatch(GamePlayEvent::LevelUp);
 }
 

@@ -76,9 +76,8 @@ SavedPlayer AbstractSaveService::GetData() {
     Log::Error("{}The save holds no player.", kDataLost);
   } catch (const nrbf::WrongRootError& error) {
     Log::Error("{}{}", kDataLost, error.what());
-  } catch (const nrbf::FormatError& error) {
+  } catch (const nrbf::FormatError&) {
     Log::Error("{}Keep backing fields!", kDataLost);
-    Log::Warning("The save is damaged: {}", error.what());
   }
   KeepTheDamagedSave();
   return ReadText(templateText);

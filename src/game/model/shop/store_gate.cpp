@@ -22,14 +22,14 @@ class StoreGateRunner : public Component {
     double nextRestart = 0;
     while (!store.IsInitialized() && Time::RealNow() < deadline) {
       if (Time::RealNow() >= nextRestart) {
-        Guarded("StoreGate", [&] { store.Init(); });
+        store.Init();
         nextRestart = Time::RealNow() + ReInitInterval;
       }
       co_await RealSeconds(PollInterval);
     }
 
-    busy = false;
     dispatcher->Dispatch(ScreenEvent::HideLoader);
+    busy = false;
     if (!store.IsInitialized()) {
       dispatcher->Dispatch(ScreenEvent::OpenPanel, ConfirmPanelVo::Alert(texts.GetText("StoreUnavailable"), [] {}));
     } else if (onReady) {

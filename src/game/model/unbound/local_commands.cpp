@@ -30,7 +30,6 @@ void LocalCollectGrenadeCommand::Execute() {
 }
 
 void LocalEquipItemCommand::Execute() {
-  if (!teamModel->Selected) return;
   Dispatch(ServerResponseEvent::EquipItemSuccess,
            GiveItemResponseVo{.NewItemId = event.As<int>(), .OldItemId = teamModel->Selected->WeaponInventoryId});
 }

@@ -39,8 +39,7 @@ void PictureCommand::Execute() {
 
 Routine PictureCommand::FetchProfilePic(std::string address) {
   const std::shared_ptr<Texture> picture = PictureIn(co_await FetchPicture(address));
-  Guarded("The profile picture",
-          [&] { Dispatch(BackendEvent::ChangeProfileImage, picture ? Payload(picture) : Payload()); });
+  Dispatch(BackendEvent::ChangeProfileImage, picture ? Payload(picture) : Payload());
   Release();
 }
 
