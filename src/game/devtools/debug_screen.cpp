@@ -151,9 +151,9 @@ void DebugStarPanelMediator::OnRegister() {
 
 void DebugStarPanelMediator::Answer(PanelCallback DebugStarPanelVo::*choice) {
   if (object->IsDoomed()) return;
-  object->Destroy();
   const auto request = view->VoAs<DebugStarPanelVo>();
-  if (request && (*request).*choice) ((*request).*choice)();
+  if ((*request).*choice) ((*request).*choice)();
+  object->Destroy();
 }
 
 }  // namespace game

@@ -201,6 +201,11 @@ TEST_F(ToolsTest, TheGhostCameraLooksAndFliesOnlyWhileSwitchedOn) {
   moveMouse({150, 0});
   EXPECT_LT(Distance(body->Forward(), kRight), 0.001f);
   EXPECT_LT(Angle(body->Child(0)->LocalRotation(), kNoRotation), 0.1f);
+
+  // Escape would have nobody to hear it.
+  body->Destroy();
+  Frames();
+  EXPECT_FALSE(Input::IsCursorLocked()) << "a camera that goes hands the cursor back";
 }
 
 TEST_F(ToolsTest, GizmosShowOnlyWhenAskedFor) {

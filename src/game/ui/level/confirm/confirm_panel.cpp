@@ -48,8 +48,7 @@ void ConfirmPanelView::IconName(const std::string& sprite) {
 }
 
 void ConfirmPanelMediator::OnRegister() {
-  std::shared_ptr<ConfirmPanelVo> request = view.As<IPanelView>()->VoAs<ConfirmPanelVo>();
-  if (!request) request = std::make_shared<ConfirmPanelVo>();
+  const std::shared_ptr<ConfirmPanelVo> request = view.As<IPanelView>()->VoAs<ConfirmPanelVo>();
 
   Dispatch(GamePlayEvent::HidePlayerDetails);
   Listen(view, ConfirmPanelEvent::Confirm, [this, request] { Answer(request->OnConfirm); });
@@ -65,12 +64,11 @@ void ConfirmPanelMediator::OnRegister() {
 
 void ConfirmPanelMediator::OnRemove() { Dispatch(GamePlayEvent::ShowPlayerDetails); }
 
-/// Destruction waits for the end of the frame, so the callback still runs before the dialog goes, and the dialog goes
-/// even if the callback throws.
+/// Destruction waits for the end of the frame: a callback may still open a panel over the dialog.
 void ConfirmPanelMediator::Answer(const PanelCallback& callback) {
   if (object->IsDoomed()) return;
-  object->Destroy();
   if (callback) callback();
+  object->Destroy();
 }
 
 }  // namespace game
