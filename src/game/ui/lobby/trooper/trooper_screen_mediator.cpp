@@ -123,8 +123,12 @@ void TrooperScreenMediator::OnTrain(SkillValueType skill) {
     Dispatch(TrooperRotateEvent::ShowTrooper);
     OnTrainSuccess(skill);
   };
-  OpenPanel(ConfirmPanelVo::Question(localizationService->GetText("UpgradeConfirm", price.Amount), Callback(train),
-                                     Callback([this] { Dispatch(TrooperRotateEvent::ShowTrooper); })));
+  const auto question = std::make_shared<ConfirmPanelVo>();
+  question->Description = localizationService->GetText("UpgradeConfirm", price.Amount);
+  question->NotCancellable = true;
+  question->OnConfirm = Callback(train);
+  question->OnCancel = Callback([this] { Dispatch(TrooperRotateEvent::ShowTrooper); });
+  OpenPanel(question);
 }
 
 void TrooperScreenMediator::OnTrainSuccess(SkillValueType skill) {
