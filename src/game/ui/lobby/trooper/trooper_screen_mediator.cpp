@@ -139,9 +139,15 @@ void TrooperScreenMediator::OnTrainSuccess(SkillValueType skill) {
   } else {
     const bool canRiseFurther = trooper.UpgradeSkillLevel(skill);
     CheckIfCompeletyUpgraded(trooper);
-    if (canRiseFurther) PlaySound(AudioClipKey::Upgrade);
-    walletModel->Withdraw(price);
-    OnUpgradeInfo(skill);
+    if (canRiseFurther) {
+      PlaySound(AudioClipKey::Upgrade);
+      view->UpgradeText->text = localizationService->GetText("TrooperUpgradeInfo", trooper.UpgradeAmount(skill));
+      walletModel->Withdraw(price);
+    } else {
+      walletModel->Withdraw(price);
+      view->ShowInfosButton(skill, false);
+      view->UpgradeText->text = localizationService->GetText("MaxTrooperUpgrade", trooper.UpgradeAmount(skill));
+    }
     OnTrooperUpdated();
   }
   Dispatch(BaseGameEvent::SaveGame);

@@ -149,7 +149,7 @@ void WeaponMoveMediator::OnGiveItemSuccess(const GiveItemResponseVo& response) {
   PlayerTrooperVo& trooper = *teamModel->Selected;
   const auto given = inventoryModel->GetById(response.NewItemId);
   const auto carried = inventoryModel->GetById(trooper.WeaponInventoryId);
-  if (!given || given == carried) return;
+  if (given == carried) return;
 
   if (carried) carried->IsUsed = false;
   given->IsUsed = true;
