@@ -123,9 +123,9 @@ void Grenade::HitSurroundings() {
       if (victim.Get<IHostile>()) ++KilledEnemyCount;
       if (victim.Get<Trooper>()) ++KilledTrooperCount;
     }
+    AchievementModule::Instance()->CheckAllTroopersDead(KilledTrooperCount);
     Strike(victim, centre);
   }
-  AchievementModule::Instance()->CheckAllTroopersDead(KilledTrooperCount);
   AchievementModule::Instance()->KilledWithBomb(KilledEnemyCount);
 }
 
