@@ -85,7 +85,7 @@ class Monkey {
 
   /// A level of the next land in turn, so that every land gets its share.
   void EnterLevel() {
-    for (const auto* busy : {BaseGameElement::LoadingScreen, BaseGameElement::AlertPanel, "TestAd"}) {
+    for (const auto* busy : {BaseGameElement::LoadingScreen, "AlertPanel", "TestAd"}) {
       if (IsPanelOpen(busy)) return;
     }
     SetNetwork(true);

@@ -71,11 +71,19 @@ void OpenBadge(std::string) {
   OpenPanel(std::make_shared<BadgePanelVo>());
 }
 
+void OpenDialog(std::string name, std::string description) {
+  const auto dialog = std::make_shared<ConfirmPanelVo>();
+  dialog->Name = std::move(name);
+  dialog->Description = std::move(description);
+  dialog->NotCancellable = true;
+  OpenPanel(dialog);
+}
+
 /// A panel that is not listed opens as a full screen.
 const std::map<std::string, void (*)(std::string name)> kOpeners = {
-    {"AlertPanel", [](std::string) { OpenPanel(ConfirmPanelVo::Alert(Wording("NoConnection"))); }},
+    {"AlertPanel", [](std::string name) { OpenDialog(std::move(name), Wording("NoConnection")); }},
     {"BadgePanel", OpenBadge},
-    {"ConfirmPanel", [](std::string) { OpenPanel(ConfirmPanelVo::Question(Wording("AreYouSure"), {})); }},
+    {"ConfirmPanel", [](std::string name) { OpenDialog(std::move(name), Wording("AreYouSure")); }},
     {"CoinShopScreen", OpenPopup},
     {"CreditsScreen", OpenUnbound<CreditsScreenView, CreditsScreenMediator>},
     {"GunShopPanel", OpenGunShop},

@@ -38,7 +38,7 @@ void DebugScreenView::Describe(Fields& fields) {
   fields.Operation("OnDie", [this] { Dispatch(DebugScreenEvent::Die); });
   fields.Operation("OnUnlockAllLevels", [this] { Dispatch(DebugScreenEvent::UnlockAll); });
   fields.Operation("OnAddCurrency", &DebugScreenView::OnAddCurrency);
-  fields.Operation("OnCancel", &DebugScreenView::OnBackKey);
+  fields.Operation("OnCancel", &DebugScreenView::OnCancel);
 }
 
 void DebugScreenView::OnAddCurrency() {
@@ -139,7 +139,7 @@ void DebugStarPanelView::Describe(Fields& fields) {
   fields.Operation("OnOneStarClick", [this] { Dispatch(DebugStarPanelEvent::OneStar); });
   fields.Operation("OnTwoStarClick", [this] { Dispatch(DebugStarPanelEvent::TwoStar); });
   fields.Operation("OnThreeStarClick", [this] { Dispatch(DebugStarPanelEvent::ThreeStar); });
-  fields.Operation("OnCancelClick", &DebugStarPanelView::OnBackKey);
+  fields.Operation("OnCancelClick", &DebugStarPanelView::OnCancelClick);
 }
 
 void DebugStarPanelMediator::OnRegister() {
@@ -151,9 +151,9 @@ void DebugStarPanelMediator::OnRegister() {
 
 void DebugStarPanelMediator::Answer(PanelCallback DebugStarPanelVo::*choice) {
   if (object->IsDoomed()) return;
-  object->Destroy();
   const auto request = view->VoAs<DebugStarPanelVo>();
-  if (request && (*request).*choice) ((*request).*choice)();
+  if ((*request).*choice) ((*request).*choice)();
+  object->Destroy();
 }
 
 }  // namespace game

@@ -35,7 +35,7 @@ class DebugScreenView : public PanelView {
   Ref<TextField> CurrencyAmountInputField;
 
   void Describe(Fields& fields) override;
-  void OnBackKey() override { object->Destroy(); }
+  void OnCancel() { object->Destroy(); }
 
  private:
   void OnAddCurrency();
@@ -76,7 +76,7 @@ enum class DebugStarPanelEvent { OneStar, TwoStar, ThreeStar, Cancel };
 class DebugStarPanelView : public PanelView {
  public:
   void Describe(Fields& fields) override;
-  void OnBackKey() override { Dispatch(DebugStarPanelEvent::Cancel); }
+  void OnCancelClick() { Dispatch(DebugStarPanelEvent::Cancel); }
 };
 
 class DebugStarPanelMediator : public Mediator<DebugStarPanelView> {

@@ -35,19 +35,22 @@ class IntegrationTestView : public Component {
  public:
   void OnStart() override { Start(Loop()); }
 
-  void Offer(Interaction interaction) { _availableInteractions.push_back(std::move(interaction)); }
   /// Logs the key of every interaction applied so far, oldest first.
   void GetSelectedInteractions() const;
   /// It never waits for the game to settle, and discovers no interactions by itself.
   bool CheckIfSystemIdle() const { return true; }
   void GetAvailableInteractions() {}
 
+ private:
+  /// The game offers none; a test does, through this.
+  friend struct IntegrationTestOffer;
+
   template <class E>
   static std::optional<E> ParseEnum(const std::string& name) {
     return ParseEnumInAnyCase<E>(name);
   }
 
- private:
+  void Offer(Interaction interaction) { _availableInteractions.push_back(std::move(interaction)); }
   Routine Loop();
   void Apply(Interaction interaction);
 

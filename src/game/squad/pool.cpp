@@ -10,10 +10,6 @@ void ObjectPool::Fill(std::string_view name, int count, const std::function<void
   _parked.clear();
 
   const Template source = Template::Load(name);
-  if (!source) {
-    Log::Error("ObjectPool.Fill > There is no template named {}.", name);
-    return;
-  }
   for (int i = 0; i < count; ++i) {
     const Ref<Object> copy = source.Instantiate();
     copy->name = name;

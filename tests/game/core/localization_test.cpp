@@ -32,7 +32,6 @@ TEST_F(LocalizationTest, FillsPlaceholdersOnceAndGivesNothingForAMissingKey) {
 TEST_F(LocalizationTest, ArabicLosesItsDiacriticsAndWesternDigitsOutsideTagsAndArguments) {
   Texts().SetLanguageByCode("ar");
   EXPECT_EQ(Texts().GetText("SampleDays", 45), "<size=30>فز ١٢</size> 45 < ٧");
-  EXPECT_EQ(Texts().GetWording("SampleDays"), "<size=30>فُز 12</size> {0} < 7");
 }
 
 TEST_F(LocalizationTest, LabelsFollowTheirKeyAndTheLanguage) {

@@ -1,6 +1,7 @@
 #include "engine/render/mesh.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/text.h"
 #include "game/core/events/lobby_events.h"
 #include "game/core/help/info_manager.h"
 #include "game/core/localization/localization_service.h"
@@ -37,6 +38,17 @@ class ScreenTest : public GameTest {
     Frames(2);
   }
   static std::string History() { return Get<IScreenModel>().GetHistoryData(); }
+  /// A dialog of that name, deaf to the back key.
+  static std::shared_ptr<ConfirmPanelVo> Request(const char* name, std::string description,
+                                                 PanelCallback onConfirm = {}, PanelCallback onCancel = {}) {
+    auto request = std::make_shared<ConfirmPanelVo>();
+    request->Name = name;
+    request->Description = std::move(description);
+    request->NotCancellable = true;
+    request->OnConfirm = std::move(onConfirm);
+    request->OnCancel = std::move(onCancel);
+    return request;
+  }
   static std::vector<std::string> Panels() { return drive::Driver::PanelNames(); }
   static std::vector<std::string> Texts() {
     std::vector<std::string> texts;
@@ -48,7 +60,7 @@ class ScreenTest : public GameTest {
 TEST_F(ScreenTest, BackWalksTheHistoryDownToItsFirstEntry) {
   Show("Alpha");
   Show("Beta", kPopupLayer, false);
-  Show(ConfirmPanelVo::Alert("dismissed"));
+  Show(Request("AlertPanel", "dismissed"));
   Drive("tap Confirm");
   Show("Gamma");
   EXPECT_THAT(Panels(), ElementsAre("Gamma"));
@@ -112,8 +124,8 @@ TEST_F(ScreenTest, TheLoaderAndTheBlockerKeepPressesFromThePanels) {
 TEST_F(ScreenTest, ADialogTakesOneAnswerEvenWhileTimeStandsStill) {
   std::string answers;
   const auto ask = [&] {
-    Show(ConfirmPanelVo::Question(
-        "Sure?", [&] { answers += 'y'; }, [&] { answers += 'n'; }));
+    Show(Request(
+        "ConfirmPanel", "Sure?", [&] { answers += 'y'; }, [&] { answers += 'n'; }));
   };
   const auto& hidden = Watch(GamePlayEvent::HidePlayerDetails);
   const auto& shown = Watch(GamePlayEvent::ShowPlayerDetails);
@@ -138,19 +150,30 @@ TEST_F(ScreenTest, ADialogTakesOneAnswerEvenWhileTimeStandsStill) {
   EXPECT_EQ(shown.size(), 3u);
 }
 
-TEST_F(ScreenTest, ADialogShowsItsRequestsTextsOrElseItsOwnCaptions) {
-  const auto request = ConfirmPanelVo::Question("Sure?", {});
+// A dialog shows the texts of its request as they stand, and leaves a label empty for a text that it lacks.
+TEST_F(ScreenTest, ADialogShowsItsRequestsTextsAndNothingInPlaceOfThoseItLacks) {
+  const auto request = Request("ConfirmPanel", "Sure?");
+  request->Title = "Careful";
   request->ButtonLabel = "Go on";
   request->Icon = "no such sprite";
   Show(request);
-  EXPECT_THAT(Texts(), testing::IsSupersetOf({"Confirm", "Sure?", "Go on", "No"}));
-  EXPECT_THAT(Texts(), Not(Contains("Yes")));
+  EXPECT_THAT(Texts(), testing::IsSupersetOf({"Careful", "Sure?", "Go on"}));
+  EXPECT_EQ(Driver().Named("ConfirmPanel/Cancel/Label").at(0)->Get<Text>()->text, "");
   EXPECT_FALSE(FindObject("Picture")->Get<Image>()->IsEnabled());
+  Drive("tap Confirm\nwait 0.1");
+
+  for (const char* name : {"ConfirmPanel", "AlertPanel"}) {
+    Show(Request(name, "Gone"));
+    for (const char* label : {"Title", "Confirm/Label"}) {
+      EXPECT_EQ(Driver().Named(fmt::format("{}/{}", name, label)).at(0)->Get<Text>()->text, "") << name << label;
+    }
+    Drive("tap Confirm\nwait 0.1");
+  }
 }
 
 TEST_F(ScreenTest, ADelayedReportWaitsForGameTime) {
   int confirmed = 0;
-  Show(ConfirmPanelVo::Alert("", [&] { ++confirmed; }));
+  Show(Request("AlertPanel", "", [&] { ++confirmed; }));
   FindObject("AlertPanel(Clone)")->Get<CoreView>()->DispatchDelay = 0.5f;
   Dispatch(GamePlayEvent::SetTimescale, 0);
   Drive("tap Confirm\nwait 2");

@@ -18,6 +18,12 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
+namespace game {
+struct IntegrationTestOffer {
+  static void To(IntegrationTestView& test, Interaction interaction) { test.Offer(std::move(interaction)); }
+};
+}  // namespace game
+
 namespace {
 
 enum class Probe { Run, Flag };
@@ -152,13 +158,13 @@ TEST_F(ToolsTest, TheRandomTestAppliesOneInteractionASecondAndLogsThemAll) {
   listener.Listen(context, Probe::Flag, [&](bool flag) { flags.insert(flag); });
   listener.Listen(context, Probe::Run, [&](const Event& event) { runs += !event.HasValue(); });
   const auto test = FindComponent<IntegrationTestView>();
-  test->Offer({"run", &context, "Run", MemberOf<Probe>, TestParameter{TypeOf<int>()}});
+  IntegrationTestOffer::To(*test, {"run", &context, "Run", MemberOf<Probe>, TestParameter{TypeOf<int>()}});
   Pass(3);
   EXPECT_EQ(runs, 3);
   EXPECT_EQ(std::ranges::count(logged, "run"), 1 + 2 + 3);
 
-  test->Offer({"flag", &context, "Flag", MemberOf<Probe>, TestParameter{TypeOf<bool>()}});
-  test->Offer({"unknown", &context, "Nothing", MemberOf<Probe>, {}});
+  IntegrationTestOffer::To(*test, {"flag", &context, "Flag", MemberOf<Probe>, TestParameter{TypeOf<bool>()}});
+  IntegrationTestOffer::To(*test, {"unknown", &context, "Nothing", MemberOf<Probe>, {}});
   Pass(40);
   EXPECT_EQ(flags.size(), 2);
   EXPECT_THAT(logged, Contains("unknown"));
@@ -195,6 +201,11 @@ TEST_F(ToolsTest, TheGhostCameraLooksAndFliesOnlyWhileSwitchedOn) {
   moveMouse({150, 0});
   EXPECT_LT(Distance(body->Forward(), kRight), 0.001f);
   EXPECT_LT(Angle(body->Child(0)->LocalRotation(), kNoRotation), 0.1f);
+
+  // Escape would have nobody to hear it.
+  body->Destroy();
+  Frames();
+  EXPECT_FALSE(Input::IsCursorLocked()) << "a camera that goes hands the cursor back";
 }
 
 TEST_F(ToolsTest, GizmosShowOnlyWhenAskedFor) {

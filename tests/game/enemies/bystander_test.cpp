@@ -1,5 +1,6 @@
 #include "engine/nav/nav.h"
 #include "game/enemies/bystanders/hostage.h"
+#include "game/model/achievements/achievement_module.h"
 #include "game/model/missions/result_model.h"
 #include "game/model/session/game_model.h"
 #include "game/model/statistics/statistic_model.h"
@@ -41,7 +42,9 @@ TEST_F(BystanderTest, ADeadCivilianCountsAtOnceAndCostsScoreEightSecondsLater) {
   EXPECT_EQ(civil->Get<Civil>()->Time, 2);
 
   Kill(civil);
+  // A level won while the body still lies there knows of the death.
   EXPECT_EQ(Get<IGameModel>().DeadCivilCount, 1);
+  EXPECT_EQ(AchievementModule::Counters().DeadCivil, 1);
   Pass(7.8);
   EXPECT_EQ(Get<IResultModel>().CivilDead, 0);
   Pass(0.4);

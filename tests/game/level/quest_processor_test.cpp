@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/assets/template.h"
 #include "game/core/events/events.h"
 #include "game/model/items/collect_data.h"
 #include "game/model/missions/mission.h"
@@ -24,8 +25,9 @@ class QuestProcessorTest : public EngineTest {
     Note<std::string>(GamePlayEvent::DisableArrivedLocation, [](const std::string& id) { return "-" + id; });
     Note<std::string>(GamePlayEvent::EnebleInteractionTrigger, [](const std::string& id) { return "task " + id; });
     Note<std::string>(GamePlayEvent::DisableInteractionTrigger, [](const std::string& id) { return "no task " + id; });
-    Note<std::shared_ptr<QuestDialogList>>(GamePlayEvent::Dialog,
-                                           [](const auto& lines) { return lines->Dialog[0].DialogKey; });
+    Note<std::shared_ptr<QuestDialogList>>(GamePlayEvent::Dialog, [](const auto& lines) {
+      return lines->Dialog.empty() ? "no lines" : lines->Dialog[0].DialogKey;
+    });
     Note<float>(GamePlayEvent::StartTimer, [](float seconds) { return fmt::format("clock {}", seconds); });
     Note<CollectItemData>(GamePlayEvent::SendCollectibleForPachute, [](const CollectItemData& drop) {
       return fmt::format("drop {} {} in {}", drop.Count, EnumName(drop.Type), drop.Time);
@@ -139,7 +141,7 @@ TEST_F(QuestProcessorTest, DefendIsWonByTheClockWhichRunsOnlyNearThePrisoner) {
   EXPECT_EQ(update(), "");
   EXPECT_EQ(TimeOut(), "done PreventPrisonerRescue, COMPLETE");
   trooper->SetPosition({0, 0, 99});
-  EXPECT_EQ(update() + TimeOut(), "");
+  EXPECT_EQ(update(), "") << "the clock is left alone once the quest is won";
 }
 
 TEST_F(QuestProcessorTest, DestroyCountsWhatWasAnnouncedAndFailsOnlyWhileOpen) {
@@ -230,6 +232,34 @@ TEST_F(QuestProcessorTest, AQuestWithoutTargetsOrDialogsHidesTheArrowAndPlaysNot
   EXPECT_THAT(Begin(QuestType::CheckCaptive), testing::StartsWith("open Q, HideArrow"));
   EXPECT_EQ(Arrive("DialogTrap"), "-DialogTrap");
   EXPECT_EQ(Collect("Boss"), "done Q, COMPLETE, -DialogTrap, HideArrow");
+
+  // The dialog camera starts from a dialog's first line: a sequence without lines is not sent.
+  objects.Dialogs = {std::make_shared<QuestDialogList>()};
+  Begin(QuestType::Collect);
+  EXPECT_EQ(Arrive("DialogCollect"), "-DialogCollect");
+}
+
+// A level's parts that could not play are refused as they load, with the file and the field: a pickup that has no
+// look, an extraction point with no vehicle to show, a unit with no health to lose, a line that nobody speaks.
+class LevelContentTest : public EngineTest {};
+
+TEST_F(LevelContentTest, WhatCouldNotPlayIsRefusedAsItLoads) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"template": "Pickup", "Collectible": {"Type": "Empty"}})",
+       "Collectible.Type: expected a type that has a look"},
+      {R"({"ExtractionPoint": {"Model": "Marker", "Vehicles": []}, "children": [{"name": "Marker"}]})",
+       "ExtractionPoint.Vehicles: expected at least one vehicle"},
+      {R"({"DamageTaker": {"InitialHealth": 0}})", "DamageTaker.InitialHealth: expected a number above 0"},
+      {R"({"QuestManager": {"QuestObjects": [{"Dialogs": [{"Dialog": [{"DialogKey": "Hi"}]}]}]}})",
+       "expected a speaker or a target for the line"},
+  };
+  for (const auto& [text, message] : cases) {
+    AddContent("templates/Faulty.json", text);
+    Restart();
+    EXPECT_THAT([] { Template::Load("Faulty").Instantiate(); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)))
+        << text;
+  }
 }
 
 }  // namespace

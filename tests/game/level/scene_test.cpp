@@ -1,7 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/core/localization/localization_service.h"
@@ -136,27 +135,6 @@ TEST_F(LevelSceneTest, TwoFingersTurnTheRigWithoutSteeringTheSquad) {
   EXPECT_FALSE(Rig()->object->Get<LevelCamRotate>()->IsEnabled());
 }
 
-TEST_F(LevelSceneTest, SceneryBetweenTheCameraAndASpeakerFadesForTheDialog) {
-  Land(R"({"map": ["*****", "*****", ".....", "..@..", ".....", "*****"]})");
-  Captain()->SetEuler(kZero);
-  const auto faded = [] {
-    auto models = FindComponents<MeshRenderer>();
-    std::erase_if(models, [](const auto& model) { return model->color.a > 0; });
-    return models;
-  };
-  const std::size_t before = faded().size();
-  const auto& ended = Watch(GamePlayEvent::DisableCinematic);
-  Dispatch(GamePlayEvent::Dialog,
-           std::make_shared<QuestDialogList>(std::vector<QuestDialog>{{.FocusTarget = Captain(), .FocusDuration = 2}}));
-  Pass(2);
-  EXPECT_GT(faded().size(), before);
-  for (const auto& model : faded()) {
-    if (model->object->name == "Scenery") EXPECT_GT(model->object->Position().z, Captain()->Position().z);
-  }
-  ASSERT_TRUE(PassUntil([&] { return !ended.empty(); }, 4));
-  EXPECT_EQ(faded().size(), before);
-}
-
 TEST_F(LevelSceneTest, ADialogVisitsEachSpeakerAndGivesTheCameraBack) {
   Land("{}", 3);
   Member("char02")->Get<DamageTaker>()->Damage(1e6f, true, false);
@@ -220,6 +198,41 @@ TEST_F(LevelSceneTest, ABubbleIsLargeFromTheRigAndPlainOnceTheCameraHasGoneToASp
     EXPECT_NEAR(bubble()->object->LocalScale().x, scale, 0.01f);
     ASSERT_TRUE(PassUntil([&] { return !bubble(); }, 3));
   }
+}
+
+// A dialog takes the camera in the middle of a twist: the fingers that go on turning no longer turn the rig, so the
+// camera stays at the speaker.
+TEST_F(LevelSceneTest, ADialogTakesTheCameraFromATwistUnderWay) {
+  Land();
+  Pass(3);
+  Twist(InputFeed::FingerDown, 0);
+  Frames(4);
+  Twist(InputFeed::FingerMove, 20);
+  Pass(0.5);
+  Dispatch(GamePlayEvent::Dialog,
+           std::make_shared<QuestDialogList>(std::vector<QuestDialog>{{.FocusTarget = Captain(), .FocusDuration = 4}}));
+  Pass(1.5);
+  const Vec3 stand = Captain()->Position() + Captain()->Forward() * 12.f + kUp * 7.f;
+  for (const float degrees : {40.f, 70.f}) {
+    Twist(InputFeed::FingerMove, degrees);
+    Pass(1);
+    EXPECT_LT(Distance(LevelCamera::main()->object->Position(), stand), 0.5f) << degrees;
+  }
+  EXPECT_FALSE(Rig()->object->Get<LevelCamRotate>()->IsEnabled());
+  Twist(InputFeed::FingerUp, 70);
+}
+
+// A bubble's time runs on though its speaker is switched off meanwhile: the pool gets it back.
+TEST_F(LevelSceneTest, ABubbleComesBackToItsPoolWhenItsSpeakerIsSwitchedOff) {
+  Land();
+  const Ref<Object> speaker = Object::Create("Speaker");
+  speaker->SetPosition(Captain()->Position());
+  ASSERT_TRUE(Bubble::Get(speaker, "Hello", 1, 1));
+  EXPECT_EQ(Bubble::ParkedCount(), 2);
+  Pass(0.5);
+  speaker->SetActive(false);
+  Pass(1);
+  EXPECT_EQ(Bubble::ParkedCount(), 3);
 }
 
 TEST_F(LevelSceneTest, TheMapCameraRunsOnlyWhileItIsAskedFor) {

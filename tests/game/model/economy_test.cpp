@@ -210,10 +210,10 @@ class PunchTest : public EconomyTest {
 
   static IDailyRewardModel& Machine() { return Get<IDailyRewardModel>(); }
 
-  static void LoadPrizes(int count, std::string itemKey = {}) {
+  static void LoadPrizes(int count, std::string itemKey = {}, std::optional<DailyRewardType> rewardType = {}) {
     DailyRewardListVo table{.Price = kPrice, .Duration = 24 * kHour};
     for (int position = count - 1; position >= 0; --position) {
-      const auto type = itemKey.empty() ? DailyRewardType::Currency : DailyRewardType::Item;
+      const auto type = rewardType.value_or(itemKey.empty() ? DailyRewardType::Currency : DailyRewardType::Item);
       table.GroupList.push_back(std::make_shared<DailyRewardVo>(
           DailyRewardVo{std::to_string(position), type, CurrencyType::Medal, itemKey, position + 1, position}));
     }
@@ -320,6 +320,19 @@ TEST_F(PunchTest, AnItemGoesIntoTheInventoryAndAMissingBandBlocksNothing) {
   EXPECT_EQ(TakeErrors().size(), 1u);
   EXPECT_TRUE(Machine().GetDailyRewardState());
   EXPECT_EQ(std::pair(blocks.size(), releases.size()), std::pair(1ul, 1ul));
+}
+
+// The item key decides between the wallet and the inventory; only an item prize brings its item.
+TEST_F(PunchTest, APrizeOfCurrencyThatNamesAnItemGrantsNothing) {
+  const std::size_t owned = Stored().Player->Inventory.size();
+  LoadPrizes(15, "ak47", DailyRewardType::Currency);
+  EXPECT_EQ(Punch(), std::nullopt);
+  EXPECT_EQ(Stored().Player->Inventory.size(), owned);
+
+  Wait(25 * kHour);
+  LoadPrizes(15, {}, DailyRewardType::Item);
+  EXPECT_EQ(Punch(), 1);
+  EXPECT_EQ(Stored().Player->Inventory.size(), owned);
 }
 
 }  // namespace

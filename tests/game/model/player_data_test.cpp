@@ -246,12 +246,20 @@ TEST_F(TablesTest, AMistakeInTheCampaignIsReportedWithItsPlaceAndCostsThePlayerN
   EXPECT_EQ(Get<IMissionModel>().GetLevelById(2)->SlotIndex, 1);
 }
 
-TEST_F(TablesTest, ACampaignWithoutLevelsIsOnlyWarnedOf) {
-  AddContent("tables/MissionData.json",
-             R"({"MissionList": [{"MetaIndex": 1, "FirstLevelId": 1, "UnlockStarCount": 0}], "LevelList": []})");
-  Boot();
-  EXPECT_THAT(logged, testing::Contains("No level found!"));
-  EXPECT_FALSE(Get<IMissionModel>().GetLevelById(1));
+TEST_F(TablesTest, ACampaignWithoutMissionsOrLevelsIsOnlyWarnedOf) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"MissionList": [{"MetaIndex": 1, "FirstLevelId": 1, "UnlockStarCount": 0}], "LevelList": []})",
+       "No level found!"},
+      {R"({"MissionList": [], "LevelList": [{"Id": 1, "MissionId": 1, "NextLevelId": 0, "SlotIndex": 0}]})",
+       "No mission found!"},
+  };
+  for (const auto& [table, warning] : cases) {
+    SCOPED_TRACE(warning);
+    AddContent("tables/MissionData.json", table);
+    Boot();
+    EXPECT_THAT(logged, testing::Contains(warning));
+    EXPECT_FALSE(Get<IMissionModel>().GetLevelById(1));
+  }
 }
 
 TEST_F(TablesTest, AQuestOrRewardOfALevelIsReadWithItsIdAndPlace) {

@@ -125,9 +125,12 @@ TEST_F(LobbyPlay, APunchCannotBeLeftOrRepeatedAndAnEarlyOneIsPaidForOnce) {
 
   SetCoins(price - 1);
   PressSpace();
-  Drive("until CoinShopScreen 3\n wait 1\n back\n wait 1");
+  Drive("until CoinShopScreen 3\n wait 1");
   SetCoins(price);
-  Drive("back");
+  const auto& punches = Watch(BackendEvent::DailyReward);
+  PressSpace();
+  EXPECT_TRUE(punches.empty()) << "no punch behind the coin shop";
+  Drive("back\n wait 1\n back");
   PressSpace();
   Drive("until LobbyScreen 1");
   EXPECT_EQ(Coins(), price) << "no punch starts on the way out";

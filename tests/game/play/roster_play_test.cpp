@@ -242,6 +242,9 @@ TEST_F(RosterPlay, TrainingCostsThePriceShownAndIsSaved) {
   Drive("tap HealthInfo/Train\ntap ConfirmPanel/Confirm\nwait 0.5");
   EXPECT_EQ(TextOf("Health/Value"), "%59");
   EXPECT_EQ(TextOf("TrooperScreen/Medals/Label"), "2");
+  EXPECT_EQ(FindComponent<TrooperScreenView>()->UpgradeText->text,
+            Get<ILocalizationService>().GetText("TrooperUpgradeInfo", 3))
+      << "the next price";
   Drive("tap HealthInfo/Train\nwait 0.5");
   EXPECT_FALSE(IsOpen("ConfirmPanel")) << "the next level costs 3";
 
@@ -256,6 +259,9 @@ TEST_F(RosterPlay, TheLastLevelOfTheLastSkillIsRecordedOnce) {
   VisitTrooper();
   Drive("tap AttackBlue\ntap AttackInfo/Train\ntap ConfirmPanel/Confirm\nwait 0.5");
   EXPECT_FALSE(Shown("AttackInfo/Train")->Get<Button>()->interactable);
+  EXPECT_EQ(FindComponent<TrooperScreenView>()->UpgradeText->text,
+            Get<ILocalizationService>().GetText("MaxTrooperUpgrade",
+                                                Team().GetByKey("char01")->UpgradeAmount(SkillValueType::Attack)));
   EXPECT_EQ(Medals(), 20);
   EXPECT_EQ(Get<IStatisticModel>().GetStat(StatType::CompletelyUpgraded), 1);
   Drive("tap AttackBlue");
@@ -274,6 +280,28 @@ TEST_F(RosterPlay, TheModelComesBackAfterAnAlertOnlyOnTheScreensThatShowIt) {
     Drive("net on\nwait 3");
     EXPECT_EQ(IsShown("ShownTrooper"), shown) << way;
   }
+}
+
+// The spin of a screen left and opened again at once is cut short by the new one, whose end alone frees the paging.
+TEST_F(RosterPlay, AScreenOpenedAgainDuringItsSpinPagesOnlyOnceTheNewSpinEnds) {
+  GoToTable(3);
+  Drive("tap Slot2/Head\nuntil TrooperScreen\nwait 0.3\nback\nuntil TeamScreen\ntap Slot2/Head\nuntil TrooperScreen");
+  Drive("wait 0.75\ntap TrooperScreen/Right");
+  EXPECT_EQ(Team().Selected->TrooperKey, "char04") << "the first spin has ended, this one has not";
+  Drive("wait 0.5\ntap TrooperScreen/Right");
+  EXPECT_EQ(Team().Selected->TrooperKey, "char01");
+}
+
+// A save can name a weapon copy that its inventory no longer holds: the trooper then shows no weapon and can be armed.
+TEST_F(RosterPlay, ATrooperWhoseWeaponIsGoneFromTheInventoryCanStillBeArmed) {
+  Team().GetByKey("char01")->WeaponInventoryId = 9'999;
+  VisitTrooper();
+  EXPECT_EQ(ShownCardOf("TrooperScreen"), "");
+  Drive("tap TrooperScreen/Shop\nuntil GunShopPanel\nwait 1.6");
+  EXPECT_EQ(TextOf("Action/Label"), "Equip") << "the spare pistol";
+  Drive("tap GunShopPanel/Action\nwait 1");
+  ExpectPanels({"TrooperScreen"});
+  EXPECT_EQ(WeaponOf("char01"), "glog");
 }
 
 TEST_F(RosterPlay, OnlyADragThatCrossesTheModelTurnsIt) {
@@ -377,6 +405,51 @@ TEST_F(RosterPlay, APurchaseAsksInItsOwnWordsAndAReleaseOverNothingLeavesTheWhee
   Pass(1);
   EXPECT_NEAR(DeltaAngle(dragged, wheel->LocalEuler().z), 0, 0.01f) << "no fling and no snap";
   EXPECT_EQ(TextOf("GunShopPanel/WeaponName"), "Wasp");
+}
+
+// Left of the hub the finger's angle wraps round: a short fling across there turns the wheel a step, not laps.
+TEST_F(RosterPlay, AFlingLeftOfTheHubTurnsTheWheelOnlyAsFarAsTheFingerWent) {
+  VisitTrooper();
+  Drive("tap TrooperScreen/Shop\nuntil GunShopPanel\nwait 1.6");
+  const Ref<Object> wheel = Shown("Wheel");
+  const Vec2 hub = Shown("Hub")->Position();
+  const float rest = wheel->LocalEuler().z;
+  InputFeed::MouseMove(hub + Vec2(-300, 30));
+  InputFeed::MousePress(MouseButton::Left, true);
+  Frames(2);
+  for (int y = 30; y >= -30; y -= 15) {
+    InputFeed::MouseMove(hub + Vec2(-300, y));
+    Frames(1);
+  }
+  const float released = wheel->LocalEuler().z;
+  ASSERT_GT(std::abs(DeltaAngle(rest, released)), 5) << "the finger took the wheel";
+  InputFeed::MousePress(MouseButton::Left, false);
+  float last = released, turned = 0;
+  for (int frame = 0; frame < 150; ++frame) {
+    Frames(1);
+    turned += std::abs(DeltaAngle(last, wheel->LocalEuler().z));
+    last = wheel->LocalEuler().z;
+  }
+  EXPECT_LT(turned, 60);
+}
+
+// Two fingers lifted from Close in one frame close the coin shop once: the gun shop that sent the player there comes
+// back, and the player is not thrown out to the room.
+TEST_F(RosterPlay, TwoFingersLiftedFromCloseInOneFrameCloseTheShopOnce) {
+  SetCoins(0);
+  VisitTrooper();
+  Drive("tap TrooperScreen/Shop");
+  TurnWheel(1);
+  Drive("tap GunShopPanel/Action\nuntil CoinShopScreen\nwait 1");
+  const Vec2 close = ScreenRectOf(*Shown("CoinShopScreen/Close")).Center();
+  InputFeed::FingerDown(1, close);
+  InputFeed::FingerDown(2, close + Vec2(4, 0));
+  Frames(2);
+  InputFeed::FingerUp(1, close);
+  InputFeed::FingerUp(2, close + Vec2(4, 0));
+  Frames(2);
+  Drive("wait 1");
+  ExpectPanels({"TrooperScreen", "GunShopPanel"});
 }
 
 TEST_F(RosterPlay, APurchaseEquipsWhatWasAskedForEvenIfTheWheelTurnsMeanwhile) {

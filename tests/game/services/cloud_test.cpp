@@ -1,4 +1,5 @@
 #include <chrono>
+#include <future>
 #include <set>
 #include <thread>
 
@@ -331,6 +332,52 @@ TEST_F(CloudTest, ALockedKeyringDoesNotCostTheIdentity) {
   cloud->SyncProfileNow();
   EXPECT_THAT(Sent(), IsEmpty());
   EXPECT_EQ(cloud->Uid(), "old");
+}
+
+// Where the protected storage takes nothing, the token of an earlier version stays where it was: with no token at
+// all, the next launch would make a new player.
+TEST_F(CloudTest, ATokenThatTheProtectedStorageRefusesStaysWhereItWas) {
+  struct Refusing : platform::FileSecrets {
+    using FileSecrets::FileSecrets;
+    bool Set(std::string_view, std::string_view) override { return false; }
+  };
+  Desktop().secrets = std::make_shared<Refusing>(dataFolder.Path());
+  Preferences().SetString("FirebaseRefreshToken", "SECRET-OLD");
+  cloud->RefreshAvatarId({});
+  ASSERT_THAT(Sent().front().body, EndsWith("=SECRET-OLD"));
+  EXPECT_EQ(Preferences().GetString("FirebaseRefreshToken"), "SECRET-OLD");
+}
+
+// The database knows no day after the last of the year 9999 and refuses a write that names one, so a time beyond it
+// (a save from elsewhere) is sent as that day, and the profile is still stored.
+TEST_F(CloudTest, ATimeBeyondTheDatabasesLastDayIsSentAsThatDay) {
+  AddResult(1, 1).LastPlayedAt = 300'000'000'000;
+  cloud->SyncProfileNow();
+  const std::vector<Request> sent = Sent();
+  ASSERT_THAT(sent, Contains(To("PATCH", kPlayers)));
+  const Data result = FieldsOf(sent.back())["results"]["mapValue"]["fields"]["1"]["mapValue"]["fields"];
+  EXPECT_EQ(result["lastPlayedAt"]["timestampValue"].Text(), "9999-12-31T23:59:59Z");
+}
+
+// A read that a user reset overtakes answers for the player who has gone.
+TEST_F(CloudTest, AReadThatAResetOvertookLeavesTheNewPlayersAvatarAlone) {
+  SignIn();
+  std::promise<void> release;
+  server.SetHandler([answered = release.get_future().share()](const Request& request) {
+    if (request.method != "GET" || !request.target.starts_with(kPlayers)) return Healthy(request);
+    answered.wait();
+    return Answer{200, R"({"fields": {"avatarId": {"integerValue": "7"}}})"};
+  });
+  cloud->RefreshAvatarId({});
+  for (int frame = 0; frame < 200; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Driver().session.Frame(0);
+  }
+  Preferences().DeleteAll();
+  Desktop().secrets->Delete(platform::kRefreshTokenSecret);
+  release.set_value();
+  Settle();
+  EXPECT_FALSE(cloud->HasAvatarId());
 }
 
 TEST_F(CloudTest, TheUidCannotLeaveTheCollection) {

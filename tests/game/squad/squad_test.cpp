@@ -21,6 +21,13 @@ class SquadTest : public ArenaTest {
   static float Health(int member) { return Member(member)->Vo->NormalizedHealth; }
   static void Wound(int member) { Member(member)->damageTaker->Damage(100, true, false); }
   static Vec3 Place(int member) { return Member(member)->object->Position(); }
+  /// A joining trooper 3 m from the first member, once he has joined.
+  Ref<NpcTrooper> JoinedAlly() {
+    const Ref<Object> ally = Template::Load("JoiningTrooper").InstantiateUnder(FindObject("Allies"));
+    ally->SetPosition(Place(0) + Vec3(-3, 0, 0));
+    Pass(1);
+    return ally->Get<NpcTrooper>();
+  }
 
   static int Requests(const std::vector<Event>& opened, std::string_view panel) {
     return static_cast<int>(std::ranges::count(
@@ -107,6 +114,26 @@ TEST_F(SquadTest, AMateKeepsHisDistanceAndFightsWhileTheCaptainWaitsForOrders) {
   EXPECT_EQ(Member(0)->fireBehaviour->State, FireBehaviourState::Normal) << "an enemy who has given up";
   EXPECT_EQ(nearer->Health(), caught);
   EXPECT_EQ(friendly->Health(), 1000);
+}
+
+// A sensor that is off hears nobody leave, so a mate who was captain meanwhile forgets whom he saw: an enemy who
+// went away then is not chased across the map.
+TEST_F(SquadTest, AMateWhoWasCaptainForAWhileForgetsWhoLeftMeanwhile) {
+  LandSquad(2);
+  const auto enemy = Dummy(Place(0) + Vec3(-8, 0, 0));
+  Pass(1);
+  Get<ITeamModel>().SetCaptain(Member(0)->object);
+  Dispatch(TrooperEvent::Update, Member(0)->object);
+  Frames(2);
+  enemy->object->SetPosition(Place(0) + Vec3(-80, 0, 0));
+  Pass(1);
+  Get<ITeamModel>().SetCaptain(Member(1)->object);
+  Dispatch(TrooperEvent::Update, Member(1)->object);
+  const Vec3 before = Place(0);
+  const int chases = TimesLogged("go to target");
+  Pass(3);
+  EXPECT_EQ(TimesLogged("go to target"), chases);
+  EXPECT_THAT(Place(0), IsNear(before, 1.f));
 }
 
 TEST_F(SquadTest, AHealthPackHealsTheLiving) {
@@ -271,6 +298,30 @@ TEST_F(SquadTest, AnAllyIsADecoyUntilHeJoinsAndThenFollows) {
   Kill(Member(0));
   ally->damageTaker->Damage(1e6f, true, false);
   EXPECT_EQ(failed.size(), 1);
+}
+
+// Joined once, a trooper stays joined: a second call makes him neither whole again nor any more obedient.
+TEST_F(SquadTest, AnAllyJoinsOnlyOnce) {
+  LandSquad(1);
+  const auto ally = JoinedAlly();
+  const Ref<Object> object = ally->object;
+  ally->damageTaker->Damage(ally->damageTaker->InitialHealth() / 2, true, false);
+  const float wounded = ally->damageTaker->Health();
+  object->Get<NpcTrooperMediator>()->Join();
+  EXPECT_EQ(ally->damageTaker->Health(), wounded);
+}
+
+// A joined trooper who dies while he takes up his post beside the captain is not turned round where he lies.
+TEST_F(SquadTest, AnAllyWhoDiesOnHisWayToHisPostIsNotTurnedRound) {
+  LandSquad(1);
+  const auto ally = JoinedAlly();
+  const Ref<Object> object = ally->object;
+  Dispatch(TrooperEvent::Move, Place(0));
+  Pass(2.1);
+  ally->damageTaker->Damage(1e6f, true, false);
+  const Quat lying = object->Rotation();
+  Pass(2);
+  EXPECT_EQ(object->Rotation(), lying);
 }
 
 }  // namespace

@@ -105,6 +105,32 @@ TEST_F(UnitTest, AStainIsLeftOnTheGroundAndSoaksAwayEvenIfItsUnitIsRevived) {
   EXPECT_FALSE(stain);
 }
 
+// Revived before the blood has spread, a unit takes its stain back whole: none is laid on the ground under the living,
+// and the next death bleeds again.
+TEST_F(UnitTest, AUnitRevivedBeforeItsBloodHasSpreadKeepsItsStain) {
+  const auto unit = Dummy({0, 0, 30});
+  const Ref<Decal> stain = unit->Blood;
+  unit->Damage(1000, true, false);
+  Pass(2);
+  unit->Revert();
+  Pass(4);
+  EXPECT_EQ(unit->Blood, stain);
+  EXPECT_TRUE(stain->object->Parent()) << "not laid on the ground";
+  EXPECT_FALSE(stain->object->IsActive());
+  unit->Damage(1000, true, false);
+  EXPECT_TRUE(stain->object->IsActive());
+}
+
+// A look at the unit's own spot has no direction: the unit keeps its heading.
+TEST_F(UnitTest, ALookAtItsOwnSpotLeavesTheUnitsHeading) {
+  const Ref<Object> unit = Dummy({0, 0, 30})->object;
+  unit->SetEuler({0, 120, 0});
+  unit->Get<MoveBehaviour>()->Look(unit->Position() + kUp);
+  EXPECT_NEAR(unit->Euler().y, 120, 0.01f);
+  unit->Get<MoveBehaviour>()->Look(unit->Position() + kRight);
+  EXPECT_NEAR(unit->Euler().y, 90, 0.01f);
+}
+
 TEST_F(UnitTest, TheGaitFollowsTheAgent) {
   const Ref<Object> unit = Dummy({0, 0, 30})->object;
   const auto legs = unit->Get<MoveBehaviour>();

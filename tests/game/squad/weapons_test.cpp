@@ -144,6 +144,27 @@ TEST_F(WeaponTest, TwoContactsInOneStepSpendABulletOnce) {
   EXPECT_EQ(Bullet::ParkedCount(), 50) << "one that is parked is not parked again";
 }
 
+// The impact borrows the scenery it struck; when that scenery is destroyed, the effect goes with it, and the bullet
+// still stops at the next wall.
+TEST_F(WeaponTest, ABulletWhoseImpactWentWithItsSceneryStillStopsAtTheNext) {
+  const auto wall = [] {
+    return Spawn(
+        R"({"tag": "Other", "layer": "Destroyable", "position": [0, 0, 10], "BoxCollider": {"Size": [4, 6, 1]}})");
+  };
+  const Ref<Object> first = wall();
+  Shoot(kZero, BulletType::Trooper);
+  Pass(0.5);
+  first->Destroy();
+  Frames();
+  wall();
+  for (int shot = 0; shot < 50; ++shot) {
+    Shoot(kZero, BulletType::Trooper);
+    Pass(0.1);
+  }
+  Pass(2.5);
+  EXPECT_EQ(Bullet::ParkedCount(), 50);
+}
+
 TEST_F(WeaponTest, AnEmptyPoolWarnsAndANewLevelStartsAFullOne) {
   for (int i = 0; i < 7; ++i) EXPECT_EQ(bool(Grenade::Get({0, 3, 0}, {0, 0, 10})), i < 6);
   EXPECT_EQ(TimesLogged("No object in pool with key Grenade. Increase pool count."), 1);

@@ -70,6 +70,9 @@ void Lobby::EnterRoom() {
 }
 
 void Lobby::TryAgain() {
+  // A lost level shows its fail screen a little after the loss; one that goes on is paused instead.
+  constexpr double kFailScreenDelay = 5;
+  _driver.PassUntil([] { return Driver::Reach("FailScreen/TryAgain").has_value(); }, kFailScreenDelay);
   const bool isRunning = IsOnTop(GameElement::HudScreen);
   if (isRunning) Tap("HudScreen/Pause");
   Tap(isRunning ? "PauseScreen/TryAgain" : "FailScreen/TryAgain");

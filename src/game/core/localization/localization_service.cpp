@@ -73,10 +73,10 @@ void LexicorService::OnPostConstruct() {
 }
 
 std::string LexicorService::GetText(std::string_view key) const {
-  return _language == "ar" ? ShapeArabic(GetWording(key)) : GetWording(key);
+  return _language == "ar" ? ShapeArabic(Wording(key)) : Wording(key);
 }
 
-std::string LexicorService::GetWording(std::string_view key) const {
+std::string LexicorService::Wording(std::string_view key) const {
   const auto entry = _texts.find(key);
   return entry == _texts.end() ? std::string() : entry->second[_language].Or(std::string());
 }

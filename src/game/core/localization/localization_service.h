@@ -13,8 +13,6 @@ class ILocalizationService {
 
   /// Empty for a key that the current language lacks. Arabic comes without diacritics and with Eastern digits.
   virtual std::string GetText(std::string_view key) const = 0;
-  /// The same, just as it was written, for a text that leaves the game.
-  virtual std::string GetWording(std::string_view key) const = 0;
   /// With {0}, {1}, ... replaced by the arguments, which stay as they are.
   template <class... Args>
     requires(sizeof...(Args) > 0)
@@ -42,7 +40,6 @@ class LexicorService : public Service, public ILocalizationService {
   void OnPostConstruct() override;
 
   std::string GetText(std::string_view key) const override;
-  std::string GetWording(std::string_view key) const override;
   const std::string& CurrentLanguageCode() const override { return _language; }
   void SetLanguageByCode(std::string_view code) override;
   std::string GetDefaultLanguageCode() const override;
@@ -51,6 +48,8 @@ class LexicorService : public Service, public ILocalizationService {
 
  private:
   bool Supports(std::string_view code) const;
+  /// The text as it was written, in the current language.
+  std::string Wording(std::string_view key) const;
 
   /// Every language that the texts are written in, in the order in which they first appear.
   std::vector<std::string> _availableLanguages;

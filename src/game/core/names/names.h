@@ -32,8 +32,6 @@ inline constexpr auto CreditsScreen = "CreditsScreen";
 inline constexpr auto MainScreen = "MainScreen";
 inline constexpr auto HudScreen = "HudScreen";
 inline constexpr auto SplashScreen = "SplashScreen";
-inline constexpr auto ConfirmPanel = "ConfirmPanel";
-inline constexpr auto AlertPanel = "AlertPanel";
 }  // namespace BaseGameElement
 
 /// The troopers' keys, by call sign.

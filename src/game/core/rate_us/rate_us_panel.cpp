@@ -10,7 +10,6 @@ REGISTER_COMPONENT(RateUsPanelView);
 void RateUsPanelView::Describe(Fields& fields) {
   CoreView::Describe(fields);
   fields.Operation("OnRateClick", &RateUsPanelView::OnRateClick);
-  fields.Operation("OnCancelClick", &RateUsPanelView::OnBackKey);
 }
 
 void RateUsPanelView::OnRateClick(int rating) {

@@ -4,15 +4,9 @@
 
 namespace game {
 
-/// A question for the player. Its texts are shown as they stand; a button without a label keeps its usual caption.
+/// A question for the player, or with the name "AlertPanel" a notice. Its texts are shown as they stand.
 struct ConfirmPanelVo : IPanelVo {
-  ConfirmPanelVo() : IPanelVo(BaseGameElement::ConfirmPanel, kPopupLayer) {}
-
-  /// Two buttons, and deaf to the back key: `OpenPanel(ConfirmPanelVo::Question(text, Callback([this] { Buy(); })))`.
-  static std::shared_ptr<ConfirmPanelVo> Question(std::string description, PanelCallback onConfirm,
-                                                  PanelCallback onCancel = {});
-  /// One button, and deaf to the back key.
-  static std::shared_ptr<ConfirmPanelVo> Alert(std::string description, PanelCallback onConfirm = {});
+  ConfirmPanelVo() : IPanelVo("ConfirmPanel", kPopupLayer) {}
 
   std::string Title;
   std::string Description;

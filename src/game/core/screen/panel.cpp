@@ -2,7 +2,6 @@
 
 #include "engine/anim/animation.h"
 #include "engine/ioc/context.h"
-#include "game/core/screen/confirm_panel_vo.h"
 
 namespace game {
 
@@ -32,22 +31,6 @@ void CoreView::PlayByIndex(Animation& animation, int index) { animation.Play(ind
 
 void CoreView::PlayAnimations() {
   for (const Ref<Animation>& animation : CloseAnimations) PlayByIndex(*animation, 0);
-}
-
-std::shared_ptr<ConfirmPanelVo> ConfirmPanelVo::Question(std::string description, PanelCallback onConfirm,
-                                                         PanelCallback onCancel) {
-  auto vo = std::make_shared<ConfirmPanelVo>();
-  vo->Description = std::move(description);
-  vo->NotCancellable = true;
-  vo->OnConfirm = std::move(onConfirm);
-  vo->OnCancel = std::move(onCancel);
-  return vo;
-}
-
-std::shared_ptr<ConfirmPanelVo> ConfirmPanelVo::Alert(std::string description, PanelCallback onConfirm) {
-  auto vo = Question(std::move(description), std::move(onConfirm));
-  vo->Name = BaseGameElement::AlertPanel;
-  return vo;
 }
 
 }  // namespace game

@@ -93,7 +93,7 @@ Routine ScreenManagerMediator::OpenPanelInner(std::shared_ptr<IPanelVo> vo) {
 
 // As a broken table or level does at the start. Behind the loader, the player would otherwise wait for good.
 void ScreenManagerMediator::ReportBrokenPanel(const IPanelVo& vo) {
-  if (vo.Name == BaseGameElement::AlertPanel) return;
+  if (vo.Name == "AlertPanel") return;
   Dispatch(ScreenEvent::HideLoader);
   Dispatch(SystemEvent::ServerError, ErrorCode::ResponseParsing);
 }
@@ -125,7 +125,7 @@ void ScreenManagerMediator::Remember(const std::shared_ptr<IPanelVo>& vo) {
 void ScreenManagerMediator::Clean() {
   for (const Ref<Object>& panel : std::exchange(_panels, {})) {
     if (!panel) continue;
-    if (AnswersTo(panel, BaseGameElement::AlertPanel)) {
+    if (AnswersTo(panel, "AlertPanel")) {
       _panels.push_back(panel);
     } else {
       panel->Destroy();

@@ -32,21 +32,19 @@ void Hostage::Describe(Fields& fields) {
 
 void Hostage::OnAwake() {
   object->SetLocalScale(kOne * kUnitScale);
-  After(kKneelDelay, [this] {
-    if (!IsRescued) object->Get<MoveBehaviour>()->Captured();
-  });
+  After(kKneelDelay, [this] { object->Get<MoveBehaviour>()->Captured(); });
 }
 
 void Hostage::Rescue() {
   if (IsRescued || IsDeadUnit(*object)) return;
-  IsRescued = true;
   Dispatch(HostageEvent::Rescued);
 
   const Ref<HostageSensor> sensor = object->GetInChildren<HostageSensor>();
   object->tag = sensor->object->tag = GameTag::Trooper;
   object->Get<MoveBehaviour>()->Free();
-  SetSpeed(AgentSpeed);
   After(kGetUpSeconds, [sensor] { sensor->StartThinking(); });
+  IsRescued = true;
+  object->Get<MoveBehaviour>()->SpeedUp(AgentSpeed);
 }
 
 void Hostage::Move(Vec3 target) { object->Get<MoveBehaviour>()->Move(target); }

@@ -5,7 +5,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "game/enemies/units/enemy.h"
-#include "game/squad/units/markers.h"
 #include "game/squad/units/move_behaviour.h"
 #include "game/squad/weapons/explosives.h"
 
@@ -122,7 +121,7 @@ void BossSensor::KeepDistance() {
 
 Routine BossSensor::Escape() {
   const Ref<Object> boss = _enemy->object;
-  const Vec3 exit = (boss->Parent() ? boss->Parent() : boss)->Position();
+  const Vec3 exit = boss->Parent()->Position();
   do {
     _moveBehaviour->SpeedUp(kEscapeSpeed);
     boss->Get<NavAgent>()->Acceleration = kEscapeAcceleration;
@@ -130,8 +129,6 @@ Routine BossSensor::Escape() {
     co_await NextFrame();
   } while (!HasGotAway(exit));
 
-  // The cursor goes first: it is a decal too, and would take the collider that it hangs on along.
-  EnemyCursor::Detach(*boss);
   for (const Ref<Object>& child : boss->Children()) {
     if (child->GetInChildren<Decal>()) child->SetParent(nullptr);
   }
@@ -141,7 +138,6 @@ Routine BossSensor::Escape() {
 bool BossSensor::HasGotAway(Vec3 exit) const {
   const Vec3 position = _enemy->object->Position();
   if (Distance(position, exit) <= kExitReached) return true;
-  if (!Camera) return false;
   const Vec3 seen = Camera->WorldToViewport(position);
   return seen.x <= 0 || seen.x >= 1 || seen.y <= 0 || seen.y >= 1;
 }

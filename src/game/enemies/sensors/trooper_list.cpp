@@ -8,12 +8,13 @@
 
 namespace game {
 
-void TrooperList::Meet(const Ref<Object>& trooper) {
-  if (std::find(_troopers.begin(), _troopers.end(), trooper) == _troopers.end()) _troopers.push_back(trooper);
-}
+void TrooperList::Meet(const Ref<Object>& trooper) { _troopers.push_back(trooper); }
 
 void TrooperList::ForgetDead() {
-  std::erase_if(_troopers, [](const Ref<Object>& trooper) { return !trooper || IsDeadUnit(*trooper); });
+  std::erase_if(_troopers, [](const Ref<Object>& trooper) {
+    const Ref<DamageTaker> health = trooper ? trooper->Get<DamageTaker>() : nullptr;
+    return health && health->IsDead;
+  });
 }
 
 Ref<Object> TrooperList::Closest(Vec3 to) const {

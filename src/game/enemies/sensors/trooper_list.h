@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// The troopers that a sensor has met, in order of meeting. Leaving its reach takes none off the list; only death does.
+/// The troopers that a sensor has met, in order of meeting and once for each meeting. Leaving its reach takes none off
+/// the list; only death does, and those that are gone stay on it.
 class TrooperList {
  public:
   void Meet(const Ref<Object>& trooper);

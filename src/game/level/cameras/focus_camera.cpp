@@ -62,7 +62,6 @@ float FocusCamera::FlyTo(const QuestDialog& line) {
   Tween::KillAll(_cam);
   Tween::Rotate(_cam, LookRotation(gaze), seconds).Ease(Ease::InOutQuad);
   Tween::Move(_cam, stand, seconds).Ease(Ease::InOutQuad);
-  _cutaway.Open(stand, speaker, seconds);
   return seconds;
 }
 
@@ -71,7 +70,6 @@ float FocusCamera::FlyHome() {
   Tween::KillAll(_cam);
   Tween::LocalMove(_cam, kZero, seconds).Ease(Ease::InOutQuad);
   Tween::LocalRotate(_cam, {LevelCamera::kPitch, 0, 0}, seconds).Ease(Ease::InOutQuad);
-  _cutaway.Close(seconds);
   return seconds;
 }
 

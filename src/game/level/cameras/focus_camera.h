@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "game/level/cameras/cutaway.h"
 #include "game/level/quests/quest_data.h"
 
 namespace game {
@@ -34,7 +33,6 @@ class FocusCamera : public View {
   Ref<LevelCamera> _lvlCam;
   /// The camera's object.
   Ref<Object> _cam;
-  Cutaway _cutaway;
   /// The camera has left the rig.
   bool _inFocus = false;
 };

@@ -84,6 +84,7 @@ void LevelCamera::OnStart() {
 
 void LevelCamera::OnFixedUpdate() {
   _lead -= Time::kFixedDelta;
+  object->SetPosition(_position);
   ChooseSettings();
   if (HandOverToPlayer()) return;
   Move(true);
@@ -96,6 +97,8 @@ void LevelCamera::OnFixedUpdate() {
 }
 
 /// Frames hold one fixed step or two by turns. Carrying the rig on for the time left over keeps the picture steady.
+/// Only for the eye: a frame that falls between two steps shows the rig as far on as it will be, and each step starts
+/// again from where the last one left it.
 void LevelCamera::OnLateUpdate() {
   _lead = std::clamp(_lead + Time::Delta(), -Time::kFixedDelta, Time::kFixedDelta);
   object->SetPosition(_position + m_MoveVelocity * _lead);
@@ -120,6 +123,7 @@ bool LevelCamera::HandOverToPlayer() {
 }
 
 void LevelCamera::Move(bool soft) {
+  object->SetPosition(_position);
   m_DesiredPosition = AveragePosition();
   LookAhead();
   const float smoothTime = soft ? m_DampTime : kHardDampTime;

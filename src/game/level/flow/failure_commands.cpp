@@ -80,10 +80,14 @@ void ReviveTrooperCommand::TellNoAd() {
   gameModel->AdActive = false;
   Dispatch(GamePlayEvent::SetTimescale, 0);
   const auto lost = Callback([this] { GiveUp(); });
-  auto alert = ConfirmPanelVo::Alert(localizationService->GetText("ReviveNoAd"), lost);
+  const auto alert = std::make_shared<ConfirmPanelVo>();
+  alert->Name = "AlertPanel";
   alert->Title = localizationService->GetText("ReviveTitle");
+  alert->Description = localizationService->GetText("ReviveNoAd");
+  alert->NotCancellable = true;
+  alert->OnConfirm = lost;
   alert->OnCancel = lost;
-  OpenPanel(std::move(alert));
+  OpenPanel(alert);
 }
 
 void ReviveTrooperCommand::GiveUp() {

@@ -51,14 +51,15 @@ void LevelSuccessCommand::OnResult() {
   walletModel->Add(CurrencyType::Medal, gameModel->GainedMedal);
   run->IsLevelCompleted = true;
   OnboardingTracker::Step(OnboardingTracker::FirstWin);
-  RecordTime(run->LevelId);
+  RecordTime(run);
   After(kSuccessScreenDelay, [this] { Celebrate(); });
 }
 
-void LevelSuccessCommand::RecordTime(int levelId) {
+void LevelSuccessCommand::RecordTime(const std::shared_ptr<ResultVo>& run) {
   const LevelSessionClock::Stay stay = LevelSessionClock::Stop();
-  const auto result = resultModel->GetById(levelId);
-  if (!result || stay.seconds == 0 || stay.levelId != levelId) return;
+  std::shared_ptr<ResultVo> result = resultModel->GetById(run->LevelId);
+  if (!result) result = run;
+  if (stay.seconds == 0 || stay.levelId != result->LevelId) return;
   result->TotalPlaySeconds += stay.seconds;
   if (result->BestTimeSeconds == 0 || result->BestTimeSeconds > stay.seconds) result->BestTimeSeconds = stay.seconds;
 }

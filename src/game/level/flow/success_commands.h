@@ -12,13 +12,14 @@ class ITeamModel;
 class IWalletModel;
 struct LevelVo;
 struct ResultRequestVo;
+struct ResultVo;
 
 /// Asks for the result of a level that is won, and after a pause pays its rewards and opens the success screen.
 class LevelSuccessCommand : public Command {
   void Execute() override;
 
   void OnResult();
-  void RecordTime(int levelId);
+  void RecordTime(const std::shared_ptr<ResultVo>& run);
   void Celebrate();
 
   Inject<IGameModel> gameModel;

@@ -103,7 +103,7 @@ void Terrain::Scatter(const ScatterSet& set, Cell cell, const GroundMesh& ground
     const GroundMesh::Footing footing = ground.FootingAt(point);
     if (footing.steep) continue;
     const ScatterSet::Item& item = PickItem(set, random);
-    const Ref<Object> copy = Object::Create(kSceneryName, object);
+    const Ref<Object> copy = Object::Create("Scenery", object);
     copy->SetLocalPosition({point.x, footing.height, point.y});
     copy->SetLocalEuler({0, random.Range(item.yaw.x, item.yaw.y), 0});
     copy->SetLocalScale(Vec3(random.Range(item.scale.x, item.scale.y)));

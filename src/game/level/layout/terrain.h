@@ -41,9 +41,6 @@ struct ScatterSet {
 /// Makes a level's ground and scenery, as its children, when it wakes. Its own MeshRenderer gets the far ground.
 class Terrain : public Component {
  public:
-  /// The name of each model that it strews.
-  static constexpr auto kSceneryName = "Scenery";
-
   /// Content: "Plan", a level laid over its environment, and "Dressed", the objects below which every model without
   /// a material takes the environment's.
   void Describe(Fields& fields) override;

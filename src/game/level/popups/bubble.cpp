@@ -38,7 +38,7 @@ void Bubble::Wake(const Ref<Object>& origin, const std::string& text, float time
 }
 
 void Bubble::Remove() {
-  if (!std::exchange(_active, false)) return;
+  _active = false;
   Tween::KillAll(object);
   Return();
 }

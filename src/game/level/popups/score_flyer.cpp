@@ -47,7 +47,7 @@ void ScoreFlyer::OnUpdate() {
 }
 
 void ScoreFlyer::Remove() {
-  if (!std::exchange(_active, false)) return;
+  _active = false;
   Tween::KillAll(object);
   Tween::KillAll(Text);
   Return();

@@ -194,7 +194,6 @@ class DefendProcessor final : public AbstractQuestProcessor {
   }
 
   void OnTimeout() override {
-    if (Data.Vo->IsCompleted) return;
     ShowDoneText();
     Complete();
   }

@@ -57,10 +57,11 @@ std::shared_ptr<DailyRewardVo> DailyRewardCommand::DrawPrize(int streakLevel) co
 }
 
 void DailyRewardCommand::Grant(const DailyRewardVo& prize) {
-  if (prize.RewardType == DailyRewardType::Item) {
-    inventoryModel->Add(itemModel->GetByKey(prize.ItemKey), DrawInventoryId());
-  } else {
+  // Only an item prize draws an id, so a prize of currency that names an item grants nothing.
+  if (prize.ItemKey.empty()) {
     walletModel->Add(prize.CurrencyType, prize.RewardAmount);
+  } else if (prize.RewardType == DailyRewardType::Item) {
+    inventoryModel->Add(itemModel->GetByKey(prize.ItemKey), DrawInventoryId());
   }
   Unlisten(GamePlayEvent::PunchAnimationDone);
   Dispatch(ScreenEvent::EnableInput);

@@ -47,9 +47,6 @@ void DailyRewardVo::Describe(Fields& fields) {
   fields("ItemKey", ItemKey);
   fields("RewardAmount", RewardAmount);
   fields("ListOrder", ListOrder);
-  if (ItemKey.empty() == (RewardType == DailyRewardType::Item)) {
-    fields.Source().Fail("expected an ItemKey for a prize of the type Item, and none for any other");
-  }
 }
 
 void DailyRewardListVo::Describe(Fields& fields) {

@@ -133,6 +133,8 @@ MissionGroupVo ReadCampaign() {
     campaign.MissionList.push_back(row.As<std::shared_ptr<MissionVo>>());
   }
   RequireDistinct(table.MissionList, "MetaIndex", "mission", true);
+  // Without any mission the model warns and stays unloaded, whatever the levels hold.
+  if (campaign.MissionList.empty()) return campaign;
   for (const Data& row : table.LevelList.Items()) campaign.LevelList.push_back(ReadLevel(row));
   RequirePlaces(campaign, table);
   // Without any level the model warns and stays unloaded.

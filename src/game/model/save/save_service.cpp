@@ -12,6 +12,13 @@ namespace {
 
 constexpr auto kDataLost = "AbstractBackEndService::GetData > Data Lost. ";
 constexpr auto kDamagedSuffix = ".damaged";
+
+std::shared_ptr<ConfirmPanelVo> AlertOf(const std::string& text) {
+  auto alert = std::make_shared<ConfirmPanelVo>();
+  alert->Name = "AlertPanel";
+  alert->Description = text;
+  return alert;
+}
 /// Real seconds between two looks at a failing store.
 constexpr float kFaultCheckInterval = 1;
 
@@ -137,7 +144,7 @@ Routine AbstractSaveService::WatchTheWrite() {
     const StoreFault fault = Host().preferences->Fault();
     if (fault == StoreFault::None) break;
     // Another alert is left to be read first.
-    if (fault != _toldFault && (_telling || !IsPanelOpen(BaseGameElement::AlertPanel))) {
+    if (fault != _toldFault && (_telling || !IsPanelOpen("AlertPanel"))) {
       _toldFault = fault;
       Tell(localizationService->GetText(FaultText(fault), PathInText(Host().application->Facts().dataFolder)));
     }
@@ -148,12 +155,12 @@ Routine AbstractSaveService::WatchTheWrite() {
 
 void AbstractSaveService::Tell(const std::string& text) {
   _telling = true;
-  OpenAlert(ConfirmPanelVo::Alert(text), [this] { _telling = false; });
+  OpenAlert(AlertOf(text), [this] { _telling = false; });
 }
 
 // The start puts the player's language in place after this, so the whole alert is written now, in one language.
 void AbstractSaveService::TellOfALoss(const std::string& text) {
-  auto alert = ConfirmPanelVo::Alert(text);
+  auto alert = AlertOf(text);
   alert->Title = localizationService->GetText("DialogAlertTitle");
   alert->ButtonLabel = localizationService->GetText("DialogOk");
   OpenAlert(std::move(alert), [] {});

@@ -31,7 +31,12 @@ class StoreGateRunner : public Component {
     dispatcher->Dispatch(ScreenEvent::HideLoader);
     busy = false;
     if (!store.IsInitialized()) {
-      dispatcher->Dispatch(ScreenEvent::OpenPanel, ConfirmPanelVo::Alert(texts.GetText("StoreUnavailable"), [] {}));
+      const auto alert = std::make_shared<ConfirmPanelVo>();
+      alert->Name = "AlertPanel";
+      alert->Description = texts.GetText("StoreUnavailable");
+      alert->NotCancellable = true;
+      alert->OnConfirm = [] {};
+      dispatcher->Dispatch(ScreenEvent::OpenPanel, alert);
     } else if (onReady) {
       onReady();
     }

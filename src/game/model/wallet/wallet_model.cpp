@@ -44,8 +44,8 @@ bool WalletModel::Withdraw(const CurrencyVo& price) {
     ReportShortage(currency);
     return false;
   }
-  wallet->SpendMap[currency] = SaturatedSum(wallet->SpendMap.Get(currency), amount);
   Dispatch(WalletEvent::BalanceUpdated, currency);
+  wallet->SpendMap[currency] = SaturatedSum(wallet->SpendMap.Get(currency), amount);
   if (const auto achievements = AchievementModule::Instance(); achievements && currency == CurrencyType::Coin) {
     achievements->CheckTotalSpendedCoin();
   }

@@ -33,9 +33,7 @@ void SuperAdService::Init(std::vector<AdEntry> list) {
   RootObject = context->contextView;
   // The adapter that would report the close goes now.
   if (_showing) Close(_shownZone);
-  if (!IsListening(NetConnectionEvent::StatusChanged)) {
-    Listen(NetConnectionEvent::StatusChanged, &SuperAdService::OnStatusChanged);
-  }
+  Listen(NetConnectionEvent::StatusChanged, &SuperAdService::OnStatusChanged);
   _zones.clear();
   for (AdEntry& entry : list) {
     if (std::ranges::count(_zones, entry.Zone, &AdEntry::Zone) > 0) {
@@ -47,7 +45,6 @@ void SuperAdService::Init(std::vector<AdEntry> list) {
 }
 
 void SuperAdService::Reset() {
-  if (_showing) Close(_shownZone);
   Unlisten(NetConnectionEvent::StatusChanged);
   for (const AdEntry& entry : std::exchange(_zones, {})) entry.Adapter->Destroy();
 }
@@ -108,7 +105,7 @@ Routine SuperAdService::AwaitClose() {
   _closed = false;
   _showing = false;
   for (const AdEntry& entry : _zones) entry.Adapter->Load();
-  Guarded("AdEvent.AdClosed", [this] { Dispatch(AdEvent::AdClosed, _closedZone); });
+  Dispatch(AdEvent::AdClosed, _closedZone);
   Dispatch(AudioEvent::UnMute);
   Dispatch(AudioEvent::StartGameplay);
   _closedZone = "";

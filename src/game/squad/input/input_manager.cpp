@@ -9,7 +9,6 @@
 #include "game/core/events/events.h"
 #include "game/core/names/names.h"
 #include "game/model/session/game_model.h"
-#include "game/model/session/level_outcome.h"
 #include "game/model/team/team_model.h"
 #include "game/squad/units/damage_taker.h"
 
@@ -214,9 +213,7 @@ void InputManagerMediator::OnRegister() {
   Listen(GamePlayEvent::Resume, [this] { SetTakingOrders(true); });
   Listen(GamePlayEvent::ActivateInput, [this] { SetTakingOrders(true); });
   Listen(TrooperEvent::TeamCreated, [this] { SetTakingOrders(true); });
-  Listen(GamePlayEvent::Failed, [this] {
-    if (!LevelOutcome::Of(*context).IsWon()) view->Active = false;
-  });
+  Listen(GamePlayEvent::Failed, [this] { view->Active = false; });
   Listen(GamePlayEvent::LevelCompleted, [this] { view->Active = false; });
   Listen(TrooperEvent::Update, [this](const Event& update) {
     if (const auto captain = update.TryAs<Ref<Object>>().value_or(nullptr)) view->ShowTrooperCircle(captain);

@@ -95,7 +95,7 @@ void NpcTrooperMediator::Equip() {
   });
   view->SetWeapon(*weapon);
   if (const auto suit = trooperModel->GetSuitData(missionModel->CurrentLevel->SuitStyle)) view->SetSuit(*suit);
-  view->SetHead(*character);
+  view->SetHead(character->Asset->HeadModel);
 }
 
 void NpcTrooperMediator::Join() {

@@ -59,7 +59,7 @@ void Trooper::SetWeapon(const InventoryVo& weapon) {
   const ItemVo& item = *weapon.Item;
   fireBehaviour->Load(item);
   fireBehaviour->AttackRange *= abilityVo.MetaRange;
-  fireBehaviour->Damage *= abilityVo.Attack;
+  fireBehaviour->Damage = baseDamage = item.Damage * abilityVo.Attack;
   fireBehaviour->FireSpeed = (2 - abilityVo.Accuracy) * 0.1f;
   fireBehaviour->Accuracy = item.Accuracy * kSpreadFactor;
   fireBehaviour->Mount(item, *WeaponModel);

@@ -60,6 +60,8 @@ class Trooper : public TrooperBody, public IRevivable {
   std::string _key;
   bool isLocated = false;
   bool isLaying = false;
+  /// The damage of one bullet, from the weapon and the trooper's attack.
+  float baseDamage = 0;
 };
 
 /// Turns the squad's orders into one trooper's: the captain obeys them, the others follow and fight on their own.

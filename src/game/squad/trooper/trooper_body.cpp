@@ -42,7 +42,7 @@ void TrooperBody::SetSuit(const TrooperSuitVo& suit) {
   BodyModel->material = Material::Load(suit.Material);
 }
 
-void TrooperBody::SetHead(const TrooperVo& trooper) { HeadModel->mesh = Mesh::Load(trooper.Asset->HeadModel); }
+void TrooperBody::SetHead(std::string_view mesh) { HeadModel->mesh = Mesh::Load(mesh); }
 
 void TrooperBody::Move(Vec3 target) {
   if (!IsDead()) moveBehaviour->Move(target);

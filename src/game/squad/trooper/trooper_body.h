@@ -31,7 +31,7 @@ class TrooperBody : public View, public IMortal {
   bool IsInCommand(ITeamModel& team) const;
 
   void SetSuit(const TrooperSuitVo& suit);
-  void SetHead(const TrooperVo& trooper);
+  void SetHead(std::string_view mesh);
 
   /// Move and Stop are ignored while it is dead.
   virtual void Move(Vec3 target);

@@ -74,7 +74,7 @@ void TrooperSpawnerMediator::CreateTrooper(const std::shared_ptr<AssignedTrooper
     Log::Error("TrooperSpawnerMediator.CreateTeam > The inventory lacks the weapon of {}.", owned.TrooperKey);
   }
   if (const auto suit = trooperModel->GetSuitData(missionModel->CurrentLevel->SuitStyle)) trooper->SetSuit(*suit);
-  trooper->SetHead(*owned.Trooper);
+  trooper->SetHead(owned.Trooper->Asset->HeadModel);
   trooper->SetVo(vo);
 }
 

@@ -96,7 +96,6 @@ void DamageTaker::Damage(float damage, bool isBullet, bool isGrenade) {
 }
 
 void DamageTaker::Dead(bool isBullet) {
-  if (IsDead) return;
   IsDead = true;
   _currentHealth = 0;
   for (const Ref<IMortal>& mortal : object->GetAll<IMortal>()) mortal->Dead(isBullet);

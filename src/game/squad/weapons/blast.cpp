@@ -33,7 +33,7 @@ void AnnounceExplosion() {
 
 bool Blast::Hurt(const Object& object, Vec3 centre, bool isGrenade) const {
   const Ref<DamageTaker> health = object.Get<DamageTaker>();
-  if (!health || health->IsDead) return false;
+  if (!health) return false;
   const float share = damageRatio * CalculateExplosionValue(centre, object.Position(), radius);
   health->Damage(share * health->InitialHealth(), false, isGrenade);
   return health->IsDead;

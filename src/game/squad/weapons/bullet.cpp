@@ -122,7 +122,6 @@ void Bullet::ShowImpact(const Ref<Object>& scenery) {
   ImpactEffect->SetParent(scenery);
   ImpactEffect->Get<ParticleSystem>()->Play();
   if (const auto sound = ImpactEffect->Get<AudioSource>()) sound->Play();
-  _impact.Stop();
   _impact = After(kImpactSeconds, [this] { ReclaimImpact(); });
 }
 

@@ -97,7 +97,6 @@ void DroneBombView::OnEnable() {
 }
 
 void DroneBombView::Release(Vec3 force) {
-  object->SetParent(ParentTransform);
   const Ref<Rigidbody> body = object->Get<Rigidbody>();
   body->SetKinematic(false);
   body->UseGravity = true;
@@ -105,7 +104,8 @@ void DroneBombView::Release(Vec3 force) {
 }
 
 void DroneBombView::OnCollisionEnter(const Collision&) {
-  if (object->Get<Rigidbody>()->IsKinematic()) return;
+  if (std::exchange(_exploding, true)) return;
+  object->SetParent(ParentTransform);
   object->Get<Rigidbody>()->SetKinematic(true);
   AchievementModule::Instance()->KilledWithDrone(HitSurroundings());
   Model->SetActive(false);
@@ -140,6 +140,7 @@ void DroneBombView::Reset() {
   object->SetLocalRotation(kNoRotation);
   Model->SetActive(true);
   Effect->Clear();
+  _exploding = false;
   object->SetActive(false);
 }
 

@@ -63,6 +63,7 @@ class DroneBombView : public View {
 
   Blast _blast;
   Vec3 _firstLocalPos = kZero;
+  bool _exploding = false;
 };
 
 }  // namespace game

@@ -36,6 +36,13 @@ bool IsWalker(std::string_view tag) {
   return tag == GameTag::Enemy || tag == GameTag::Trooper || tag == GameTag::Civil;
 }
 
+/// The prop that the victim is part of goes off before its body is pushed, and a mine on it after.
+void Strike(const Object& victim, Vec3 centre) {
+  if (const auto prop = victim.GetInParent<IDetonable>()) prop->TakeHit();
+  Blast::Push(victim, centre);
+  if (const auto mine = victim.Get<Mine>()) mine->TakeHit();
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(Grenade);
@@ -116,10 +123,9 @@ void Grenade::HitSurroundings() {
       if (victim.Get<IHostile>()) ++KilledEnemyCount;
       if (victim.Get<Trooper>()) ++KilledTrooperCount;
     }
-    Blast::Push(victim, centre);
-    Detonate(victim);
+    AchievementModule::Instance()->CheckAllTroopersDead(KilledTrooperCount);
+    Strike(victim, centre);
   }
-  AchievementModule::Instance()->CheckAllTroopersDead(KilledTrooperCount);
   AchievementModule::Instance()->KilledWithBomb(KilledEnemyCount);
 }
 
@@ -170,8 +176,7 @@ Routine Rocket::Explode() {
   const Vec3 centre = object->Position();
   for (const Ref<Collider>& collider : Physics::OverlapSphere(centre, _blast.radius)) {
     _blast.Hurt(*collider->object, centre, false);
-    Blast::Push(*collider->object, centre);
-    Detonate(*collider->object);
+    Strike(*collider->object, centre);
   }
   Model->SetActive(false);
   SmokeEffect->Stop();

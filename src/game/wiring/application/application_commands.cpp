@@ -20,18 +20,26 @@ void CloudSyncCommand::Execute() { firebaseSyncService->SyncProfile(); }
 
 void QuitCommand::Execute() {
   Dispatch(GamePlayEvent::BlockLobby, true);
-  OpenPanel(ConfirmPanelVo::Question(
-      localizationService->GetText("AreYouSure"), [] { Engine::Current().RequestQuit(); },
-      Callback([this] { Dispatch(GamePlayEvent::BlockLobby, false); })));
+  const auto question = std::make_shared<ConfirmPanelVo>();
+  question->Description = localizationService->GetText("AreYouSure");
+  question->NotCancellable = true;
+  question->OnConfirm = [] { Engine::Current().RequestQuit(); };
+  question->OnCancel = Callback([this] { Dispatch(GamePlayEvent::BlockLobby, false); });
+  OpenPanel(question);
 }
 
 void AppQuitCommand::Execute() { authModule->Logout(); }
 
 void CheckVersionCommand::Execute() {
-  OpenPanel(ConfirmPanelVo::Alert(localizationService->GetText("NewVersion"), [] {
+  const auto alert = std::make_shared<ConfirmPanelVo>();
+  alert->Name = "AlertPanel";
+  alert->Description = localizationService->GetText("NewVersion");
+  alert->NotCancellable = true;
+  alert->OnConfirm = [] {
     OpenStorePage();
     Engine::Current().RequestQuit();
-  }));
+  };
+  OpenPanel(alert);
 }
 
 void ResetUserCommand::Execute() {

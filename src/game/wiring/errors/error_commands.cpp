@@ -23,9 +23,10 @@ struct Outage {
 /// The mail waits in vain when no mail program takes it: said on screen, with where to write instead.
 void TellMailWasNotOpened(const std::string& text) {
   if (!Context::Root()) return;
-  auto alert = ConfirmPanelVo::Alert(text);
-  alert->NotCancellable = false;
-  OpenPanel(std::move(alert));
+  const auto alert = std::make_shared<ConfirmPanelVo>();
+  alert->Name = "AlertPanel";
+  alert->Description = text;
+  OpenPanel(alert);
 }
 
 /// Time stands still behind these, and they restart it themselves.
@@ -40,9 +41,10 @@ void ServerErrorCommand::Execute() {
   Log::Error("ServerErrorCommand: {}", EnumName(code));
   Dispatch(GamePlayEvent::BlockLobby, true);
 
-  const auto alert =
-      ConfirmPanelVo::Alert(localizationService->GetText(EnumName(code)), Callback([this, code] { OnConfirm(code); }));
-  alert->NotCancellable = false;
+  const auto alert = std::make_shared<ConfirmPanelVo>();
+  alert->Name = "AlertPanel";
+  alert->Description = localizationService->GetText(EnumName(code));
+  alert->OnConfirm = Callback([this, code] { OnConfirm(code); });
   alert->OnCancel = Callback([this] { Unblock(); });
   OpenPanel(alert);
 }
@@ -88,7 +90,7 @@ void NetConnectionChangedCommand::Block() {
 }
 
 void NetConnectionChangedCommand::Unblock() {
-  Dispatch(ScreenEvent::ClosePanel, BaseGameElement::AlertPanel);
+  Dispatch(ScreenEvent::ClosePanel, "AlertPanel");
   Dispatch(GamePlayEvent::BlockLobby, false);
   const bool stoppedTime = std::exchange(PerRun<Outage>().stoppedTime, false);
   // Also when the level has been left since, or the lobby would stand still for good.
@@ -97,10 +99,15 @@ void NetConnectionChangedCommand::Unblock() {
 
 /// Its button probes again. The answer comes later, so the alert is back until a probe succeeds.
 void NetConnectionChangedCommand::OpenAlert() {
-  OpenPanel(ConfirmPanelVo::Alert(localizationService->GetText(EnumName(ErrorCode::NoConnection)), Callback([this] {
-                                    netConnectionService->Check();
-                                    if (!netConnectionService->Available()) OpenAlert();
-                                  })));
+  const auto alert = std::make_shared<ConfirmPanelVo>();
+  alert->Name = "AlertPanel";
+  alert->Description = localizationService->GetText(EnumName(ErrorCode::NoConnection));
+  alert->NotCancellable = true;
+  alert->OnConfirm = Callback([this] {
+    netConnectionService->Check();
+    if (!netConnectionService->Available()) OpenAlert();
+  });
+  OpenPanel(alert);
 }
 
 bool NetConnectionChangedCommand::IsLevelHeldOtherwise() const {

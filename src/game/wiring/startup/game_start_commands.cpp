@@ -54,7 +54,7 @@ void InitializeLobbyCommand::Execute() {
   if (playerModel->IsNewUser) Dispatch(BaseGameEvent::SaveGame);
   OpenScreen(GameElement::LobbyScreen);
   // An alert that came up before this lobby did holds it too, until it is answered.
-  if (IsPanelOpen(BaseGameElement::AlertPanel)) Dispatch(GamePlayEvent::BlockLobby, true);
+  if (IsPanelOpen("AlertPanel")) Dispatch(GamePlayEvent::BlockLobby, true);
 }
 
 void OpenLobbyCommand::Execute() {

@@ -115,7 +115,7 @@ void ShareAppLink::Describe(Fields& fields) {
   fields.Operation("ShareScore", &ShareAppLink::ShareScore);
 }
 
-void ShareAppLink::Share() { ShareScore(Inject<ILocalizationService>()->GetWording(TextKey)); }
+void ShareAppLink::Share() { ShareScore(Inject<ILocalizationService>()->GetText(TextKey)); }
 
 void ShareAppLink::ShareScore(const std::string& text) {
   const platform::ApplicationFacts& facts = Host().application->Facts();

@@ -7,6 +7,7 @@
 #include "game/level/cameras/level_camera.h"
 #include "game/level/quests/quest_data.h"
 #include "game/model/missions/mission_model.h"
+#include "game/model/player/player_model.h"
 #include "game/model/session/game_model.h"
 #include "game/model/team/team_model.h"
 #include "game/squad/units/damage_taker.h"
@@ -201,6 +202,68 @@ TEST_F(HudTest, APortraitPicksTheCaptainOnlyOnceTheIntroIsOver) {
   Get<IGameModel>().LevelCameraReady = true;
   Drive("tap Portrait2/Select\n tap Portrait1/Select\n wait 0.5");
   EXPECT_EQ(Captain(), Get<ITeamModel>().GetAssignedByKey("char01")->TrooperObject);
+}
+
+// The button is switched off with the other elements while a cinematic runs; its count goes on all the same.
+TEST_F(HudTest, TheSkillsCountGoesOnBehindACinematic) {
+  LandWith(0, 0, 0, 2);
+  Drive("tap HudScreen/Skill");
+  EXPECT_EQ(Label("Sprint"), "<size=26>5");
+  Dispatch(GamePlayEvent::EnebleCinematic);
+  Pass(2);
+  EXPECT_FALSE(Shows("HudScreen/Skill"));
+  Dispatch(GamePlayEvent::DisableCinematic);
+  Pass(1.5);
+  EXPECT_EQ(Label("Sprint"), "<size=26>2");
+}
+
+// For a moment after a revive's ad the game cannot be paused; a cinematic that hides the portraits meanwhile does not
+// make that moment last.
+TEST_F(HudTest, PausesComeBackAfterAReviveThoughACinematicHidesThePortraits) {
+  LandWith(0, 0, 0, 2);
+  Kill(0);
+  Drive("ad reward\n tap Portrait1/Revive\n wait 1");
+  ASSERT_FALSE(Body(0).IsDead);
+  EXPECT_TRUE(Get<IGameModel>().AdActive);
+  Dispatch(GamePlayEvent::EnebleCinematic);
+  Pass(4);
+  EXPECT_FALSE(Shows("Portrait1/Select"));
+  Dispatch(GamePlayEvent::DisableCinematic);
+  Pass(1);
+  EXPECT_FALSE(Get<IGameModel>().AdActive);
+  Drive("back\n until PauseScreen 1");
+}
+
+// Two presses in one frame both come before the panel has gone: only the first leads anywhere.
+TEST_F(HudTest, APanelLeftByTwoPressesInOneFrameIsLeftOnce) {
+  struct Case {
+    std::string opening, panel, press;
+    engine::EventKey answer;
+  };
+  const Case cases[] = {
+      {"tap HudScreen/Pause", "PauseScreen", "OnResumeClick", GamePlayEvent::Resume},
+      {"tap HudScreen/Pause", "PauseScreen", "OnTryAgainClick", GamePlayEvent::TryAgain},
+      {"tap HudScreen/Pause", "PauseScreen", "OnQuitGameClick", BackendEvent::QuitLevel},
+      {"open FailScreen", "FailScreen", "OnTryAgainClick", GamePlayEvent::TryAgain},
+      {"open FailScreen", "FailScreen", "OnQuitGameClick", BackendEvent::QuitLevel},
+      {"open SuccessScreen", "SuccessScreen", "OnConfirmClick", SystemEvent::OpenLobby},
+  };
+  for (const auto& [opening, panel, press, answer] : cases) {
+    SCOPED_TRACE(panel + " " + press);
+    LandWith(0, 0, 0);
+    // No ad stands between the answer and what it leads to.
+    Get<IPlayerModel>().Settings->RemoveAds = true;
+    Desktop().Ads().loadsFail = true;
+    Desktop().Ads().ExpireLoadedAds();
+    Drive(opening + "\n until " + panel + "\n wait 0.5");
+    const auto& answers = Watch(answer);
+    const Ref<View> view = FindObject(panel + "(Clone)")->Get<View>();
+    view->Invoke(press);
+    view->Invoke(press);
+    Frames(3);
+    EXPECT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(Desktop().Ads().OnScreen());
+  }
 }
 
 // The counter counts the medals of the level, which are three; one more leaves it at three.

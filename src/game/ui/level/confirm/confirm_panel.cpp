@@ -11,9 +11,8 @@ namespace {
 /// Where the icons lie among the sprites.
 constexpr auto kIconFolder = "GUI/Sprites/";
 
-void Show(const std::string& text, const Ref<Text>& label, const Ref<Object>& fallback = nullptr) {
+void Show(const std::string& text, const Ref<Text>& label) {
   if (label) label->text = text;
-  if (fallback) fallback->SetActive(text.empty());
 }
 
 }  // namespace
@@ -25,9 +24,6 @@ void ConfirmPanelView::Describe(Fields& fields) {
   fields("CancelButtonText", CancelButtonText);
   fields("ConfirmButtonText", ConfirmButtonText);
   fields("Icon", Icon);
-  fields("DefaultTitle", DefaultTitle);
-  fields("DefaultCancelCaption", DefaultCancelCaption);
-  fields("DefaultConfirmCaption", DefaultConfirmCaption);
   fields.Operation("OnConfirmClick", &ConfirmPanelView::OnConfirmClick);
   fields.Operation("OnCancelClick", &ConfirmPanelView::OnCancelClick);
 }
@@ -36,17 +32,13 @@ void ConfirmPanelView::OnBackKey() {
   if (!vo->NotCancellable) OnCancelClick();
 }
 
-void ConfirmPanelView::Title(const std::string& text) { Show(text, TitleLabel, DefaultTitle); }
+void ConfirmPanelView::Title(const std::string& text) { Show(text, TitleLabel); }
 
 void ConfirmPanelView::Description(const std::string& text) { Show(text, DescriptionLabel); }
 
-void ConfirmPanelView::ConfirmButtonLabel(const std::string& text) {
-  Show(text, ConfirmButtonText, DefaultConfirmCaption);
-}
+void ConfirmPanelView::ConfirmButtonLabel(const std::string& text) { Show(text, ConfirmButtonText); }
 
-void ConfirmPanelView::CancelButtonLabel(const std::string& text) {
-  Show(text, CancelButtonText, DefaultCancelCaption);
-}
+void ConfirmPanelView::CancelButtonLabel(const std::string& text) { Show(text, CancelButtonText); }
 
 void ConfirmPanelView::IconName(const std::string& sprite) {
   if (!Icon) return;
@@ -56,8 +48,7 @@ void ConfirmPanelView::IconName(const std::string& sprite) {
 }
 
 void ConfirmPanelMediator::OnRegister() {
-  std::shared_ptr<ConfirmPanelVo> request = view.As<IPanelView>()->VoAs<ConfirmPanelVo>();
-  if (!request) request = std::make_shared<ConfirmPanelVo>();
+  const std::shared_ptr<ConfirmPanelVo> request = view.As<IPanelView>()->VoAs<ConfirmPanelVo>();
 
   Dispatch(GamePlayEvent::HidePlayerDetails);
   Listen(view, ConfirmPanelEvent::Confirm, [this, request] { Answer(request->OnConfirm); });
@@ -73,12 +64,11 @@ void ConfirmPanelMediator::OnRegister() {
 
 void ConfirmPanelMediator::OnRemove() { Dispatch(GamePlayEvent::ShowPlayerDetails); }
 
-/// Destruction waits for the end of the frame, so the callback still runs before the dialog goes, and the dialog goes
-/// even if the callback throws.
+/// Destruction waits for the end of the frame: a callback may still open a panel over the dialog.
 void ConfirmPanelMediator::Answer(const PanelCallback& callback) {
   if (object->IsDoomed()) return;
-  object->Destroy();
   if (callback) callback();
+  object->Destroy();
 }
 
 }  // namespace game

@@ -28,10 +28,6 @@ class ConfirmPanelView : public CoreView, public IConfirmPanelView {
   Ref<Text> CancelButtonText;
   Ref<Text> ConfirmButtonText;
   Ref<Image> Icon;
-  /// What shows in place of a title or a button's label that the request leaves empty.
-  Ref<Object> DefaultTitle;
-  Ref<Object> DefaultCancelCaption;
-  Ref<Object> DefaultConfirmCaption;
 
   void Describe(Fields& fields) override;
   void OnBackKey() override;

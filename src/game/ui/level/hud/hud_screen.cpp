@@ -1,5 +1,7 @@
 #include "game/ui/level/hud/hud_screen.h"
 
+#include <cmath>
+
 #include "engine/render/camera.h"
 #include "game/core/help/info_manager.h"
 #include "game/core/localization/localization_service.h"
@@ -49,8 +51,8 @@ Ref<SkillCounter> CounterOn(const Ref<Image>& button) { return button->object->G
 REGISTER_COMPONENT(HudScreenView);
 
 std::string HudScreenView::SecondsToMmSs(float seconds) {
-  const int whole = std::max(static_cast<int>(seconds), 0);
-  return fmt::format("{:02}:{:02}", whole / 60 % 60, whole % 60);
+  const auto minutes = static_cast<int>(std::floor(std::fmod(seconds / 60, 60.f)));
+  return fmt::format("{:02}:{:02}", minutes, static_cast<int>(std::floor(std::fmod(seconds, 60.f))));
 }
 
 void HudScreenView::Describe(Fields& fields) {
@@ -102,12 +104,13 @@ void HudScreenView::StartTimer(float seconds) {
 
 void HudScreenView::CountDown() {
   Second -= Time::Delta();
+  if (Second < 1) {
+    // Stopped first: the time-out may begin a quest that starts the clock again.
+    Clock->object->Parent()->SetActive(false);
+    TimerActive = false;
+    Dispatch(HudScreenEvent::TimeOut);
+  }
   Clock->text = SecondsToMmSs(Second);
-  if (Second >= 1) return;
-  // Stopped first: the time-out may begin a quest that starts the clock again.
-  Clock->object->Parent()->SetActive(false);
-  TimerActive = false;
-  Dispatch(HudScreenEvent::TimeOut);
 }
 
 void HudScreenView::OnSkipClick() {
@@ -184,7 +187,6 @@ void HudScreenView::SetAirStrikeAvailable(bool available) {
     if (!graphic) continue;
     graphic->color = available ? color : Dimmed(color);
     graphic->touchable = available && touchable;
-    if (const Ref<Image> image = graphic.As<Image>()) image->grey = !available;
   }
 }
 
@@ -233,10 +235,12 @@ void HudScreenMediator::ListenToLevel() {
   Listen(TrooperEvent::Damaged, &HudScreenMediator::OnTrooperDamage);
 }
 
-/// The view hides the elements as it starts; they appear with the squad.
+/// The view hides the elements again as it starts; they appear with the squad.
 void HudScreenMediator::PlayOpening() {
   view->CinamaticTop->object->SetActive(true);
   view->CinamaticBot->object->SetActive(true);
+  view->HideElements(0);
+  view->ShowElements();
   gameModel->LevelRunning = true;
   view->SkipButton->SetActive(true);
   Dispatch(GamePlayEvent::ActiveArrow, false);
@@ -288,8 +292,10 @@ void HudScreenMediator::OnTimeOut() {
 
 void HudScreenMediator::OnDebugSuccess() {
   if (playerModel->Player) playerModel->Player->TutorialCompleted = true;
-  if (gameModel->MedalIndexList.empty()) gameModel->MedalIndexList.push_back(0);
-  UpdateMedelCount();
+  if (gameModel->MedalIndexList.empty()) {
+    gameModel->MedalIndexList.push_back(0);
+    UpdateMedelCount();
+  }
   Dispatch(GamePlayEvent::SetTimescale, 1);
   Dispatch(GamePlayEvent::StopTimer);
   Dispatch(GamePlayEvent::TutorialFinished);
@@ -344,6 +350,7 @@ void HudScreenMediator::AddQuestMessage(QuestMessage message) {
   line->SetActive(true);
   view->QuestListItem->SetMessage(message, line);
   line->SetLocalScale(kOne);
+  line->SetLocalPosition({line->LocalPosition().x, line->LocalPosition().y, 0});
 }
 
 void HudScreenMediator::OnShowIntroHand() { view->HandAnim(); }
@@ -366,7 +373,7 @@ void HudScreenMediator::OnEnebleCinematic() {
 void HudScreenMediator::OnDisableCinematic() {
   view->OnSkipClick();
   view->ShowElements();
-  HidePauseInShowcase();
+  view->QuitCinematicAnim();
   Dispatch(GamePlayEvent::ActivateInput);
 }
 

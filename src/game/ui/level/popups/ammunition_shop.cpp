@@ -85,10 +85,12 @@ void AmmunitionShopListItemMediator::OnRegister() {
 
 void AmmunitionShopListItemMediator::OnBuy() {
   if (!teamModel->Captain()) return Log::Warning("Your troopers need to be activated to buy grenade.");
-  const auto question =
-      ConfirmPanelVo::Question(localizationService->GetText("BuyItemDescription", view->Vo()->CoinPrice().Amount),
-                               Callback([this] { OnConfirm(); }));
+  const auto question = std::make_shared<ConfirmPanelVo>();
   question->Title = "Buy Item";
+  question->Description = localizationService->GetText("BuyItemDescription", view->Vo()->CoinPrice().Amount);
+  question->NotCancellable = true;
+  question->OnConfirm = Callback([this] { OnConfirm(); });
+  question->OnCancel = [] {};
   OpenPanel(question);
 }
 

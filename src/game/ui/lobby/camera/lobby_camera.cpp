@@ -153,7 +153,8 @@ void LobbyCameraView::TapAtTable(Object& tapped) {
   if (tapped.tag == GameTag::MissionTable) {
     GoToMap();
     Dispatch(LobbyCameraEvent::CloseSelectTeamScreenElements);
-  } else if (const auto slot = tapped.Get<TeamTrooperView>(); slot && tapped.tag == GameTag::MissionTrooper) {
+  } else if (tapped.tag == GameTag::MissionTrooper) {
+    const auto slot = tapped.Get<TeamTrooperView>();
     const Vec2 onScreen = _currentCamera->WorldToScreen(tapped.Position());
     Dispatch(LobbyCameraEvent::ClickedTrooper, TeamTrooperVo{slot->Vo(), slot, onScreen});
   }
@@ -230,7 +231,7 @@ void LobbyCameraView::GoToBoxing() {
 }
 
 void LobbyCameraView::FixFOV() {
-  if (_currentCamera) Zoom(kRoomFov, transitionTime);
+  if (_currentCamera && _currentCamera->fieldOfView != kRoomFov) Zoom(kRoomFov, transitionTime);
 }
 
 void LobbyCameraView::MapArrived() {
@@ -268,8 +269,6 @@ void LobbyCameraView::Fly(Vec3 to, Vec3 lookAt, void (LobbyCameraView::*arrive)(
 }
 
 void LobbyCameraView::Zoom(float fieldOfView, float seconds) {
-  Tween::KillAll(_currentCamera);
-  if (_currentCamera->fieldOfView == fieldOfView) return;
   Tween::Field(_currentCamera, &Camera::fieldOfView, fieldOfView, seconds).Ease(Ease::InOutQuad);
 }
 

@@ -76,7 +76,7 @@ void LevelButtonMediator::Refresh() {
 
   view->SetStarCount(result->Star);
   view->Label->text = std::to_string(id);
-  if (missionModel->CurrentLevel && missionModel->CurrentLevel->Id == id) {
+  if (missionModel->CurrentLevel->Id == id) {
     TakeSelection();
     Dispatch(GamePlayEvent::LevelSelected);
   }

@@ -104,7 +104,6 @@ Routine LevelScreenView::OpenPage(std::shared_ptr<MissionVo> mission) {
   for (const auto& level : mission->Levels) {
     const Ref<Object> marker = Container->Child(level->SlotIndex);
     marker->Get<LevelButtonView>()->SetId(level->Id);
-    marker->SetLocalScale(kZero);
     PopIn(marker, LevelButtonView::kFullScale, kAnimTime / mission->Levels.size() * popped++);
   }
   for (const Ref<Object>& element : ScreenElements) PopIn(element, 1, kAnimTime / ScreenElements.size() * popped++);
@@ -149,7 +148,6 @@ void LevelScreenView::HideAll() {
   Hide(ComingSoonText, 0);
   for (const Ref<Object>& element : ScreenElements) Hide(element, 0);
   for (const auto& [paper, slide] : {std::pair(File, kFileSlide), {Page, kPageSlide}, {Page2, kPage2Slide}}) {
-    Tween::KillAll(paper->object);
     paper->MoveTo(slide.out, kAnimTime);
   }
 }

@@ -40,9 +40,7 @@ void LobbyScreenMediator::OnRegister() {
   Dispatch(GamePlayEvent::UpdatePlayerDetail, std::vector{Profile, Medal, Coin, Settings});
   Dispatch(TrooperRotateEvent::DisableTrooper);
 
-  Listen(view, LoobyScreenEvent::Map, [this] {
-    if (model->LobbyCamera) model->LobbyCamera->SetsBeforeGoToMap();
-  });
+  Listen(view, LoobyScreenEvent::Map, [this] { model->LobbyCamera->SetsBeforeGoToMap(); });
   Listen(view, LoobyScreenEvent::EffectSound, [this](std::string clip) { Dispatch(AudioEvent::Play, clip); });
   Listen(view, LoobyScreenEvent::Quit, [this] { Dispatch(SystemEvent::Quit); });
   Listen(view, LoobyScreenEvent::Boxing, [this] { Dispatch(GamePlayEvent::GoBoxingScreen); });

@@ -184,8 +184,7 @@ void BoxingScreenMediator::OnDailyRewardResponse(const Event& event) {
   if (!event.HasValue()) return;
   try {
     ShowPunch(event.As<DailyRewardResponseVo>());
-  } catch (const std::exception& error) {
-    Log::Warning("The punch could not be shown: {}", error.what());
+  } catch (const std::exception&) {
     Dispatch(SystemEvent::ServerError, ErrorCode::ResponseParsing);
   }
 }

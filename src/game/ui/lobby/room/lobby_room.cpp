@@ -132,7 +132,6 @@ void LobbyMediator::OnRegister() {
 }
 
 void LobbyMediator::Place(std::shared_ptr<PlayerTrooperVo> trooper) {
-  if (!trooper || !trooper->Trooper) return;
   const Ref<Object> figure = view->GetTrooper();
   if (!figure) return Log::Warning("The lobby has no figure left for {}", trooper->TrooperKey);
   figure->Get<LobbyTrooperView>()->SetVo(std::move(trooper));

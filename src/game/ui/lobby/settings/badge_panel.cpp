@@ -79,8 +79,12 @@ void BadgePanelMediator::OnInputChanged(const std::string& text) {
 void BadgePanelMediator::OnSave(const std::string& text) {
   if (!IsValidAvatarId(text)) return ShowError("BadgeInvalid");
   const std::int64_t id = *ParseWholeNumber(text);
-  const std::string question = localizationService->GetText("BadgeConfirm", id);
-  OpenPanel(ConfirmPanelVo::Question(question, Callback([this, id] { Submit(id); })));
+  const auto question = std::make_shared<ConfirmPanelVo>();
+  question->Description = localizationService->GetText("BadgeConfirm", id);
+  question->NotCancellable = true;
+  question->OnConfirm = Callback([this, id] { Submit(id); });
+  question->OnCancel = [] {};
+  OpenPanel(question);
 }
 
 bool BadgePanelMediator::IsValidAvatarId(std::string_view text) {

@@ -15,8 +15,12 @@ namespace game {
 REGISTER_COMPONENT(SettingsPanelView);
 
 void OfferReset(const ILocalizationService& texts) {
-  OpenPanel(ConfirmPanelVo::Question(texts.GetText("ResetDataDescription"),
-                                     [] { Context::Root()->Dispatch(SystemEvent::ResetUser); }));
+  const auto question = std::make_shared<ConfirmPanelVo>();
+  question->Description = texts.GetText("ResetDataDescription");
+  question->NotCancellable = true;
+  question->OnConfirm = [] { Context::Root()->Dispatch(SystemEvent::ResetUser); };
+  question->OnCancel = [] {};
+  OpenPanel(question);
 }
 
 void SettingsPanelView::Describe(Fields& fields) {

@@ -134,10 +134,12 @@ void TeamScreenMediator::OnStartMission() {
   if (size == 0) return Log::Warning("At least you have to choose 1 trooper.");
   if (size >= places) return StartLevel();
 
-  const auto warning = ConfirmPanelVo::Question(
-      localizationService->GetText("InsufficientTrooper", places, size), Callback([this] { StartLevel(); }),
-      Callback([this] { Dispatch(GamePlayEvent::ChangeCameraState, CameraState::LookingMission); }));
+  const auto warning = std::make_shared<ConfirmPanelVo>();
   warning->Title = localizationService->GetText("Warning");
+  warning->Description = localizationService->GetText("InsufficientTrooper", places, size);
+  warning->NotCancellable = true;
+  warning->OnConfirm = Callback([this] { StartLevel(); });
+  warning->OnCancel = Callback([this] { Dispatch(GamePlayEvent::ChangeCameraState, CameraState::LookingMission); });
   Dispatch(GamePlayEvent::ChangeCameraState, CameraState::Blocked);
   OpenPanel(warning);
 }

@@ -86,7 +86,6 @@ void TeamSlotsMediator::SelectDefault() {
 
 void TeamSlotsMediator::OnDisbandTrooper() {
   const auto trooper = std::exchange(teamModel->Selected, nullptr);
-  if (!trooper) return;
   if (const auto slot = SlotOf(trooper)) Vacate(*slot);
   teamModel->UnAssign(trooper->TrooperKey);
 }

@@ -123,8 +123,12 @@ void TrooperScreenMediator::OnTrain(SkillValueType skill) {
     Dispatch(TrooperRotateEvent::ShowTrooper);
     OnTrainSuccess(skill);
   };
-  OpenPanel(ConfirmPanelVo::Question(localizationService->GetText("UpgradeConfirm", price.Amount), Callback(train),
-                                     Callback([this] { Dispatch(TrooperRotateEvent::ShowTrooper); })));
+  const auto question = std::make_shared<ConfirmPanelVo>();
+  question->Description = localizationService->GetText("UpgradeConfirm", price.Amount);
+  question->NotCancellable = true;
+  question->OnConfirm = Callback(train);
+  question->OnCancel = Callback([this] { Dispatch(TrooperRotateEvent::ShowTrooper); });
+  OpenPanel(question);
 }
 
 void TrooperScreenMediator::OnTrainSuccess(SkillValueType skill) {
@@ -135,9 +139,15 @@ void TrooperScreenMediator::OnTrainSuccess(SkillValueType skill) {
   } else {
     const bool canRiseFurther = trooper.UpgradeSkillLevel(skill);
     CheckIfCompeletyUpgraded(trooper);
-    if (canRiseFurther) PlaySound(AudioClipKey::Upgrade);
-    walletModel->Withdraw(price);
-    OnUpgradeInfo(skill);
+    if (canRiseFurther) {
+      PlaySound(AudioClipKey::Upgrade);
+      view->UpgradeText->text = localizationService->GetText("TrooperUpgradeInfo", trooper.UpgradeAmount(skill));
+      walletModel->Withdraw(price);
+    } else {
+      walletModel->Withdraw(price);
+      view->ShowInfosButton(skill, false);
+      view->UpgradeText->text = localizationService->GetText("MaxTrooperUpgrade", trooper.UpgradeAmount(skill));
+    }
     OnTrooperUpdated();
   }
   Dispatch(BaseGameEvent::SaveGame);

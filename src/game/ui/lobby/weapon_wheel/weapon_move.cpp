@@ -22,7 +22,6 @@ constexpr float kShortestFlingSeconds = 0.2f;
 /// How far from the front a weapon has shrunk all it will: to nothing below the front, to half its size above.
 constexpr float kShrinkDistance = 15;
 constexpr float kFarScale = 0.5f;
-constexpr Color kLockedTint{0.42f, 0.42f, 0.42f};
 
 constexpr float kBadgeSeconds = 0.3f;
 constexpr float kWeaponPopSeconds = 0.5f;
@@ -65,22 +64,7 @@ void WeaponMove::CheckEmptySlots(float speedAngle, int weaponCount, float& final
   }
 }
 
-void ShopItemView::Describe(Fields& fields) {
-  fields.Require("Thumbnail", Thumbnail);
-  fields.Require("Plate", Plate);
-  fields.Require("Lock", Lock);
-}
-
-void ShopItemView::Show(std::shared_ptr<ItemVo> weapon, bool locked) {
-  Item = std::move(weapon);
-  IsLocked = locked;
-  Thumbnail->sprite = Sprite::Load(Item->Asset->Thumbnail);
-  Thumbnail->color = locked ? kLockedTint : kWhite;
-  Plate->color = Lerp(ColorOf(Item->SkillType), kLockedTint, locked ? 0.7f : 0);
-  Lock->SetActive(locked);
-  object->name = Item->MetaKey;
-  object->SetActive(true);
-}
+void ShopItemView::Describe(Fields& fields) { fields.Require("Thumbnail", Thumbnail); }
 
 void WeaponMove::Describe(Fields& fields) {
   fields.Require("WeaponSlots", WeaponSlots);
@@ -97,7 +81,6 @@ void WeaponMove::Describe(Fields& fields) {
   fields.Require("ButtonText", ButtonText);
   fields.Require("UnlockLevelText", UnlockLevelText);
   fields.Require("SingleButton", SingleButton);
-  fields.Require("PriceIcon", PriceIcon);
   fields.Operation("OnButtonClick", &WeaponMove::OnButtonClick);
 }
 
@@ -148,7 +131,6 @@ void WeaponMove::ShowOffer() {
   const auto face = static_cast<std::size_t>(offer);
   SingleButton->object->Get<Image>()->sprite = ButtonSprites[face];
   SingleButton->interactable = offer == Offer::Buy || offer == Offer::Equip;
-  PriceIcon->SetActive(offer == Offer::Buy);
   ButtonText->effect = Materials[std::min(face, Materials.size() - 1)];
   // The other offers are named after their texts.
   ButtonText->text = offer == Offer::Buy ? weapon.Price : localizationService->GetText(EnumName(offer));
@@ -171,6 +153,7 @@ void WeaponMove::OnUpdate() {
     if (IsPointerOnWheel()) Grab();
   }
   if (Input::IsHeld()) {
+    Tween::KillAll(object);
     // Off the panel the drag holds on to where it last was.
     if (IsPointerOnPanel()) {
       if (_moveActive) _moveActive = IsPointerOnWheel();
@@ -185,7 +168,6 @@ void WeaponMove::OnUpdate() {
 }
 
 void WeaponMove::Grab() {
-  Tween::KillAll(object);
   Tween::KillAll(SkillImage->object);
   Tween::Scale(SkillImage->object, 0.f, kBadgeSeconds).Ease(Ease::InBack);
   _moveActive = true;

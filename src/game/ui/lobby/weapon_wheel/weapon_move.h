@@ -17,9 +17,6 @@ enum class ShopEvent {
 class ShopItemView : public View {
  public:
   Ref<Image> Thumbnail;
-  /// Tinted with the weapon's colour.
-  Ref<Image> Plate;
-  Ref<Object> Lock;
 
   std::shared_ptr<ItemVo> Item;
   int SlotId = 0;
@@ -39,7 +36,6 @@ class ShopItemView : public View {
   std::string Price;
 
   void Describe(Fields& fields) override;
-  void Show(std::shared_ptr<ItemVo> weapon, bool locked);
 };
 
 /// The nearest angle at which a slot is at the front; below 0, the next one towards 0.
@@ -68,8 +64,6 @@ class WeaponMove : public ModelView {
   StatBars Fills1, Fills2;
   Ref<Text> WeaponName, BarTexts, ButtonText, UnlockLevelText;
   Ref<Button> SingleButton;
-  /// Shown beside a price.
-  Ref<Object> PriceIcon;
 
   std::shared_ptr<PlayerTrooperVo> PlayerTrooper;
   std::string CurrentWeaponMetaKey;

@@ -32,6 +32,13 @@ void WeaponMoveMediator::OnRegister() {
   view->Init();
 }
 
+namespace {
+
+/// "#6B6B6B".
+constexpr Color kLockedTint{107 / 255.f, 107 / 255.f, 107 / 255.f};
+
+}  // namespace
+
 void WeaponMoveMediator::SetItemInSlots() {
   // The objects take the catalogue's weapons in its order; the wheel's order then gives each its slot.
   const auto weapons = itemModel->GetListByType(ItemType::Weapon);
@@ -55,7 +62,11 @@ void WeaponMoveMediator::SetItemInSlots() {
     const Ref<ShopItemView> weapon = GetChild(item->MetaKey);
     weapon->SlotId = weapon->ListId = static_cast<int>(placed.size());
     weapon->SkillType = item->SkillType;
-    weapon->Show(item, weapon->IsLocked);
+    weapon->Item = item;
+    weapon->Thumbnail->sprite = Sprite::Load(item->Asset->Thumbnail);
+    weapon->Thumbnail->color = weapon->IsLocked ? kLockedTint : kWhite;
+    weapon->object->name = item->MetaKey;
+    weapon->object->SetActive(true);
     placed.push_back(weapon);
   }
   // The wheel reads its weapons by slot.
@@ -92,11 +103,14 @@ void WeaponMoveMediator::OnBuy(Ref<ShopItemView> weapon) {
     Dispatch(TrooperRotateEvent::ShowTrooper);
     PlaySound(AudioClipKey::Button);
   };
-  const auto question = ConfirmPanelVo::Question(localizationService->GetText("BuyItemDescription", item->Coin),
-                                                 Callback(buy), Callback(decline));
+  const auto question = std::make_shared<ConfirmPanelVo>();
   question->Title = "Buy Item";
+  question->Description = localizationService->GetText("BuyItemDescription", item->Coin);
   question->ButtonLabel = "Ok";
   question->CancelButtonLabel = "Cancel";
+  question->NotCancellable = true;
+  question->OnConfirm = Callback(buy);
+  question->OnCancel = Callback(decline);
   Dispatch(TrooperRotateEvent::DisableTrooper);
   OpenPanel(question);
 }
@@ -135,7 +149,7 @@ void WeaponMoveMediator::OnGiveItemSuccess(const GiveItemResponseVo& response) {
   PlayerTrooperVo& trooper = *teamModel->Selected;
   const auto given = inventoryModel->GetById(response.NewItemId);
   const auto carried = inventoryModel->GetById(trooper.WeaponInventoryId);
-  if (!given || given == carried) return;
+  if (given == carried) return;
 
   if (carried) carried->IsUsed = false;
   given->IsUsed = true;
