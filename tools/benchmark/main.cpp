@@ -49,15 +49,6 @@ double SecondsWaited(Driver& driver, Clock::time_point began) {
   return waited / 1000;
 }
 
-/// In MiB, a line of the kernel's account of this process.
-double Memory(std::string_view field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
-  }
-  return 0;
-}
-
 void AwaitPanel(Driver& driver, std::string_view panel) {
   const auto isShown = [&] {
     const auto open = Driver::PanelNames();

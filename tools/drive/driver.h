@@ -112,6 +112,9 @@ class Arguments {
   std::vector<std::string> _words;
 };
 
+/// In MiB, a line of the kernel's account of this process, such as "VmRSS:"; 0 where there is none.
+double Memory(std::string_view field);
+
 /// Defining one, at namespace scope, adds a step to the scripts.
 struct Step {
   using Run = void (*)(Driver&, const Arguments&);

@@ -3,6 +3,8 @@
 #include <fmt/ostream.h>
 #include <fmt/ranges.h>
 
+#include <fstream>
+
 #include "drive/driver.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
@@ -47,6 +49,7 @@ void PrintState(Driver& driver, const Arguments&) {
       {"errors", driver.Errors()},
       {"hash", fmt::format("{:016x}", WorldHash())},
       {"frameMs", Data::Map{{"median", percentile(50)}, {"p99", percentile(99)}}},
+      {"memoryMiB", Data::Map{{"resident", Rounded(Memory("VmRSS:"))}, {"peak", Rounded(Memory("VmHWM:"))}}},
   };
   driver.out << state.Dump() << '\n';
 }
@@ -88,4 +91,13 @@ const Step kSteps[] = {
 };
 
 }  // namespace
+
+double Memory(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+  }
+  return 0;
+}
+
 }  // namespace drive

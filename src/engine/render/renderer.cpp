@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/base/memory.h"
 #include "engine/engine.h"
 #include "engine/render/gpu/edge_filter.h"
 #include "engine/render/gpu/scene_painter.h"
@@ -66,6 +67,8 @@ class Renderer::Passes {
       frame->Bind();
       _kept.reset();
     } else {
+      // Dear to keep too: at 1280x720 it holds 28 MiB, and the few screens that need it are soon closed.
+      if (std::exchange(_multisampled, std::nullopt)) ReturnFreedMemory();
       DrawKeptScene(plan.scene, interface, smooth, plan.overlays.empty());
       DrawOnScreen(interface.behindModels);
       for (const Camera* camera : plan.overlays) _scene.Draw(*camera, *frame, statistics);
@@ -74,6 +77,7 @@ class Renderer::Passes {
     }
     DrawOnScreen(interface.onScreen);
     if (!_window.IsOffscreen()) frame->CopyColorTo(0);
+    statistics.surfaceBytes = SurfaceBytes();
   }
 
   std::optional<gl::Surface> frame;
@@ -94,6 +98,15 @@ class Renderer::Passes {
     gl::Texture color;
     gl::Surface surface;
   };
+
+  /// A colour and a depth of 4 bytes each, for every sample.
+  std::size_t SurfaceBytes() const {
+    const auto bytes = [](const gl::Surface* surface, int samples) {
+      return surface ? std::size_t{8} * samples * surface->size.x * surface->size.y : 0;
+    };
+    return bytes(frame ? &*frame : nullptr, 1) + bytes(_picture ? &_picture->surface : nullptr, 1) +
+           bytes(_multisampled ? &*_multisampled : nullptr, kSmoothSamples);
+  }
 
   /// Draws the scene into the frame, or when nothing in it has changed brings back the picture kept of it, whose depth
   /// the frame still holds. Smoothing filters its edges. `keeps` when nothing else will draw depth into the frame.

@@ -13,7 +13,8 @@ struct FrameStatistics {
   int models = 0;
   int triangles = 0;
   int drawCalls = 0;
-  int shadowRedraws = 0;  ///< Times that the scenery's shadows were drawn anew.
+  int shadowRedraws = 0;         ///< Times that the scenery's shadows were drawn anew.
+  std::size_t surfaceBytes = 0;  ///< Of the surfaces that it keeps for the frames to come, shadows apart.
 };
 
 /// Draws the running engine's world. It only reads it, so it can be made at any time and draw any frames or none.

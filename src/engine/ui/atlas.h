@@ -20,23 +20,38 @@ struct Region {
 };
 
 /// Glyphs and sprites, drawn at the sizes they are shown at and packed together so that a panel takes few batches.
+/// What no frame has drawn for a while is let go, as is what a closed panel alone showed.
 class Atlas {
  public:
   const Region& Glyph(GlyphId glyph, float pixelSize, float outline);
   Region Picture(const Sprite& sprite, float pixelHeight);
 
-  /// Starts afresh once much has piled up, as it does while the window is resized. Call it between frames.
+  /// Call it once before each frame's interface is drawn. Drops what the last frames did not draw, and once that
+  /// leaves a page's worth unused, packs the rest anew into fewer pages.
   void Trim();
+  /// Of its pages, and of the pictures too large to pack.
+  std::size_t Bytes() const;
+
+  static constexpr int kPageSize = 1024;
+  /// The frames after which what they did not draw is let go.
+  static constexpr int kUnusedFrames = 45;
 
  private:
-  Region Pack(const Texture& picture);
+  struct Entry {
+    Region region;
+    std::int64_t drawn = 0;
+    glm::ivec4 packed{0};  ///< Where it lies on its page, with its repeated edge; empty for a picture of its own.
+  };
 
-  std::map<std::tuple<GlyphId, int, int>, Region> _glyphs;
-  std::map<std::pair<std::string, int>, Region> _pictures;
-  std::shared_ptr<Texture> _page;
+  void Pack(Entry& entry, const std::uint8_t* pixels, glm::ivec2 size, int stride);
+  void Repack();
+
+  std::map<std::tuple<GlyphId, int, int>, Entry> _glyphs;
+  std::map<std::pair<std::string, int>, Entry> _pictures;
+  std::vector<std::shared_ptr<Texture>> _pages;
   glm::ivec2 _cursor{0};
   int _rowHeight = 0;
-  std::size_t _bytes = 0;
+  std::int64_t _frame = 0;
 };
 
 }  // namespace engine

@@ -206,6 +206,28 @@ TEST_F(Drawing, AnOverlayModelLiesBetweenThePanelsBehindAndBeforeIt) {
   EXPECT_EQ(At(-8, -2), kRed);
 }
 
+TEST_F(Drawing, TheSmoothedSurfaceOfModelsAmongThePanelsIsKeptOnlyWhileOneShows) {
+  Quality::SetLevel(Quality::kHighest);
+  camera->cullingMask = ~LayerMask::Of({"Preview"});
+  const Ref<Camera> overlay = Spawn(R"({"position": [0, 0, 0], "rotation": [90, 0, 0],
+    "Camera": {"Orthographic": true, "OrthographicSize": 10, "Overlay": true, "CullingMask": ["Preview"]}})")
+                                  ->Get<Camera>();
+  Block({-2, -20, -5}, {1, 0, 0})->SetLayer(LayerIndex("Preview"));
+  // Four samples of a colour and a depth, against a frame and a kept picture of the scene.
+  const std::size_t smoothed = std::size_t{8} * 4 * 200 * 200, unsmoothed = std::size_t{8} * 2 * 200 * 200;
+  Draw();
+  EXPECT_GE(renderer.Statistics().surfaceBytes, smoothed);
+  EXPECT_EQ(At(-2, -5), kRed);
+
+  overlay->SetEnabled(false);
+  Draw();
+  EXPECT_LE(renderer.Statistics().surfaceBytes, unsmoothed);
+  overlay->SetEnabled(true);
+  Draw();
+  EXPECT_GE(renderer.Statistics().surfaceBytes, smoothed);
+  EXPECT_EQ(At(-2, -5), kRed);
+}
+
 TEST_F(Drawing, ACamerasTextureShowsItsViewTheRightWayUp) {
   Block({6, 1, 6}, {1, 0, 0});
   camera->target = MakeRenderTexture(100, 100);

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/atlas.h"
 #include "engine/ui/drawing.h"
 #include "engine/ui/inspect.h"
 #include "support/engine_test.h"
@@ -271,6 +272,48 @@ TEST_F(UiTest, ALetterFirstUsedInALaterFrameReachesTheScreen) {
   };
   EXPECT_EQ(redAtTheCenter("O"), 0);
   EXPECT_EQ(redAtTheCenter("I"), 255);
+}
+
+TEST_F(UiTest, WhatAClosedPanelAloneShowedIsLetGoAndWhatStaysDrawsAsBefore) {
+  Window window({.size = Screen::Size(), .offscreen = true});
+  Renderer renderer(window);
+  Show(R"({"Image": {"Color": "black"}}, {"Text": {"Text": "Stays", "Size": 60, "Color": "#ff8000"}})");
+  renderer.Draw(DrawInterface());
+  const Texture before = renderer.ReadFrame();
+  const std::size_t held = PerRun<Atlas>().Bytes();
+
+  // Large letters of its own, a picture and a portrait fill pages of their own.
+  std::string letters = R"({"Image": {"Sprite": "compass"}}, {"Image": {"Sprite": "coins1"}})";
+  for (const char letter : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789")) {
+    letters += fmt::format(R"(, {{"Text": {{"Text": "{}", "Size": 400}}}})", letter);
+  }
+  const Ref<Object> panel = Spawn(fmt::format(R"({{"Canvas": {{}}, "children": [{}]}})", letters));
+  Frames();
+  std::vector<std::weak_ptr<const Texture>> pictures;
+  std::vector<std::weak_ptr<void>> copies;
+  {
+    const InterfaceDrawing drawing = DrawInterface();
+    renderer.Draw(drawing);
+    for (const DrawList::Batch& batch : drawing.onScreen.batches) {
+      if (!batch.texture) continue;
+      pictures.push_back(batch.texture);
+      copies.push_back(batch.texture->uploaded);
+    }
+  }
+  EXPECT_GT(PerRun<Atlas>().Bytes(), held + std::size_t{4} * Atlas::kPageSize * Atlas::kPageSize);
+
+  panel->Destroy();
+  Frames();
+  for (int i = 0; i < 2 * Atlas::kUnusedFrames; ++i) DrawInterface();
+  EXPECT_EQ(PerRun<Atlas>().Bytes(), held);
+  // The portrait, dear to draw, keeps its pixels for the next time; the renderer's copies of all go.
+  const auto living = [](const auto& all) {
+    return std::ranges::count_if(all, [](auto& one) { return !one.expired(); });
+  };
+  EXPECT_EQ(living(pictures), 1);
+  EXPECT_EQ(living(copies), 0);
+  renderer.Draw(DrawInterface());
+  EXPECT_EQ(renderer.ReadFrame().pixels, before.pixels);
 }
 
 TEST_F(UiTest, EverySpriteDecodes) {
