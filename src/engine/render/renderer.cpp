@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr int kSmoothSamples = 4;
+/// Small pieces of work that the renderer gives the GPU after letting go of something (see Settle).
+constexpr int kSettlingFlushes = 8;
 
 /// The enabled cameras by what they draw into, each list by rising depth.
 struct CameraPlan {
@@ -46,8 +48,8 @@ class Renderer::Passes {
 
   void Draw(const InterfaceDrawing& interface) {
     statistics = {};
-    _lists.Tidy();
-    _scene.Tidy();
+    bool letGo = _lists.Tidy();
+    letGo = _scene.Tidy() || letGo;
     const CameraPlan plan;
     for (const Camera* camera : plan.intoTextures) _scene.Draw(*camera, _lists.SurfaceOf(*camera->target), statistics);
 
@@ -68,7 +70,7 @@ class Renderer::Passes {
       _kept.reset();
     } else {
       // Dear to keep too: at 1280x720 it holds 28 MiB, and the few screens that need it are soon closed.
-      if (std::exchange(_multisampled, std::nullopt)) ReturnFreedMemory();
+      letGo = std::exchange(_multisampled, std::nullopt) || letGo;
       DrawKeptScene(plan.scene, interface, smooth, plan.overlays.empty());
       DrawOnScreen(interface.behindModels);
       for (const Camera* camera : plan.overlays) _scene.Draw(*camera, *frame, statistics);
@@ -78,6 +80,7 @@ class Renderer::Passes {
     DrawOnScreen(interface.onScreen);
     if (!_window.IsOffscreen()) frame->CopyColorTo(0);
     statistics.surfaceBytes = SurfaceBytes();
+    if (letGo) Settle();
   }
 
   std::optional<gl::Surface> frame;
@@ -98,6 +101,21 @@ class Renderer::Passes {
     gl::Texture color;
     gl::Surface surface;
   };
+
+  /// Hands back what was let go. A software renderer that draws on threads of its own keeps, in each of its idle queues
+  /// of work, what that queue last drew into and read from, until it takes the queue up again: a surface let go would
+  /// stay until the end of the run, and when it is made again it is held twice. Small pieces of work given one after
+  /// the other, each before the one ahead of it is done, make it take its queues up again, and they cost nothing on
+  /// a GPU.
+  void Settle() {
+    _settling.Bind();
+    for (int i = 0; i < kSettlingFlushes; ++i) {
+      glClear(GL_COLOR_BUFFER_BIT);
+      glFlush();
+    }
+    frame->Bind();
+    ReturnFreedMemory();
+  }
 
   /// A colour and a depth of 4 bytes each, for every sample.
   std::size_t SurfaceBytes() const {
@@ -163,6 +181,7 @@ class Renderer::Passes {
   ScenePainter _scene{_lists};
   EdgeFilter _filter;
   std::optional<gl::Surface> _multisampled;
+  gl::Surface _settling{{1, 1}, 0};
   std::optional<Picture> _picture;
   std::optional<std::uint64_t> _kept;  ///< What the picture was drawn from.
   std::uint64_t _lastDigest = 0;

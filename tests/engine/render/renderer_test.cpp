@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
@@ -42,6 +43,17 @@ class Drawing : public EngineTest {
     }
     list.indices = {0, 1, 2, 2, 1, 3};
     list.batches = {{.texture = std::move(texture), .clip = clip, .indexCount = 6}};
+  }
+
+  /// At the highest quality, a red block drawn over the scene by a camera of its own, at (-2, -5).
+  Ref<Camera> ShowModelAmongThePanels() {
+    Quality::SetLevel(Quality::kHighest);
+    camera->cullingMask = ~LayerMask::Of({"Preview"});
+    const Ref<Camera> overlay = Spawn(R"({"position": [0, 0, 0], "rotation": [90, 0, 0],
+      "Camera": {"Orthographic": true, "OrthographicSize": 10, "Overlay": true, "CullingMask": ["Preview"]}})")
+                                    ->Get<Camera>();
+    Block({-2, -20, -5}, {1, 0, 0})->SetLayer(LayerIndex("Preview"));
+    return overlay;
   }
 
   void Draw() {
@@ -207,12 +219,7 @@ TEST_F(Drawing, AnOverlayModelLiesBetweenThePanelsBehindAndBeforeIt) {
 }
 
 TEST_F(Drawing, TheSmoothedSurfaceOfModelsAmongThePanelsIsKeptOnlyWhileOneShows) {
-  Quality::SetLevel(Quality::kHighest);
-  camera->cullingMask = ~LayerMask::Of({"Preview"});
-  const Ref<Camera> overlay = Spawn(R"({"position": [0, 0, 0], "rotation": [90, 0, 0],
-    "Camera": {"Orthographic": true, "OrthographicSize": 10, "Overlay": true, "CullingMask": ["Preview"]}})")
-                                  ->Get<Camera>();
-  Block({-2, -20, -5}, {1, 0, 0})->SetLayer(LayerIndex("Preview"));
+  const Ref<Camera> overlay = ShowModelAmongThePanels();
   // Four samples of a colour and a depth, against a frame and a kept picture of the scene.
   const std::size_t smoothed = std::size_t{8} * 4 * 200 * 200, unsmoothed = std::size_t{8} * 2 * 200 * 200;
   Draw();
@@ -226,6 +233,48 @@ TEST_F(Drawing, TheSmoothedSurfaceOfModelsAmongThePanelsIsKeptOnlyWhileOneShows)
   Draw();
   EXPECT_GE(renderer.Statistics().surfaceBytes, smoothed);
   EXPECT_EQ(At(-2, -5), kRed);
+}
+
+#ifdef __SANITIZE_ADDRESS__
+#define ADDRESS_SANITIZED
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ADDRESS_SANITIZED
+#endif
+#endif
+
+/// In bytes, what the process holds in memory now.
+std::size_t Resident() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t total = 0, resident = 0;
+  statm >> total >> resident;
+  return resident * 4096;
+}
+
+TEST_F(Drawing, ASmoothedSurfaceLetGoIsHandedBackAtOnce) {
+#ifdef ADDRESS_SANITIZED
+  GTEST_SKIP() << "the address sanitizer keeps what was freed for a while, to catch its use";
+#endif
+  // Large enough to stand out from whatever else the process holds.
+  Screen::Resize({1200, 1200});
+  const Ref<Camera> overlay = ShowModelAmongThePanels();
+  Block({4, 1, 4}, {0, 0, 1});
+  Spawn(R"({"position": [-5, 0, -5], "Decal": {"Shape": "Disc", "Color": "#0000ff"}})");
+  // With a game's pause between frames, as a software renderer on threads of its own takes it.
+  const auto frame = [&] {
+    renderer.Draw(interface);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  };
+  const std::size_t smoothed = std::size_t{8} * 4 * 1200 * 1200;
+  for (int round = 0; round < 3; ++round) {
+    overlay->SetEnabled(true);
+    for (int i = 0; i < 10; ++i) frame();
+    const std::size_t shown = Resident();
+    overlay->SetEnabled(false);
+    frame();
+    frame();
+    EXPECT_LT(Resident() + smoothed * 3 / 4, shown) << "round " << round;
+  }
 }
 
 TEST_F(Drawing, ACamerasTextureShowsItsViewTheRightWayUp) {

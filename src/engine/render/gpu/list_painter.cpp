@@ -142,8 +142,8 @@ const gl::Surface& ListPainter::SurfaceOf(const Texture& texture) {
   return *copy.surface;
 }
 
-void ListPainter::Tidy() {
-  _copies.remove_if([](const Copy& copy) { return copy.original.expired(); });
+bool ListPainter::Tidy() {
+  return _copies.remove_if([](const Copy& copy) { return copy.original.expired(); }) > 0;
 }
 
 }  // namespace engine

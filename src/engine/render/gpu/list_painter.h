@@ -19,8 +19,8 @@ class ListPainter {
   void Draw(const DrawList& list, const Mat4& toClip, Alpha vertexAlpha = Alpha::Straight);
   /// For drawing into a texture that has no pixels of its own. Its top row is the surface's lowest.
   const gl::Surface& SurfaceOf(const Texture& texture);
-  /// Frees the copies of textures that have gone.
-  void Tidy();
+  /// Frees the copies of textures that have gone, and tells whether there were any.
+  bool Tidy();
 
  private:
   struct Copy {

@@ -106,11 +106,11 @@ const std::vector<MeshSection>& MeshStore::SectionsOf(const Mesh& mesh, const Ma
   return copy.sections;
 }
 
-void MeshStore::Tidy() {
-  std::erase_if(_copies, [](const auto& entry) {
-    const auto& [key, copy] = entry;
-    return copy.geometry.expired() || (std::get<const Palette*>(key) && copy.palette.expired());
-  });
+bool MeshStore::Tidy() {
+  return std::erase_if(_copies, [](const auto& entry) {
+           const auto& [key, copy] = entry;
+           return copy.geometry.expired() || (std::get<const Palette*>(key) && copy.palette.expired());
+         }) > 0;
 }
 
 }  // namespace engine

@@ -28,8 +28,8 @@ class MeshStore {
  public:
   /// Valid until the next Tidy.
   const std::vector<MeshSection>& SectionsOf(const Mesh& mesh, const Material& material, bool coarse);
-  /// Frees the copies of meshes and materials that have gone.
-  void Tidy();
+  /// Frees the copies of meshes and materials that have gone, and tells whether there were any.
+  bool Tidy();
 
  private:
   using Key = std::tuple<const Geometry*, const Palette*, bool>;

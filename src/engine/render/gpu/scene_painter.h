@@ -18,7 +18,7 @@ class ScenePainter {
   /// then nothing is drawn.
   Mat4 Draw(const Camera& camera, const gl::Surface& surface, FrameStatistics& statistics,
             const std::function<bool(std::uint64_t)>& isKept = {});
-  void Tidy() { _store.Tidy(); }
+  bool Tidy() { return _store.Tidy(); }
 
  private:
   struct Shot;
