@@ -11,7 +11,18 @@
 namespace game {
 namespace {
 
-using UnitTest = ArenaTest;
+class UnitTest : public ArenaTest {
+ protected:
+  /// A unit that dies and is revived that many seconds later, and the stain it bled.
+  std::pair<Ref<DamageTaker>, Ref<Decal>> KilledAndRevivedAfter(double seconds) {
+    const auto unit = Dummy({0, 0, 30});
+    const Ref<Decal> stain = unit->Blood;
+    unit->Damage(1000, true, false);
+    Pass(seconds);
+    unit->Revert();
+    return {unit, stain};
+  }
+};
 
 TEST_F(UnitTest, AHitIsAppliedOrIgnoredByItsKind) {
   struct Case {
@@ -93,11 +104,7 @@ TEST_F(UnitTest, TheBarShowsUntilFourSecondsAfterTheLastHit) {
 }
 
 TEST_F(UnitTest, AStainIsLeftOnTheGroundAndSoaksAwayEvenIfItsUnitIsRevived) {
-  const auto unit = Dummy({0, 0, 30});
-  const Ref<Decal> stain = unit->Blood;
-  unit->Damage(1000, true, false);
-  Pass(5);
-  unit->Revert();
+  const auto [unit, stain] = KilledAndRevivedAfter(5);
   EXPECT_FALSE(stain->object->Parent());
   EXPECT_TRUE(stain->object->IsActive());
   EXPECT_FLOAT_EQ(stain->size, 4.8f);
@@ -108,11 +115,7 @@ TEST_F(UnitTest, AStainIsLeftOnTheGroundAndSoaksAwayEvenIfItsUnitIsRevived) {
 // Revived before the blood has spread, a unit takes its stain back whole: none is laid on the ground under the living,
 // and the next death bleeds again.
 TEST_F(UnitTest, AUnitRevivedBeforeItsBloodHasSpreadKeepsItsStain) {
-  const auto unit = Dummy({0, 0, 30});
-  const Ref<Decal> stain = unit->Blood;
-  unit->Damage(1000, true, false);
-  Pass(2);
-  unit->Revert();
+  const auto [unit, stain] = KilledAndRevivedAfter(2);
   Pass(4);
   EXPECT_EQ(unit->Blood, stain);
   EXPECT_TRUE(stain->object->Parent()) << "not laid on the ground";
