@@ -281,6 +281,31 @@ TEST_F(LevelPlayTest, ACountdownReviveWithNoAdToShowSaysWhyBeforeTheLevelIsLost)
   EXPECT_FALSE(Get<IGameModel>().AdActive);
 }
 
+// The countdown runs on whatever happens: a press that comes after it ran out finds the level already lost.
+TEST_F(LevelPlayTest, ARevivePressedAfterTheCountdownRanOutComesTooLate) {
+  for (const double wait : {9.5, 10.5}) {
+    SCOPED_TRACE(wait);
+    const bool inTime = wait < 10;
+    LandWith(0, 0, 0);
+    Kill(0);
+    Drive("until CountDownScreen");
+    const auto watch = Driver().Reach("CountDownScreen/Watch");
+    ASSERT_TRUE(watch);
+    Pass(wait);
+    EXPECT_EQ(IsOpen("CountDownScreen"), inTime);
+    Driver().Tap(*watch);
+    EXPECT_EQ(Desktop().Ads().OnScreen().has_value(), inTime);
+    if (inTime) {
+      Drive("ad reward\n wait 1");
+      EXPECT_FALSE(Body(0).IsDead);
+    } else {
+      Drive("until FailScreen 1.5");
+      EXPECT_EQ(Label("FailScreen/Reason"), "Timin tamamı düştü.");
+      EXPECT_TRUE(Body(0).IsDead);
+    }
+  }
+}
+
 TEST_F(LevelPlayTest, ALostLevelIsTriedAgainWithWhatWasLeft) {
   LandWith(50, 2, 0);
   DragTo("GrenadeSlot", At(7, 6));

@@ -1,5 +1,7 @@
 #include "game/ui/level/popups/countdown_screen.h"
 
+#include <algorithm>
+
 #include "game/model/enums.h"
 
 namespace game {
@@ -15,17 +17,24 @@ void CountDownScreenView::Describe(Fields& fields) {
   fields.Operation("OnClickReviveByAd", &CountDownScreenView::OnClickReviveByAd);
 }
 
-void CountDownScreenView::StartCounter() { Start(Count()); }
+void CountDownScreenView::StartCounter() {
+  RedFill->fillAmount = 0;
+  Start(CountSeconds());
+  Start(Fill());
+}
 
-Routine CountDownScreenView::Count() {
-  const auto total = static_cast<float>(Time);
-  for (float elapsed = 0; elapsed < total; elapsed += engine::Time::Delta()) {
-    RedFill->fillAmount = elapsed / total;
-    TimeLabel->text = std::to_string(Time - static_cast<int>(elapsed));
-    co_await NextFrame();
+Routine CountDownScreenView::CountSeconds() {
+  for (int left = Time; left >= 0; --left) {
+    TimeLabel->text = std::to_string(left);
+    co_await Seconds(1);
   }
-  RedFill->fillAmount = 1;
-  TimeLabel->text = "0";
+}
+
+Routine CountDownScreenView::Fill() {
+  while (RedFill->fillAmount < 1) {
+    co_await NextFrame();
+    RedFill->fillAmount = std::min(1.0f, RedFill->fillAmount + engine::Time::Delta() / static_cast<float>(Time));
+  }
   OnTimeOut();
 }
 

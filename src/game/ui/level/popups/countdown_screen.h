@@ -25,7 +25,10 @@ class CountDownScreenView : public PanelView {
   void OnTimeOut() { Answer(CountDownScreenEvent::TimeOut); }
 
  private:
-  Routine Count();
+  /// The seconds left, a second of game time each; the last, 0, stays.
+  Routine CountSeconds();
+  /// Fills by each frame's share of the time, and calls the time out when full.
+  Routine Fill();
   void Answer(CountDownScreenEvent answer);
 };
 
