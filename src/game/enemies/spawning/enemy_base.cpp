@@ -123,6 +123,11 @@ void EnemyBase::Bring(std::shared_ptr<PoolEnemyVo> vo, Vec3 position, std::strin
   if (std::ssize(ActiveEnemys) >= MaxEnemyCount) IsFull = true;
 }
 
+std::shared_ptr<PoolEnemyVo> NormalEnemyBase::GetRandomEnemyVo() const {
+  const auto record = _currentLevelEnemyMap.find(PoolEnemyTypes::Warrior);
+  return record != _currentLevelEnemyMap.end() ? record->second : nullptr;
+}
+
 void NormalEnemyBase::SetCurrentLevelEnemyMap(const EnemyTypeMap& types) {
   ++CurrentLevel;
   _currentLevelEnemyMap = types;
@@ -156,7 +161,10 @@ Routine AreaEnemyBase::Spawn() {
     const auto vo = GetRandomEnemyVo();
     if (!vo) continue;
     std::optional<Vec3> point;
-    while (!(point = FindSpawnPoint())) co_await Seconds(kSearchAgainSeconds);
+    while (!(point = FindSpawnPoint())) {
+      RandomPos = kZero;
+      co_await Seconds(kSearchAgainSeconds);
+    }
     RandomPos = *point;
     if (vo->EnemyType == PoolEnemyTypes::Warrior) vo->Targets = Targets;
     Bring(vo, RandomPos, vo->EnemyType == PoolEnemyTypes::Sniper ? kSniperPool : kSoldierPool);

@@ -105,24 +105,24 @@ Ref<Object> Enemy::Get(const PoolEnemyVo& vo) {
 
 void Enemy::WakeFromPool(const PoolEnemyVo& vo) {
   State = PoolState::Wake;
-  Id = vo.Id;
-  DamageMultiplier = vo.DamageMultiplier;
   object->SetActive(true);
   object->SetPosition(vo.SpawnPos);
-  object->SetLocalScale(kOne * vo.Scale);
+  Id = vo.Id;
   if (const auto agent = object->Get<NavAgent>()) agent->SetEnabled(true);
+  DamageMultiplier = vo.DamageMultiplier;
   SetHealth(vo.EnemyHealth);
+  FindSensor();
+  if (Sensor) {
+    Sensor->Init();
+    Sensor->Targets = vo.Targets;
+    Sensor->Activate();
+  }
+  object->SetLocalScale(kOne * vo.Scale);
   object->Get<DamageTaker>()->Revert();
   if (const auto gun = object->Get<FireBehaviour>()) {
     gun->FireSpeed = vo.FireDelay;
     gun->Alive();
   }
-
-  FindSensor();
-  if (!Sensor) return;
-  Sensor->Init();
-  Sensor->Targets = vo.Targets;
-  Sensor->Activate();
 }
 
 void Enemy::Return() {
