@@ -123,11 +123,6 @@ void EnemyBase::Bring(std::shared_ptr<PoolEnemyVo> vo, Vec3 position, std::strin
   if (std::ssize(ActiveEnemys) >= MaxEnemyCount) IsFull = true;
 }
 
-std::shared_ptr<PoolEnemyVo> NormalEnemyBase::GetRandomEnemyVo() const {
-  const auto record = _currentLevelEnemyMap.find(PoolEnemyTypes::Warrior);
-  return record != _currentLevelEnemyMap.end() ? record->second : nullptr;
-}
-
 void NormalEnemyBase::SetCurrentLevelEnemyMap(const EnemyTypeMap& types) {
   ++CurrentLevel;
   _currentLevelEnemyMap = types;

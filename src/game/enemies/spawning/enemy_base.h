@@ -80,7 +80,7 @@ class EnemyBase : public View, public IEnemyBase {
   virtual Routine Spawn() = 0;
   Routine Cooldown();
   /// Null when the list is empty or the level has no record of the type drawn.
-  virtual std::shared_ptr<PoolEnemyVo> GetRandomEnemyVo() const;
+  std::shared_ptr<PoolEnemyVo> GetRandomEnemyVo() const;
   /// Brings a soldier at the door that goes for the squad.
   void BringAtDoor();
   void Bring(std::shared_ptr<PoolEnemyVo> vo, Vec3 position, std::string pool);
@@ -98,8 +98,6 @@ class NormalEnemyBase : public EnemyBase {
 
  protected:
   Routine Spawn() override;
-  /// Always the warrior's record.
-  std::shared_ptr<PoolEnemyVo> GetRandomEnemyVo() const override;
 };
 
 /// Brings a mix around its door. It takes no refills while a trooper is in its trigger, nor for a while after.

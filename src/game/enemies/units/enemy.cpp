@@ -4,7 +4,6 @@
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
-#include "engine/audio/audio.h"
 #include "engine/nav/nav.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -210,7 +209,6 @@ void Enemy::Catched() {
 
 void Enemy::Damaged() {
   if (Sensor) Sensor->Alert(false);
-  if (const auto hitSound = object->Get<AudioSource>()) hitSound->Play();
 }
 
 void Enemy::Dead(bool isBullet) {
