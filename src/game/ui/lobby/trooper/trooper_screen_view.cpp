@@ -130,11 +130,12 @@ void TrooperScreenView::ShowInfosButton(SkillValueType skill, bool active) {
 
 void TrooperScreenView::OnClickForInfo(std::string skillName) {
   const SkillValueType skill = SkillNamed(skillName);
-  const Ref<Object> info = InfoOf(skill);
-  if (!info || !ToggleInfo(*info)) return;
-  UpgradeText = info->GetInChildren<Text>();
+  // A skill that is not trained by itself keeps the panel picked last.
+  if (const Ref<Object> info = InfoOf(skill)) _info = info;
+  if (!_info || !ToggleInfo(*_info)) return;
+  UpgradeText = _info->GetInChildren<Text>();
   UpgradeText->color = ColorOf(_attackRow->SkillType);
-  Dispatch(TrooperScreenEvent::UpgradeInfo, skill);
+  if (skill != SkillValueType::Range) Dispatch(TrooperScreenEvent::UpgradeInfo, skill);
 }
 
 bool TrooperScreenView::ToggleInfo(Object& info) {

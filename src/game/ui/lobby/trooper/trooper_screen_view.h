@@ -111,6 +111,8 @@ class TrooperScreenView : public ModelView, public IPanelView {
 
   /// The variant in the shown trooper's colour.
   Ref<LobbyTrooperSkill> _attackRow;
+  /// The info panel that was handled last.
+  Ref<Object> _info;
 };
 
 }  // namespace game
