@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/events/lobby_events.h"
 #include "game/core/screen/panel.h"
 #include "game/model/items/inventory_model.h"
 #include "game/model/items/item_model.h"
@@ -313,6 +314,48 @@ TEST_F(RosterPlay, OnlyADragThatCrossesTheModelTurnsIt) {
   EXPECT_NEAR(yaw(), 1, 0.01);
   Driver().Drag(screen * Vec2(0.47f, 0.5f), screen * Vec2(0.53f, 0.5f));
   EXPECT_LT(yaw(), -30);
+}
+
+TEST_F(RosterPlay, AModelHiddenUnderTheFingerForgetsThatDrag) {
+  VisitTrooper();
+  Drive("wait 1.5");
+  const Vec2 screen = Screen::Size();
+  const auto yaw = [] { return DeltaAngle(0, Shown("ShownTrooper")->Euler().y); };
+  InputFeed::MouseMove(screen * Vec2(0.47f, 0.5f));
+  InputFeed::MousePress(MouseButton::Left, true);
+  Frames(2);
+  InputFeed::MouseMove(screen * Vec2(0.5f, 0.5f));
+  Frames(2);
+  // A dialog comes up while the finger turns the model, and the finger lifts over it.
+  Dispatch(TrooperRotateEvent::DisableTrooper);
+  Frames(1);
+  InputFeed::MousePress(MouseButton::Left, false);
+  Frames(2);
+  Dispatch(TrooperRotateEvent::ShowTrooper);
+
+  // A finger beside the model, which first rests so that the model stops coasting, and then moves.
+  InputFeed::MouseMove(screen * Vec2(0.45f, 0.02f));
+  InputFeed::MousePress(MouseButton::Left, true);
+  Frames(3);
+  const float before = yaw();
+  for (const float x : {0.48f, 0.51f, 0.55f}) {
+    InputFeed::MouseMove(screen * Vec2(x, 0.02f));
+    Frames(1);
+  }
+  InputFeed::MousePress(MouseButton::Left, false);
+  Frames(1);
+  EXPECT_NEAR(yaw(), before, 0.01) << "a drag beside the model turned it";
+}
+
+TEST_F(RosterPlay, ATapOnTheShopAwayFromTheWheelKeepsTheColourBadge) {
+  VisitTrooper();
+  Drive("tap TrooperScreen/Shop\nuntil GunShopPanel\nwait 1.6");
+  const Ref<Object> badge = Shown("GunShopPanel/Badge");
+  const float shown = badge->LocalScale().x;
+  EXPECT_GT(shown, 0);
+  // The trooper's own weapon is at the front, so the button reads "Equipped" and does nothing.
+  Drive("tap GunShopPanel/Action\nwait 1");
+  EXPECT_FLOAT_EQ(badge->LocalScale().x, shown);
 }
 
 TEST_F(RosterPlay, ABoughtWeaponIsPaidForEquippedAndSaved) {

@@ -20,8 +20,10 @@ void AchievementListItemView::Describe(Fields& fields) {
   fields.Require("CollectPassive", CollectPassive);
   fields.Require("Reward", Reward);
   fields("CompletedColor", CompletedColor);
-  fields.Operation("OnCollect", [this] { Dispatch(AchievementListItemEvent::Collect); });
+  fields.Operation("OnCollect", &AchievementListItemView::OnCollect);
 }
+
+void AchievementListItemView::OnCollect() { Dispatch(AchievementListItemEvent::Collect); }
 
 void AchievementListItemView::SetCollectView(AchievementState state) {
   if (state == AchievementState::UnCompleted) return;
@@ -46,8 +48,10 @@ void AchievementListItemMediator::OnRegister() {
 
 void AchievementScreenView::Describe(Fields& fields) {
   fields.Require("Content", Content);
-  fields.Operation("OnBackClick", [this] { Dispatch(AchievementScreenEvent::Back); });
+  fields.Operation("OnBackClick", &AchievementScreenView::OnBackClick);
 }
+
+void AchievementScreenView::OnBackClick() { Dispatch(AchievementScreenEvent::Back); }
 
 void AchievementScreenMediator::OnRegister() {
   Listen(view, AchievementScreenEvent::Back, [this] { GoBackFrom(*object); });
@@ -63,8 +67,9 @@ void AchievementScreenMediator::OnRegister() {
 void AchievementScreenMediator::OnRemove() { Dispatch(GamePlayEvent::BlockLobby, false); }
 
 void AchievementScreenMediator::Fill(AchievementListItemView& item, const std::string& id, AchievementState state) {
+  const int reward = achievementService->GetReward(id);
   item.object->SetActive(true);
-  item.Reward->text = fmt::format(" {}  <sprite name=achi_medal>", achievementService->GetReward(id));
+  item.Reward->text = fmt::format(" {}  <sprite name=achi_medal>", reward);
   item.Key = id;
   item.SetCollectView(state);
   item.Definition->text = localizationService->GetText("Definition_" + id);

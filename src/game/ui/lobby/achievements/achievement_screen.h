@@ -30,6 +30,7 @@ class AchievementListItemView : public View {
   std::string Key;
 
   void Describe(Fields& fields) override;
+  void OnCollect();
   void SetCollectView(AchievementState state);
 };
 
@@ -49,6 +50,7 @@ class AchievementScreenView : public View {
   Ref<Object> Content;
 
   void Describe(Fields& fields) override;
+  void OnBackClick();
 };
 
 class AchievementScreenMediator : public Mediator<AchievementScreenView> {

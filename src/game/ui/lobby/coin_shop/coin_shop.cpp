@@ -17,8 +17,10 @@ void CoinShopListItemView::Describe(Fields& fields) {
   fields.Require("Price", Price);
   fields.Require("Reward", Reward);
   fields.Require("Icon", Icon);
-  fields.Operation("OnPurchaseItem", [this] { Dispatch(PurchasingEvent::Started); });
+  fields.Operation("OnPurchaseItem", &CoinShopListItemView::OnPurchaseItem);
 }
+
+void CoinShopListItemView::OnPurchaseItem() { Dispatch(PurchasingEvent::Started); }
 
 void CoinShopListItemView::SetVo(std::shared_ptr<PurchaseVo> vo) {
   _vo = std::move(vo);
@@ -57,11 +59,13 @@ void CoinShopScreenView::HideAll() {
 
 void CoinShopScreenMediator::OnRegister() {
   Dispatch(GamePlayEvent::UpdatePlayerDetail, std::vector{TopBarElements::Coin});
-  Listen(view, CoinShopScreenEvent::Back, [this] { GoBackFrom(*object); });
+  Listen(view, CoinShopScreenEvent::Back, &CoinShopScreenMediator::OnBack);
   Listen(view, CoinShopScreenEvent::EffectSound, &CoinShopScreenMediator::OnEffectSound);
   Dispatch(TrooperRotateEvent::DisableTrooper);
   OnCreateList();
 }
+
+void CoinShopScreenMediator::OnBack() { GoBackFrom(*object); }
 
 void CoinShopScreenMediator::OnEffectSound(std::string clip) { Dispatch(AudioEvent::Play, clip); }
 

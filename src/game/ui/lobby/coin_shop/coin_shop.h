@@ -21,6 +21,7 @@ class CoinShopListItemView : public ModelView {
   void Describe(Fields& fields) override;
   const std::shared_ptr<PurchaseVo>& Vo() const { return _vo; }
   void SetVo(std::shared_ptr<PurchaseVo> vo);
+  void OnPurchaseItem();
 
  private:
   std::shared_ptr<PurchaseVo> _vo;
@@ -65,6 +66,7 @@ class CoinShopScreenMediator : public Mediator<CoinShopScreenView> {
   void OnRegister() override;
 
  private:
+  void OnBack();
   void OnEffectSound(std::string clip);
   void OnCreateList();
 

@@ -73,19 +73,19 @@ void LevelScreenView::OnAbortClick() {
   Dispatch(LevelScreenEvent::Abort);
 }
 
-void LevelScreenView::OnUpdateMap(std::shared_ptr<MissionVo> mission, int missionCount, int stars, int nextUnlock) {
+void LevelScreenView::OnUpdateMap(std::shared_ptr<MissionVo> mission, int missionCount, int stars, int unlock,
+                                  int nextUnlock) {
   blocked = true;
   _isComingSoon = false;
-  HideMarkers(kAnimTime);
-  Hide(ComingSoonText, kAnimTime);
+  HideAll(1, true);
 
   const int number = mission->MetaIndex;
-  const bool isLocked = stars < mission->UnlockStarCount;
+  const bool isLocked = stars < unlock;
   const bool nextIsLocked = number < missionCount && stars < nextUnlock;
   Notes->text = nextIsLocked ? model->GetText("LevelScreenDescription", number + 1, nextUnlock) : "";
   FileName->text = model->GetText("MapFileTitle", isLocked ? " " : "\n", number, missionCount + 1);
   if (isLocked) FileName->text += "<br><sprite name=lock>";
-  RequiredStar->text = isLocked ? model->GetText("FileLock", stars, mission->UnlockStarCount) : "";
+  RequiredStar->text = isLocked ? model->GetText("FileLock", stars, unlock) : "";
   SetObjectiveTitle(model->GetText("Objectives"));
   ObjectiveList->align = localizationService->CurrentLanguageCode() == "ar" ? Align::TopRight : Align::TopLeft;
   ObjectiveList->text = isLocked ? "" : model->GetText("SelectMissionPrompt");
@@ -117,17 +117,11 @@ void LevelScreenView::ComingSoon(int missionCount) {
   _isComingSoon = true;
   for (const Ref<Text>& label : {Notes, RequiredStar, ObjectiveList, Paging}) label->text.clear();
   if (LockedSign) LockedSign->SetActive(false);
-  HideMarkers(kAnimTime);
+  for (const Ref<Object>& marker : Container->Children()) Hide(marker, kAnimTime);
   Map->ShowUncharted();
   FileName->text = model->GetText("MapFileTitle", "\n", missionCount + 1, missionCount + 1);
   ComingSoonText->GetInChildren<Text>()->text = model->GetText("ComingSoon");
   PopIn(ComingSoonText, 1, kAnimTime);
-}
-
-void LevelScreenView::ShowLevel(const LevelVo& level) {
-  SetPaging(fmt::format("-{}-", level.Id));
-  SetObjectiveTitle(model->GetText("ObjectiveTitleNumbered", level.Id));
-  FillObjectives(level);
 }
 
 void LevelScreenView::SetPaging(std::string text) { Paging->text = std::move(text); }
@@ -143,17 +137,14 @@ void LevelScreenView::FillObjectives(const LevelVo& level) {
   for (const auto& quest : quests) ObjectiveList->text += "- " + model->GetText(quest->MetaKey) + "<br>";
 }
 
-void LevelScreenView::HideAll() {
-  HideMarkers(0);
-  Hide(ComingSoonText, 0);
-  for (const Ref<Object>& element : ScreenElements) Hide(element, 0);
+void LevelScreenView::HideAll(float time, bool onlyMarkers) {
+  for (const Ref<Object>& marker : Container->Children()) Hide(marker, kAnimTime * time);
+  Hide(ComingSoonText, kAnimTime * time);
+  if (onlyMarkers) return;
+  for (const Ref<Object>& element : ScreenElements) Hide(element, kAnimTime * time);
   for (const auto& [paper, slide] : {std::pair(File, kFileSlide), {Page, kPageSlide}, {Page2, kPage2Slide}}) {
     paper->MoveTo(slide.out, kAnimTime);
   }
-}
-
-void LevelScreenView::HideMarkers(float seconds) {
-  for (const Ref<Object>& marker : Container->Children()) Hide(marker, seconds);
 }
 
 void LevelScreenView::Hide(const Ref<Object>& element, float seconds) {
@@ -173,7 +164,7 @@ void LevelScreenMediator::OnRegister() {
   Listen(view, LevelScreenEvent::Next, &LevelScreenMediator::OnNext);
   Listen(view, LevelScreenEvent::Select, [this] { Dispatch(GamePlayEvent::GoSelectTeamScreen); });
   Dispatch(GamePlayEvent::UpdatePlayerDetail, std::vector{TopBarElements::Coin, TopBarElements::Medal});
-  Listen(GamePlayEvent::LevelSelected, [this] { view->ShowLevel(*missionModel->CurrentLevel); });
+  Listen(GamePlayEvent::LevelSelected, &LevelScreenMediator::OnLevelSelected);
   Listen(GamePlayEvent::GoSelectTeamScreen, &LevelScreenMediator::Leave);
 
   if (const auto unbeaten = missionModel->GetFirstlockLevel()) missionModel->SetCurrentLevelById(unbeaten->Id);
@@ -189,7 +180,8 @@ void LevelScreenMediator::OnRegister() {
 void LevelScreenMediator::Show(std::shared_ptr<MissionVo> mission) {
   _selectedMission = mission;
   const auto next = missionModel->GetById(mission->MetaIndex + 1);
-  view->OnUpdateMap(std::move(mission), missionModel->MissionCount(), resultModel->GetTotalStarCount(),
+  const int unlock = mission->UnlockStarCount;
+  view->OnUpdateMap(std::move(mission), missionModel->MissionCount(), resultModel->GetTotalStarCount(), unlock,
                     next ? next->UnlockStarCount : 0);
 }
 
@@ -211,6 +203,13 @@ void LevelScreenMediator::OnPrevious() {
   Show(previous);
 }
 
+void LevelScreenMediator::OnLevelSelected() {
+  const LevelVo& level = *missionModel->CurrentLevel;
+  view->SetPaging(fmt::format("-{}-", level.Id));
+  view->SetObjectiveTitle(localizationService->GetText("ObjectiveTitleNumbered", level.Id));
+  view->FillObjectives(level);
+}
+
 void LevelScreenMediator::OnAbort() {
   Leave();
   After(kLeaveSeconds, [this] {
@@ -222,7 +221,7 @@ void LevelScreenMediator::OnAbort() {
 void LevelScreenMediator::Leave() {
   UnlistenAll();
   view->StopAllRoutines();
-  view->HideAll();
+  view->HideAll(0, false);
 }
 
 }  // namespace game

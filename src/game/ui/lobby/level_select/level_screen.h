@@ -49,7 +49,7 @@ class LevelScreenView : public ModelView, public IPanelView {
   bool blocked = false;
 
   void Describe(Fields& fields) override;
-  void OnStart() override { HideAll(); }
+  void OnStart() override { HideAll(0, false); }
   void OnBackKey() override;
 
   void NextMission() { Dispatch(LevelScreenEvent::Next); }
@@ -59,21 +59,20 @@ class LevelScreenView : public ModelView, public IPanelView {
   /// Turns the page. For a SwipeManager, of which the panel has none.
   void OnSwipe(const SwipeAction& swipe);
 
-  /// `stars` are the player's, and `nextUnlock` those that open the next mission.
-  void OnUpdateMap(std::shared_ptr<MissionVo> mission, int missionCount, int stars, int nextUnlock);
+  /// `stars` are the player's, `unlock` those that open the mission, and `nextUnlock` those that open the next one.
+  void OnUpdateMap(std::shared_ptr<MissionVo> mission, int missionCount, int stars, int unlock, int nextUnlock);
   void ComingSoon(int missionCount);
   bool IsComingSoon() const { return _isComingSoon; }
-  void ShowLevel(const LevelVo& level);
   void SetPaging(std::string text);
   void SetObjectiveTitle(std::string text);
   /// The level's quests, in their order.
   void FillObjectives(const LevelVo& level);
-  /// Clears the table at once, and slides the papers away.
-  void HideAll();
+  /// Shrinks the markers away in `time` times a page's animation; unless `onlyMarkers`, also the elements, and the
+  /// papers slide off the table.
+  void HideAll(float time, bool onlyMarkers);
 
  private:
   Routine OpenPage(std::shared_ptr<MissionVo> mission);
-  void HideMarkers(float seconds);
   void Hide(const Ref<Object>& element, float seconds);
   void CloseIt(Object& element);
 
@@ -89,11 +88,13 @@ class LevelScreenMediator : public Mediator<LevelScreenView> {
   void OnNext();
   void OnPrevious();
   void OnAbort();
+  void OnLevelSelected();
   /// The camera is leaving: the screen empties and takes no more input.
   void Leave();
 
   Inject<IMissionModel> missionModel;
   Inject<IResultModel> resultModel;
+  Inject<ILocalizationService> localizationService;
   /// It stays the last mission while the page after that shows.
   std::shared_ptr<MissionVo> _selectedMission;
 };

@@ -50,7 +50,7 @@ void LevelUpScreenView::Describe(Fields& fields) {
   fields.Require("Title", Title);
   fields.Require("ProfileImage", ProfileImage);
   fields.Require("Effect", Effect);
-  fields.Operation("OnConfirmClick", [this] { Dispatch(LevelUpScreenEvent::Confirm); });
+  fields.Operation("OnConfirmClick", &LevelUpScreenView::OnConfirmClick);
 }
 
 void LevelUpScreenView::ShowReward(int slot, std::string_view thumbnail, std::string caption) {

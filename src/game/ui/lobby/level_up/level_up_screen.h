@@ -34,6 +34,7 @@ class LevelUpScreenView : public ModelView, public IPanelView {
 
   void Describe(Fields& fields) override;
 
+  void OnConfirmClick() { Dispatch(LevelUpScreenEvent::Confirm); }
   void ShowReward(int slot, std::string_view thumbnail, std::string caption);
   /// Runs the whole celebration.
   void Come();

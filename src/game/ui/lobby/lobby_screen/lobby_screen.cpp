@@ -50,7 +50,10 @@ void LobbyScreenMediator::OnRegister() {
   RefreshPunchCounter();
   gameModel->LevelRunning = false;
   Dispatch(GamePlayEvent::PlaySong);
-  if (std::exchange(gameModel->LevelUp, false)) OpenScreen(GameElement::LevelUpScreen);
+  if (gameModel->LevelUp) {
+    OpenScreen(GameElement::LevelUpScreen);
+    gameModel->LevelUp = false;
+  }
 }
 
 void LobbyScreenMediator::OnDailyRewardResponse(const Event& event) {

@@ -51,7 +51,7 @@ void ProfileScreenView::Describe(Fields& fields) {
   fields.Require("ScreenElements", ScreenElements);
   fields.Require("ProfileImage", ProfileImage);
   fields.Operation("OnClickClose", &ProfileScreenView::OnBackKey);
-  fields.Operation("OnClickReset", [this] { Dispatch(ProfileScreenEvent::Reset); });
+  fields.Operation("OnClickReset", &ProfileScreenView::OnClickReset);
   fields.Operation("OnClickEditButton", &ProfileScreenView::OnClickEditButton);
   fields.Operation("OnClickDone", [this] { FakeInputField->Blur(); });
   fields.Operation("OnEditEnd", &ProfileScreenView::OnEditEnd);
@@ -119,6 +119,7 @@ void ProfileScreenMediator::OnRegister() {
 
   Dispatch(BackendEvent::Profile);
   view->SetUserId(firebaseSyncService->Uid());
+  SetPhoto();
 }
 
 void ProfileScreenMediator::ListenToSignIn() {

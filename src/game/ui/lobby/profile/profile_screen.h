@@ -45,6 +45,7 @@ class ProfileScreenView : public ModelView, public IPanelView, public Integratio
 
   void Describe(Fields& fields) override;
   void OnBackKey() override { Dispatch(ProfileScreenEvent::Close); }
+  void OnClickReset() { Dispatch(ProfileScreenEvent::Reset); }
 
   void HideElements();
   void SetProfileData(const std::string& userName, std::string level, float xp);

@@ -24,7 +24,6 @@ constexpr float kMarkedDayScale = 1.2f;
 constexpr float kWaitingOpacity = 120 / 255.f;
 constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
-constexpr float kRouletteSeconds = 4;
 constexpr float kRouletteStep = 0.05f;
 constexpr float kWinnerSeconds = 1;
 constexpr float kLeaveSeconds = 0.5f;
@@ -97,8 +96,8 @@ Routine BoxingScreenView::Count(std::int64_t seconds) {
   EnablePunchButton(true);
 }
 
-Routine BoxingScreenView::PrizeSelector(int order, int startPoint) {
-  for (float left = kRouletteSeconds; left > 0; left -= kRouletteStep) {
+Routine BoxingScreenView::PrizeSelector(float totalTime, int order, int startPoint) {
+  for (; totalTime > 0; totalTime -= kRouletteStep) {
     Highlight(Random().Range(startPoint, startPoint + IDailyRewardModel::kPrizesPerBand));
     co_await Seconds(kRouletteStep);
   }
@@ -125,7 +124,8 @@ void BoxingScreenMediator::OnRegister() {
 
   const int day = playerModel->Settings->DailyRewardLevel;
   view->Setup(dailyRewardModel->GetDailyRewards(), day, dailyRewardModel->GetDailyRewardState());
-  RefreshButtons();
+  SetPunchCounter();
+  SetPunchButton();
   Dispatch(GamePlayEvent::BoxingState);
 }
 
@@ -141,8 +141,7 @@ void BoxingScreenMediator::SetPunchButton() {
   view->AdPunchButton->SetActive(!isDue && dailyRewardModel->CanAdPunch());
 }
 
-void BoxingScreenMediator::RefreshButtons() {
-  SetPunchButton();
+void BoxingScreenMediator::SetPunchCounter() {
   view->SetPunchCounter(playerModel->Settings->DailyRewardTime, dailyRewardModel->GetSpinDuration());
 }
 
@@ -195,15 +194,17 @@ void BoxingScreenMediator::ShowPunch(const DailyRewardResponseVo& answer) {
   view->StartAnimation(dailyRewardModel->GetDailyRewardOrder(answer.RewardKey),
                        day * IDailyRewardModel::kPrizesPerBand);
   _isBusy = true;
+  SetPunchButton();
+  SetPunchCounter();
   _rewardKey = answer.RewardKey;
-  RefreshButtons();
 }
 
 void BoxingScreenMediator::OnPunchDone() {
   _isBusy = false;
   Dispatch(GamePlayEvent::PunchAnimationDone);
   OpenPanel(std::make_shared<RewardPanelVo>(std::exchange(_rewardKey, {})));
-  RefreshButtons();
+  SetPunchCounter();
+  SetPunchButton();
 }
 
 }  // namespace game

@@ -48,11 +48,13 @@ class BoxingScreenView : public PanelView {
   /// Counts down to the next free punch; the arguments are PunchWait's.
   void SetPunchCounter(std::int64_t time, int duration);
   /// Flickers over the three prizes from `startPoint`, stops on prize `order`, and raises PunchDone.
-  void StartAnimation(int order, int startPoint) { Start(PrizeSelector(order, startPoint)); }
+  void StartAnimation(int order, int startPoint) { Start(PrizeSelector(kRouletteSeconds, order, startPoint)); }
 
  private:
   Routine Count(std::int64_t seconds);
-  Routine PrizeSelector(int order, int startPoint);
+  static constexpr float kRouletteSeconds = 4;
+
+  Routine PrizeSelector(float totalTime, int order, int startPoint);
   void Highlight(int index);
 
   RoutineHandle _countdown;
@@ -74,8 +76,8 @@ class BoxingScreenMediator : public Mediator<BoxingScreenView> {
   void ShowPunch(const DailyRewardResponseVo& answer);
   void OnPunchDone();
   void SetPunchButton();
-  /// The punch buttons, and the time until the next free punch.
-  void RefreshButtons();
+  /// With the time of the last free punch.
+  void SetPunchCounter();
 
   Inject<IPlayerModel> playerModel;
   Inject<IDailyRewardModel> dailyRewardModel;

@@ -43,8 +43,8 @@ Sprite PrizePicture(const DailyRewardVo& prize) {
 }
 
 std::int64_t PunchWait(std::int64_t time, int duration) {
-  const std::int64_t elapsed = Host().clock->UnixMilliseconds() - std::max<std::int64_t>(time, 0);
-  return (std::int64_t{duration} + 1) * kMillisecondsPerSecond - std::max<std::int64_t>(elapsed, 0);
+  const std::int64_t elapsed = Host().clock->UnixMilliseconds() - time;
+  return (std::int64_t{duration} + 1) * kMillisecondsPerSecond - elapsed;
 }
 
 }  // namespace game

@@ -18,18 +18,10 @@ namespace {
 constexpr float kCountSeconds = 6;
 constexpr float kCountDelay = 1;
 
-void StandAt(Object& figure, const Ref<Object>& place) {
-  figure.SetParent(place);
+void StandStill(Object& figure) {
   figure.SetLocalPosition(kZero);
   figure.SetLocalRotation(kNoRotation);
   figure.SetLocalScale(kOne);
-}
-
-void SetAnimation(const Object& figure, const Object& place) {
-  const auto slot = place.Get<LobbySlot>();
-  SetLobbyPose(figure, slot->loc);
-  const auto trooper = figure.Get<LobbyTrooperView>();
-  if (trooper && slot->SlotItem != SlotItem::Empty) trooper->SetSlotItem(static_cast<int>(slot->SlotItem) - 1);
 }
 
 }  // namespace
@@ -79,17 +71,33 @@ Ref<Object> Lobby::GetTrooper() const {
 }
 
 void Lobby::SetSlot(const Ref<Object>& figure) {
-  std::vector<int> free;
-  for (int index = 0; index < Slots->ChildCount(); ++index) {
-    if (std::find(_filledSlots.begin(), _filledSlots.end(), index) == _filledSlots.end()) free.push_back(index);
-  }
-  if (free.empty()) return Log::Warning("The lobby has no place left for a trooper");
+  const int places = Slots->ChildCount();
+  if (static_cast<int>(_filledSlots.size()) >= places) return Log::Warning("The lobby has no place left for a trooper");
 
-  const Ref<Object> place = Slots->Child(_filledSlots.emplace_back(Random().Pick(free)));
+  int index = Random().Range(0, places);
+  while (std::find(_filledSlots.begin(), _filledSlots.end(), index) != _filledSlots.end()) {
+    index = Random().Range(0, places);
+  }
+  _filledSlots.push_back(index);
+  const Ref<Object> place = Slots->Child(index);
   if (place->ChildCount() > 0) place->Child(0)->Destroy();
   figure->SetActive(true);
-  StandAt(*figure, place);
+  figure->SetParent(place);
   SetAnimation(*figure, *place);
+}
+
+void Lobby::SetSlot(const Ref<Object>& figure, const Ref<Object>& place) {
+  figure->SetParent(place);
+  StandStill(*figure);
+  SetLobbyPose(*figure, LobbyLocation::boxingIdle);
+}
+
+void Lobby::SetAnimation(Object& figure, const Object& place) {
+  StandStill(figure);
+  const auto slot = place.Get<LobbySlot>();
+  SetLobbyPose(figure, slot->loc);
+  const auto trooper = figure.Get<LobbyTrooperView>();
+  if (trooper && slot->SlotItem != SlotItem::Empty) trooper->SetSlotItem(static_cast<int>(slot->SlotItem) - 1);
 }
 
 void Lobby::ShowTroopers() {
@@ -97,17 +105,6 @@ void Lobby::ShowTroopers() {
   for (const Ref<Object>& place : Slots->Children()) {
     if (place->ChildCount() > 0) SetAnimation(*place->Child(0), *place);
   }
-}
-
-void Lobby::SetUpBoxer() {
-  if (BoxingSlot->ChildCount() > 0) return SetBoxAnim();
-  for (const Ref<Object>& place : Slots->Children()) {
-    if (BoxingSlot->ChildCount() > 0 || place->ChildCount() == 0) continue;
-    const Ref<Object> figure = place->Child(0);
-    if (const auto trooper = figure->Get<LobbyTrooperView>()) trooper->RemoveSlotItem();
-    StandAt(*figure, BoxingSlot);
-  }
-  SetBoxAnim();
 }
 
 void Lobby::SetBoxAnim() { SetLobbyPose(*BoxingSlot, LobbyLocation::boxingIdle); }
@@ -125,7 +122,7 @@ void LobbyMediator::OnRegister() {
   Listen(GamePlayEvent::GoBackLobbyScreen, [this] { view->ShowTroopers(); });
   Listen(GamePlayEvent::BoxingPunch, [this](int score) { view->BoxPunch(score); });
   Listen(GamePlayEvent::BoxingHit, [this] { view->BoxHit(); });
-  Listen(GamePlayEvent::BoxingState, [this] { view->SetUpBoxer(); });
+  Listen(GamePlayEvent::BoxingState, [this] { SetUpBoxer(); });
 
   view->Init();
   for (const auto& trooper : teamModel->List()) Place(trooper);
@@ -136,6 +133,17 @@ void LobbyMediator::Place(std::shared_ptr<PlayerTrooperVo> trooper) {
   if (!figure) return Log::Warning("The lobby has no figure left for {}", trooper->TrooperKey);
   figure->Get<LobbyTrooperView>()->SetVo(std::move(trooper));
   view->SetSlot(figure);
+}
+
+void LobbyMediator::SetUpBoxer() {
+  if (view->BoxingSlot->ChildCount() > 0) return view->SetBoxAnim();
+  for (const Ref<Object>& place : view->Slots->Children()) {
+    if (place->ChildCount() == 0) continue;
+    const Ref<Object> figure = place->Child(0);
+    if (const auto trooper = figure->Get<LobbyTrooperView>()) trooper->RemoveSlotItem();
+    view->SetSlot(figure, view->BoxingSlot);
+    return;
+  }
 }
 
 }  // namespace game

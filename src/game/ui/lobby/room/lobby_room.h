@@ -80,11 +80,13 @@ class Lobby : public View {
   Ref<Object> GetTrooper() const;
   /// At a free place. When there is none the figure stays out of the room.
   void SetSlot(const Ref<Object>& figure);
+  /// At the punch machine, ready to box.
+  void SetSlot(const Ref<Object>& figure, const Ref<Object>& place);
+  /// Poses the figure standing at the place, and hands it the place's prop.
+  static void SetAnimation(Object& figure, const Object& place);
   void ShowTroopers();
   void HideTroopers() { Slots->SetActive(false); }
 
-  /// Has a trooper ready at the machine: the one who stands there, or else the first in the room.
-  void SetUpBoxer();
   /// The boxer stands ready at the machine.
   void SetBoxAnim();
   void BoxPunch(int score);
@@ -100,6 +102,8 @@ class LobbyMediator : public Mediator<Lobby> {
 
  private:
   void Place(std::shared_ptr<PlayerTrooperVo> trooper);
+  /// Has a trooper ready at the machine: the one who stands there, or else the first in the room.
+  void SetUpBoxer();
 
   Inject<ITeamModel> teamModel;
 };

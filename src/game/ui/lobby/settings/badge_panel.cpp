@@ -28,9 +28,11 @@ void BadgePanelView::Describe(Fields& fields) {
   fields.Require("EntryGroup", EntryGroup);
   fields.Require("SavedGroup", SavedGroup);
   fields.Require("SaveButton", SaveButton);
-  fields.Operation("OnSaveClick", [this] { Dispatch(BadgePanelEvent::Save, AvatarIdInput->Value()); });
+  fields.Operation("OnSaveClick", &BadgePanelView::OnSaveClick);
   fields.Operation("OnCloseClick", &BadgePanelView::OnBackKey);
 }
+
+void BadgePanelView::OnSaveClick() { Dispatch(BadgePanelEvent::Save, AvatarIdInput->Value()); }
 
 void BadgePanelView::ShowEntry() {
   EntryGroup->SetActive(true);

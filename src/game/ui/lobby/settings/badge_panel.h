@@ -29,6 +29,7 @@ class BadgePanelView : public CoreView {
 
   void Describe(Fields& fields) override;
   void OnBackKey() override { DispatchDelayed(BadgePanelEvent::Close); }
+  void OnSaveClick();
 
   void ShowEntry();
   void ShowSaved(std::string_view info, std::int64_t id);

@@ -31,10 +31,10 @@ void SettingsPanelView::Describe(Fields& fields) {
   fields.Require("Version", Version);
   fields.Require("UserId", UserId);
   fields.Operation("OnBackClick", &SettingsPanelView::OnBackKey);
-  fields.Operation("OnResetClick", [this] { Dispatch(SettingsPanelEvent::Reset); });
-  fields.Operation("OnSendMailClick", [this] { Dispatch(SettingsPanelEvent::SendMail); });
-  fields.Operation("OnBadgeClick", [this] { Dispatch(SettingsPanelEvent::Badge); });
-  fields.Operation("OnDebugClick", [this] { Dispatch(SettingsPanelEvent::Debug); });
+  fields.Operation("OnResetClick", &SettingsPanelView::OnResetClick);
+  fields.Operation("OnSendMailClick", &SettingsPanelView::OnSendMailClick);
+  fields.Operation("OnBadgeClick", &SettingsPanelView::OnBadgeClick);
+  fields.Operation("OnDebugClick", &SettingsPanelView::OnDebugClick);
 }
 
 void SettingsPanelView::SetBadgeUnlocked(bool unlocked) {

@@ -28,6 +28,11 @@ class SettingsPanelView : public ModelView, public IPanelView {
 
   void Describe(Fields& fields) override;
   void OnBackKey() override { Dispatch(SettingsPanelEvent::Back); }
+  void OnResetClick() { Dispatch(SettingsPanelEvent::Reset); }
+  void OnSendMailClick() { Dispatch(SettingsPanelEvent::SendMail); }
+  void OnBadgeClick() { Dispatch(SettingsPanelEvent::Badge); }
+  /// Nobody listens.
+  void OnDebugClick() { Dispatch(SettingsPanelEvent::Debug); }
   void SetBadgeUnlocked(bool unlocked);
 };
 

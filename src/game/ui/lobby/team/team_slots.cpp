@@ -1,5 +1,7 @@
 #include "game/ui/lobby/team/team_slots.h"
 
+#include <set>
+
 #include "engine/render/camera.h"
 #include "game/core/screen/panel.h"
 #include "game/model/items/inventory_model.h"
@@ -38,16 +40,25 @@ void TeamSlotsMediator::OnRegister() {
 
 void TeamSlotsMediator::OnSelectTeam() {
   ClearTeam();
-  for (const auto& trooper : teamModel->SortBySkillLevel()) {
-    if (std::ssize(teamModel->AssignedList()) >= missionModel->CurrentLevel->MaxTrooper) break;
-    teamModel->Assign(trooper->TrooperKey);
-  }
-  RefreshTeamSlots();
+  const auto sorted = teamModel->SortBySkillLevel();
+  const int max = missionModel->CurrentLevel->MaxTrooper;
+  for (int index = 0; index < max && index < std::ssize(sorted); ++index) teamModel->Assign(sorted[index]->TrooperKey);
+
+  const auto slots = Slots();
+  const auto& squad = teamModel->AssignedList();
+  for (std::size_t i = 0; i < squad.size() && i < slots.size(); ++i) SetSlot(squad[i], slots[i]);
 }
 
 void TeamSlotsMediator::ClearTeam() {
   for (const Ref<Object>& slot : object->Children()) slot->SetActive(false);
+  _map.clear();
   teamModel->Disband();
+}
+
+void TeamSlotsMediator::SetSlot(const std::shared_ptr<AssignedTrooperVo>& member, const Ref<TeamTrooperView>& slot) {
+  slot->object->SetActive(true);
+  slot->SetVo(member->PlayerTrooper);
+  _map.try_emplace(member->PlayerTrooper->TrooperKey, slot);
 }
 
 void TeamSlotsMediator::OnChangeTrooper(const Event& event) {
@@ -59,18 +70,21 @@ void TeamSlotsMediator::OnChangeTrooper(const Event& event) {
 
 /// Those who stay keep their slots, so a newcomer takes the place of the trooper it replaced.
 void TeamSlotsMediator::RefreshTeamSlots() {
+  std::set<std::string, std::less<>> squad;
+  for (const auto& member : teamModel->AssignedList()) squad.insert(member->PlayerTrooper->TrooperKey);
+
   const auto slots = Slots();
   for (const auto& slot : slots) {
     if (!slot->object->IsActiveSelf()) continue;
-    if (slot->Vo() && teamModel->GetAssignedByKey(slot->Vo()->TrooperKey)) continue;
+    if (slot->Vo() && squad.contains(slot->Vo()->TrooperKey)) continue;
+    if (slot->Vo()) _map.erase(slot->Vo()->TrooperKey);
     Vacate(*slot);
     slot->object->SetActive(false);
   }
   for (const auto& member : teamModel->AssignedList()) {
+    if (_map.contains(member->PlayerTrooper->TrooperKey)) continue;
     const auto free = std::find_if_not(slots.begin(), slots.end(), IsFilled);
-    if (free == slots.end() || SlotOf(member->PlayerTrooper)) continue;
-    (*free)->object->SetActive(true);
-    (*free)->SetVo(member->PlayerTrooper);
+    if (free != slots.end()) SetSlot(member, *free);
   }
 }
 
@@ -85,14 +99,20 @@ void TeamSlotsMediator::SelectDefault() {
 }
 
 void TeamSlotsMediator::OnDisbandTrooper() {
-  const auto trooper = std::exchange(teamModel->Selected, nullptr);
-  if (const auto slot = SlotOf(trooper)) Vacate(*slot);
-  teamModel->UnAssign(trooper->TrooperKey);
+  const std::string key = teamModel->Selected->TrooperKey;
+  if (const auto shown = _map.find(key); shown != _map.end()) {
+    Vacate(*shown->second);
+    _map.erase(shown);
+  }
+  teamModel->UnAssign(key);
+  teamModel->Selected = nullptr;
 }
 
 void TeamSlotsMediator::UpdateWeapons() {
-  for (const auto& slot : Slots()) {
-    if (IsFilled(slot)) slot->SetWeapon(inventoryModel->GetById(slot->Vo()->WeaponInventoryId));
+  for (const auto& member : teamModel->AssignedList()) {
+    if (const auto shown = _map.find(member->PlayerTrooper->TrooperKey); shown != _map.end()) {
+      shown->second->SetWeapon(inventoryModel->GetById(member->PlayerTrooper->WeaponInventoryId));
+    }
   }
 }
 
@@ -111,13 +131,6 @@ void TeamSlotsMediator::SelectFirstFilledSlot() {
 
 std::vector<Ref<TeamTrooperView>> TeamSlotsMediator::Slots() const {
   return object->GetAllInChildren<TeamTrooperView>(Inactive::Include);
-}
-
-Ref<TeamTrooperView> TeamSlotsMediator::SlotOf(const std::shared_ptr<PlayerTrooperVo>& trooper) const {
-  for (const auto& slot : Slots()) {
-    if (IsFilled(slot) && slot->Vo() == trooper) return slot;
-  }
-  return nullptr;
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "game/ui/lobby/team/team_trooper.h"
 
 namespace game {
@@ -17,6 +19,7 @@ class TeamSlotsMediator : public Mediator<TeamSlotsView> {
  private:
   void OnSelectTeam();
   void ClearTeam();
+  void SetSlot(const std::shared_ptr<AssignedTrooperVo>& member, const Ref<TeamTrooperView>& slot);
   void OnChangeTrooper(const Event& event);
   void RefreshTeamSlots();
   void SelectDefault();
@@ -24,13 +27,14 @@ class TeamSlotsMediator : public Mediator<TeamSlotsView> {
   void UpdateWeapons();
   void SelectFirstFilledSlot();
 
+  /// In child order.
   std::vector<Ref<TeamTrooperView>> Slots() const;
-  /// Empty when that trooper stands in none.
-  Ref<TeamTrooperView> SlotOf(const std::shared_ptr<PlayerTrooperVo>& trooper) const;
 
   Inject<ITeamModel> teamModel;
   Inject<IMissionModel> missionModel;
   Inject<IInventoryModel> inventoryModel;
+  /// The slot of each trooper who stands in an active one, by key.
+  std::map<std::string, Ref<TeamTrooperView>, std::less<>> _map;
 };
 
 }  // namespace game

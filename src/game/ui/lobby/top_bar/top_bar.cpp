@@ -43,7 +43,7 @@ void TopBarView::Describe(Fields& fields) {
   fields("LevelRunning", LevelRunning);
   fields.Operation("OnCoinClick", &TopBarView::OnCoinClick);
   fields.Operation("OnSettingsClicked", &TopBarView::OnSettingsClicked);
-  fields.Operation("OnProfileClick", [this] { model->ChangeScreen(GameElement::ProfileScreen); });
+  fields.Operation("OnProfileClick", &TopBarView::OnProfileClick);
 }
 
 void TopBarView::OnStart() {
@@ -51,22 +51,24 @@ void TopBarView::OnStart() {
 }
 
 void TopBarView::Show(const TopBarState& groups, bool hideAtOnce) {
-  const auto isWanted = [&](const Widget& group) {
-    const auto element = ParseEnum<TopBarElements>(group.object->name);
-    return std::find(groups.begin(), groups.end(), element) != groups.end();
-  };
   for (int i = 0; const Ref<Widget>& group : objs) {
-    const float delay = kStaggerSeconds * static_cast<float>(i++);
-    SetInteractable(*group, isWanted(*group));
-    if (isWanted(*group)) {
-      Tween::KillAll(group->object);
-      group->MoveToY(0, kSlideSeconds).Ease(Ease::OutBack).RealTime();
-    } else if (hideAtOnce) {
+    SetInteractable(*group, false);
+    if (hideAtOnce) {
       Tween::KillAll(group->object);
       group->SetAnchoredPosition({group->AnchoredPosition().x, kHiddenHeight});
     } else {
-      group->MoveToY(kHiddenHeight, kSlideSeconds).Ease(Ease::InBack).Delay(delay).RealTime();
+      group->MoveToY(kHiddenHeight, kSlideSeconds).Ease(Ease::InBack).Delay(kStaggerSeconds * i).RealTime();
     }
+    ++i;
+  }
+  for (const TopBarElements element : groups) {
+    const auto named = std::find_if(objs.begin(), objs.end(),
+                                    [&](const Ref<Widget>& group) { return group->object->name == EnumName(element); });
+    if (named == objs.end()) continue;
+    const Ref<Widget>& group = *named;
+    Tween::KillAll(group->object);
+    SetInteractable(*group, true);
+    group->MoveToY(0, kSlideSeconds).Ease(Ease::OutBack).RealTime();
   }
 }
 
@@ -102,6 +104,8 @@ void TopBarView::OnSettingsClicked() {
   model->PlayAudio(AudioClipKey::Button);
   model->OpenSettingsPanel();
 }
+
+void TopBarView::OnProfileClick() { model->ChangeScreen(GameElement::ProfileScreen); }
 
 void TopBarMediator::OnRegister() {
   Listen(GamePlayEvent::UpdatePlayerDetail, &TopBarMediator::OnUpdatePlayerDetail);

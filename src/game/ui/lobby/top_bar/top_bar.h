@@ -39,6 +39,7 @@ class TopBarView : public ModelView {
   void Count(const Ref<Text>& label, double from, double to, float seconds, float delay);
   void OnCoinClick();
   void OnSettingsClicked();
+  void OnProfileClick();
 };
 
 class TopBarMediator : public Mediator<TopBarView> {

@@ -100,11 +100,13 @@ void TrooperRotateMediator::OnRegister() {
   Listen(TrooperRotateEvent::DisableTrooper, &TrooperRotateMediator::OnDisableTrooper);
   Listen(TrooperRotateEvent::ResetTrooperRotation, &TrooperRotateMediator::OnResetTrooperRotation);
   Listen(GamePlayEvent::ShowPlayerDetails, &TrooperRotateMediator::OnDialogClosed);
-  Listen(ScreenEvent::OpenPanel, [this](const Event& event) {
-    const auto panel = event.TryAs<std::shared_ptr<IPanelVo>>().value_or(nullptr);
-    if (std::dynamic_pointer_cast<GunShopPanelVo>(panel)) OnShowTrooper();
-  });
+  Listen(ScreenEvent::OpenPanel, &TrooperRotateMediator::OnOpenPanel);
   view->SetShown(false);
+}
+
+void TrooperRotateMediator::OnOpenPanel(const Event& event) {
+  const auto panel = event.TryAs<std::shared_ptr<IPanelVo>>().value_or(nullptr);
+  if (std::dynamic_pointer_cast<GunShopPanelVo>(panel)) OnShowTrooper();
 }
 
 void TrooperRotateMediator::OnRotateActive(bool atRest) { Dispatch(TrooperRotateEvent::RotateActive, atRest); }

@@ -51,6 +51,7 @@ class TrooperRotateMediator : public Mediator<TrooperRotate> {
   void OnResetTrooperRotation(bool right);
   void OnShowTrooper();
   void OnDisableTrooper();
+  void OnOpenPanel(const Event& event);
   void OnDialogClosed();
 
   Inject<ITeamModel> teamModel;

@@ -1,9 +1,11 @@
 #include "game/ui/lobby/trooper/trooper_screen_mediator.h"
 
+#include "engine/ui/image.h"
 #include "game/core/audio/play_sound.h"
 #include "game/core/events/lobby_events.h"
 #include "game/core/screen/confirm_panel_vo.h"
 #include "game/model/items/inventory_model.h"
+#include "game/model/items/item.h"
 #include "game/model/items/item_model.h"
 #include "game/model/missions/mission_model.h"
 #include "game/model/session/game_model.h"
@@ -30,7 +32,13 @@ void TrooperScreenMediator::OnRegister() {
   AddListeners();
 
   WeaponList = itemModel->GetListByType(ItemType::Weapon);
-  view->FillWeaponCards(WeaponList);
+  for (const auto& weapon : WeaponList) {
+    LobbyWeaponSkill& card = *view->SelectedWeapons.at(_listNumber++);
+    card.object->Child(0)->Get<Image>()->sprite = Sprite::Load(weapon->Asset->Thumbnail);
+    card.SkillType = weapon->SkillType;
+    card.weaponKey = weapon->MetaKey;
+    card.object->Get<Image>()->sprite = BadgeOf(view->SkillSprites, card.SkillType);
+  }
   view->SelectedTrooper->PlayerTrooper = teamModel->Selected;
   UpdateList(ItemType::Weapon);
   trooperVos = teamModel->List();
@@ -53,7 +61,7 @@ void TrooperScreenMediator::AddListeners() {
   Listen(view, TrooperScreenEvent::UpgradeInfo, &TrooperScreenMediator::OnUpgradeInfo);
   Listen(view, TrooperScreenEvent::SellectTrooper, &TrooperScreenMediator::OnSelectTrooper);
 
-  Listen(WalletEvent::BalanceUpdated, &TrooperScreenMediator::ShowMedals);
+  Listen(WalletEvent::BalanceUpdated, &TrooperScreenMediator::OnBalanceUpdated);
   Listen(TrooperRotateEvent::RotateActive, &TrooperScreenMediator::OnRotateActive);
   Listen(GamePlayEvent::UpdateTrooperDetails, &TrooperScreenMediator::OnTrooperUpdated);
   Listen(GamePlayEvent::UpdateInventory, &TrooperScreenMediator::OnGiveItem);
@@ -95,10 +103,10 @@ void TrooperScreenMediator::ShowDetails() {
   const PlayerTrooperVo& trooper = *teamModel->Selected;
   view->SetTrooperDetails(trooper);
   if (gameModel->ShowActiveSelectTrooper) view->ActiveSelectTrooper(!teamModel->GetAssignedByKey(trooper.TrooperKey));
-  ShowMedals();
+  OnBalanceUpdated();
 }
 
-void TrooperScreenMediator::ShowMedals() {
+void TrooperScreenMediator::OnBalanceUpdated() {
   view->DogtagText->text = std::to_string(walletModel->GetBalance(CurrencyType::Medal));
 }
 

@@ -25,7 +25,7 @@ class TrooperScreenMediator : public Mediator<TrooperScreenView> {
   void OnTrooperUpdated();
   /// The refresh without bringing the model back.
   void ShowDetails();
-  void ShowMedals();
+  void OnBalanceUpdated();
   /// The screen lists no items: it only remembers the kind.
   void UpdateList(ItemType type);
   void OnWeaponTab();
@@ -57,6 +57,8 @@ class TrooperScreenMediator : public Mediator<TrooperScreenView> {
   Inject<IStatisticModel> statisticModel;
 
   /// Where the shown trooper stands in trooperVos.
+  /// Counts the weapon cards filled at registration.
+  int _listNumber = 0;
   int _trooperPage = 0;
   SharedList<PlayerTrooperVo> trooperVos;
   SharedList<ItemVo> WeaponList;

@@ -54,26 +54,15 @@ void TrooperScreenView::Describe(Fields& fields) {
   fields.Require("SkillSprites", SkillSprites);
 
   fields.Operation("OnBack", &TrooperScreenView::OnBackKey);
-  fields.Operation("OnWeaponTabClick", [this] { Dispatch(TrooperScreenEvent::WeaponTab); });
+  fields.Operation("OnWeaponTabClick", &TrooperScreenView::OnWeaponTabClick);
   fields.Operation("OnSellectTrooperClick", &TrooperScreenView::OnSellectTrooperClick);
-  fields.Operation("OnLeftClick", [this] { Page(TrooperScreenEvent::LeftPage); });
-  fields.Operation("OnRightClick", [this] { Page(TrooperScreenEvent::RightPage); });
+  fields.Operation("OnLeftClick", &TrooperScreenView::OnLeftClick);
+  fields.Operation("OnRightClick", &TrooperScreenView::OnRightClick);
   fields.Operation("OnShopClick", &TrooperScreenView::OnShopClick);
-  fields.Operation("OnTrainClick",
-                   [this](std::string skill) { Dispatch(TrooperScreenEvent::Train, SkillNamed(skill)); });
-  fields.Operation("OnClickForInfo", [this](std::string skill) { OnClickForInfo(SkillNamed(skill)); });
+  fields.Operation("OnTrainClick", &TrooperScreenView::OnTrainClick);
+  fields.Operation("OnClickForInfo", &TrooperScreenView::OnClickForInfo);
   fields.Operation("OnMedalInfoClick", [this] { ToggleInfo(*MedalInfo); });
   fields.Operation("CloseInfos", &TrooperScreenView::CloseInfos);
-}
-
-void TrooperScreenView::FillWeaponCards(const SharedList<ItemVo>& weapons) {
-  for (std::size_t i = 0; i < weapons.size(); ++i) {
-    LobbyWeaponSkill& card = *SelectedWeapons.at(i);
-    card.SkillType = weapons[i]->SkillType;
-    card.weaponKey = weapons[i]->MetaKey;
-    card.object->Get<Image>()->sprite = BadgeOf(SkillSprites, card.SkillType);
-    card.object->Child(0)->Get<Image>()->sprite = Sprite::Load(weapons[i]->Asset->Thumbnail);
-  }
 }
 
 std::string TrooperScreenView::CalculetaSkillValue(SkillValueType skill, const PlayerTrooperVo& trooper) {
@@ -139,12 +128,14 @@ void TrooperScreenView::ShowInfosButton(SkillValueType skill, bool active) {
   if (const Ref<Object> info = InfoOf(skill)) info->GetInChildren<Button>()->interactable = active;
 }
 
-void TrooperScreenView::OnClickForInfo(SkillValueType skill) {
-  const Ref<Object> info = InfoOf(skill);
-  if (!info || !ToggleInfo(*info)) return;
-  UpgradeText = info->GetInChildren<Text>();
+void TrooperScreenView::OnClickForInfo(std::string skillName) {
+  const SkillValueType skill = SkillNamed(skillName);
+  // A skill that is not trained by itself keeps the panel picked last.
+  if (const Ref<Object> info = InfoOf(skill)) _info = info;
+  if (!_info || !ToggleInfo(*_info)) return;
+  UpgradeText = _info->GetInChildren<Text>();
   UpgradeText->color = ColorOf(_attackRow->SkillType);
-  Dispatch(TrooperScreenEvent::UpgradeInfo, skill);
+  if (skill != SkillValueType::Range) Dispatch(TrooperScreenEvent::UpgradeInfo, skill);
 }
 
 bool TrooperScreenView::ToggleInfo(Object& info) {
@@ -165,6 +156,14 @@ Ref<Object> TrooperScreenView::InfoOf(SkillValueType skill) const {
   if (skill == SkillValueType::Attack) return _attackRow->Info;
   return nullptr;
 }
+
+void TrooperScreenView::OnWeaponTabClick() { Dispatch(TrooperScreenEvent::WeaponTab); }
+
+void TrooperScreenView::OnLeftClick() { Page(TrooperScreenEvent::LeftPage); }
+
+void TrooperScreenView::OnRightClick() { Page(TrooperScreenEvent::RightPage); }
+
+void TrooperScreenView::OnTrainClick(std::string skill) { Dispatch(TrooperScreenEvent::Train, SkillNamed(skill)); }
 
 void TrooperScreenView::Page(TrooperScreenEvent direction) {
   Dispatch(direction);

@@ -83,7 +83,6 @@ class TrooperScreenView : public ModelView, public IPanelView {
   void Describe(Fields& fields) override;
   void OnBackKey() override { Dispatch(TrooperScreenEvent::Back); }
 
-  void FillWeaponCards(const SharedList<ItemVo>& weapons);
   void SetTrooperDetails(const PlayerTrooperVo& trooper);
   void ActiveSelectTrooper(bool active);
   /// The skill's value as a percentage of the best any trooper reaches.
@@ -93,7 +92,12 @@ class TrooperScreenView : public ModelView, public IPanelView {
   void ShowInfosButton(SkillValueType skill, bool active);
 
  private:
-  void OnClickForInfo(SkillValueType skill);
+  void OnWeaponTabClick();
+  void OnLeftClick();
+  void OnRightClick();
+  /// Buttons name a skill by its word.
+  void OnTrainClick(std::string skill);
+  void OnClickForInfo(std::string skill);
   /// Opens the panel in place of any other, or closes it. True when it is now open.
   bool ToggleInfo(Object& info);
   void CloseInfos();
@@ -107,6 +111,8 @@ class TrooperScreenView : public ModelView, public IPanelView {
 
   /// The variant in the shown trooper's colour.
   Ref<LobbyTrooperSkill> _attackRow;
+  /// The info panel that was handled last.
+  Ref<Object> _info;
 };
 
 }  // namespace game

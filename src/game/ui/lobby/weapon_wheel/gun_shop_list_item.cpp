@@ -15,8 +15,8 @@ void GunShopListItemView::Describe(Fields& fields) {
   fields("UpgradeButton", UpgradeButton);
   fields("BuyButton", BuyButton);
   fields.Require("Thumbnail", Thumbnail);
-  fields.Operation("OnPurchaseItem", [this] { Click(ShopItemEvent::Buy); });
-  fields.Operation("OnUpgradeItem", [this] { Click(ShopItemEvent::Upgrade); });
+  fields.Operation("OnPurchaseItem", &GunShopListItemView::OnPurchaseItem);
+  fields.Operation("OnUpgradeItem", &GunShopListItemView::OnUpgradeItem);
 }
 
 void GunShopListItemView::SetVo(std::shared_ptr<ItemVo> item) {
@@ -25,6 +25,10 @@ void GunShopListItemView::SetVo(std::shared_ptr<ItemVo> item) {
   Thumbnail->sprite = Sprite::Load(_vo->Asset->Thumbnail);
   Dispatch(ShopItemEvent::Update);
 }
+
+void GunShopListItemView::OnPurchaseItem() { Click(ShopItemEvent::Buy); }
+
+void GunShopListItemView::OnUpgradeItem() { Click(ShopItemEvent::Upgrade); }
 
 void GunShopListItemView::Click(ShopItemEvent request) {
   Dispatch(ShopItemEvent::EffectSound, std::string(AudioClipKey::Button));

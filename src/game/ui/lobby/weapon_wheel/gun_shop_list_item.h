@@ -26,6 +26,8 @@ class GunShopListItemView : public View {
 
   const std::shared_ptr<ItemVo>& Vo() const { return _vo; }
   void SetVo(std::shared_ptr<ItemVo> item);
+  void OnPurchaseItem();
+  void OnUpgradeItem();
 
  private:
   void Click(ShopItemEvent request);

@@ -184,7 +184,7 @@ void WeaponMove::Drag() {
 }
 
 void WeaponMove::Throw(float speedAngle) {
-  Tween::Scale(SkillImage->object, 1.f, kBadgeSeconds).Delay(kBadgeSeconds);
+  Tween::Scale(SkillImage->object, 1.f, kBadgeSeconds).Ease(Ease::OutQuad).Delay(kBadgeSeconds);
   const float angle = object->LocalEuler().z;
   _finalRot = CheckSnap(angle - speedAngle * kFlingGain);
   _comingSlot = FindComingSlot(_finalRot);

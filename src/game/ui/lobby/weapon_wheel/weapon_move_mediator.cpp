@@ -71,6 +71,7 @@ void WeaponMoveMediator::SetItemInSlots() {
   }
   // The wheel reads its weapons by slot.
   view->WeaponsImage = std::move(placed);
+  view->UpdateSlots();
 }
 
 Ref<ShopItemView> WeaponMoveMediator::GetChild(const std::string& key) const {
@@ -154,9 +155,9 @@ void WeaponMoveMediator::OnGiveItemSuccess(const GiveItemResponseVo& response) {
   if (carried) carried->IsUsed = false;
   given->IsUsed = true;
   trooper.WeaponInventoryId = given->Id;
-  for (const auto& weapon : view->WeaponsImage) {
-    weapon->InventoryCount = inventoryModel->GetUnusedCountByKey(weapon->MetaKey);
-  }
+  // The weapon given, which is the front one unless it was bought while the wheel turned on.
+  if (const auto shown = GetChild(given->ItemKey))
+    shown->InventoryCount = inventoryModel->GetUnusedCountByKey(given->ItemKey);
   Dispatch(GamePlayEvent::CloseGunShop);
   Dispatch(BaseGameEvent::SaveGame);
   Dispatch(GamePlayEvent::UpdateInventory);
