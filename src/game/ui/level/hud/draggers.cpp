@@ -66,14 +66,15 @@ void GameplayUiDragger::OnBeginDrag(const Pointer&) {
 }
 
 void GameplayUiDragger::OnDrag(const Pointer& pointer) {
-  if (CheckDragger() && ItemBeingDragged->IsActiveSelf()) ItemBeingDragged->SetPosition(Vec3(pointer.position, 0));
+  if (CheckDragger()) ItemBeingDragged->SetPosition(Vec3(pointer.position, 0));
 }
 
 void GameplayUiDragger::OnEndDrag(const Pointer& pointer) {
-  // No drag is under way: it never began, or the slot was hidden meanwhile.
-  if (!ItemBeingDragged->IsActiveSelf()) return;
-  // Cut short, it still lets the squad move again.
-  if (!CheckDragger()) return PutBack();
+  if (!CheckDragger()) {
+    // A drag cut short still lets the squad move again.
+    if (ItemBeingDragged->IsActiveSelf()) PutBack();
+    return;
+  }
   SetAiming(false);
   if (!_camera) {
     Log::Warning("Camera is null or StopDrag is true.");
