@@ -148,6 +148,19 @@ TEST_F(HudTest, AnAirStrikeHeldUntilItHasRechargedGoesOffWhereItIsDropped) {
   EXPECT_EQ(Get<IGameModel>().MissileCount, 0);
 }
 
+// Without a camera nothing is thrown, and the icon still goes home rather than staying where it was dropped.
+TEST_F(HudTest, ADropWithoutACameraThrowsNothingAndPutsTheIconBack) {
+  LandWith(0, 1, 0);
+  const auto& throws = Watch(TrooperEvent::ThrowGrenade);
+  FindComponent<GrenadeDragger>()->SetCamera({});
+  DragTo("GrenadeSlot", At(7, 7));
+  Frames();
+  EXPECT_TRUE(throws.empty());
+  EXPECT_EQ(Get<IGameModel>().GrenadeCount, 1);
+  EXPECT_FALSE(Get<IGameModel>().DraggerRunning);
+  EXPECT_FALSE(Shows("Dragged"));
+}
+
 TEST_F(HudTest, ALevelWithoutAirStrikesKeepsThatSlotOutOfReach) {
   LandWith(0, 0, 0, 1, R"({"mission": {"DisableAirStrike": true}})");
   Dispatch(GamePlayEvent::MissileBought, 3);
