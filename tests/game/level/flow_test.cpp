@@ -108,16 +108,17 @@ TEST_F(LevelFlowTest, EachSuitIsWornFromTheBundleThatHoldsIt) {
 
 TEST_F(LevelFlowTest, TheClockCountsWholeRealSecondsAndAtLeastOne) {
   Boot();
-  EXPECT_EQ(LevelSessionClock::Stop().seconds, 0);
+  int levelId = -1;
+  EXPECT_EQ(LevelSessionClock::Stop(levelId), 0);
+  EXPECT_EQ(levelId, 0);
   Time::SetScale(0);
-  for (const auto& [stay, seconds] : {std::pair(0.4, 1), {1.9, 1}, {5.9, 5}}) {
+  for (const auto& [stay, seconds] : {std::pair(0.4, 1), {1.9, 1}, {5.9, 5}, {65.9, 65}}) {
     LevelSessionClock::Start(7);
     Pass(stay);
-    EXPECT_EQ(LevelSessionClock::Stop().seconds, seconds);
+    EXPECT_EQ(LevelSessionClock::Stop(levelId), seconds);
   }
-  const auto [levelId, seconds] = LevelSessionClock::Stop();
+  EXPECT_EQ(LevelSessionClock::Stop(levelId), 0);
   EXPECT_EQ(levelId, 7);
-  EXPECT_EQ(seconds, 0);
 }
 
 TEST_F(LevelFlowTest, TheTutorialShowsOnceInTheFirstLevel) {
@@ -271,10 +272,12 @@ TEST_F(LevelFlowTest, AWatchedAdRevivesTenTimesInARow) {
     ASSERT_TRUE(Get<IGameModel>().AdActive) << round;
     EXPECT_EQ(Time::Scale(), 0);
     Desktop().Ads().End(Outcome::Watched);
-    Pass(6);
+    Pass(0.5);
+    // Pauses are answered again as soon as the trooper is back.
+    EXPECT_FALSE(Get<IGameModel>().AdActive) << round;
+    Pass(5.5);
     ASSERT_FALSE(Get<ITeamModel>().IsAllDead());
     EXPECT_EQ(Get<IGameModel>().TeamCount, 1);
-    EXPECT_FALSE(Get<IGameModel>().AdActive);
     EXPECT_EQ(Time::Scale(), 1);
   }
 }

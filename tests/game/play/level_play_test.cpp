@@ -251,11 +251,15 @@ TEST_F(LevelPlayTest, AnAdBringsAFallenSquadBack) {
   LandWith(0, 0, 0, 2);
   Kill(1);
   Kill(0);
-  // For a moment after the ad the back key pauses nothing, as after a portrait's.
-  Drive("ad reward\n tap CountDownScreen/Watch\n wait 1\n back");
+  Drive("ad reward\n tap CountDownScreen/Watch\n wait 1");
   ExpectPlaying();
   EXPECT_FALSE(Body(0).IsDead) << "the last to fall";
   EXPECT_TRUE(Body(1).IsDead);
+  // The countdown's revive gives pauses back at once.
+  Drive("back\n until PauseScreen 1\n tap PauseScreen/Resume\n wait 1");
+  ExpectPlaying();
+
+  // For a moment after a portrait's ad the back key pauses nothing.
 
   Drive("ad reward\n tap Portrait2/Revive\n wait 1\n back");
   ExpectPlaying();

@@ -19,7 +19,6 @@ namespace game {
 namespace {
 
 constexpr double kFailScreenDelay = 1;
-constexpr double kAfterAdSeconds = 3;
 /// Ends in the first frame in which game time moves.
 constexpr double kRestartDelay = 0.0003;
 
@@ -29,19 +28,21 @@ void LevelFailedCommand::Execute() {
   if (gameModel->IsFinished || !LevelOutcome::Of(*context).Decide(LevelOutcome::State::Lost)) return;
   Dispatch(GamePlayEvent::CalculateThrowables);
   Dispatch(BaseGameEvent::SaveGame);
-  Listen(GamePlayEvent::CancelFail, [this] {
-    UnlistenAll();
-    StopAllRoutines();
-    LevelOutcome::Of(*context).Reopen();
-  });
+  Listen(GamePlayEvent::CancelFail, &LevelFailedCommand::OnCancelFail);
   After(kFailScreenDelay, [this] { OpenFailScreen(); });
 }
 
 void LevelFailedCommand::OpenFailScreen() {
-  UnlistenAll();
-  if (gameModel->IsFinished) return;
+  if (_cancel || gameModel->IsFinished) return;
   gameModel->Reset();
+  Unlisten(GamePlayEvent::CancelFail);
   OpenScreen(GameElement::FailScreen);
+}
+
+void LevelFailedCommand::OnCancelFail() {
+  Unlisten(GamePlayEvent::CancelFail);
+  _cancel = true;
+  LevelOutcome::Of(*context).Reopen();
 }
 
 void ReviveTrooperCommand::Execute() {
@@ -67,13 +68,9 @@ void ReviveTrooperCommand::Revive() {
   Dispatch(GamePlayEvent::UpdateExtratinPoint);
   Dispatch(HudCharEvent::Update, gameModel->LastDeadTrooperVo->PlayerTrooper->TrooperKey);
   Dispatch(TrooperEvent::TeamCreated);
-  AfterAd();
+  gameModel->AdActive = false;
   Dispatch(TrooperEvent::Update);
   Dispatch(GamePlayEvent::SetTimescale, 1);
-}
-
-void ReviveTrooperCommand::AfterAd() {
-  After(kAfterAdSeconds, [this] { gameModel->AdActive = false; });
 }
 
 void ReviveTrooperCommand::TellNoAd() {

@@ -19,8 +19,11 @@ class LevelFailedCommand : public Command {
   void Execute() override;
 
   void OpenFailScreen();
+  void OnCancelFail();
 
   Inject<IGameModel> gameModel;
+  /// A revive from a portrait has called the failure off.
+  bool _cancel = false;
 };
 
 /// Shows a rewarded ad and revives the trooper who fell last, as his portrait would. Without the reward the level is
@@ -30,8 +33,6 @@ class ReviveTrooperCommand : public Command {
 
   void OnAdClosed(const std::string& zone);
   void Revive();
-  /// Pauses stay away for a moment after the ad.
-  void AfterAd();
   /// The countdown that offered the ad has gone, so this is the player's only word of it.
   void TellNoAd();
   void GiveUp();

@@ -30,7 +30,9 @@ void QuitLevelCommand::OnLevelClosed() {
 }
 
 void ClearLevelCommand::Execute() {
-  bundleModel->ClearLayers({BundleLayer::Special1, BundleLayer::Special2, BundleLayer::Special3});
+  bundleModel->Clear(BundleLayer::Special1, true);
+  bundleModel->Clear(BundleLayer::Special2, true);
+  bundleModel->Clear(BundleLayer::Special3, true);
   sceneModel->Clear(SceneLayer::Background);
   teamModel->Disband();
 }

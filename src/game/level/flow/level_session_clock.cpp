@@ -4,21 +4,33 @@
 
 namespace game {
 
+namespace {
+float RealtimeSinceStartup() { return static_cast<float>(Time::RealNow()); }
+}  // namespace
+
 void LevelSessionClock::Start(int levelId) {
   auto& clock = PerRun<LevelSessionClock>();
   clock._levelId = levelId;
-  clock._startRealtime = Time::RealNow();
+  clock._startRealtime = RealtimeSinceStartup();
   clock._active = true;
 }
 
-LevelSessionClock::Stay LevelSessionClock::Stop() {
+int LevelSessionClock::Stop(int& levelId) {
   auto& clock = PerRun<LevelSessionClock>();
-  if (!std::exchange(clock._active, false)) return {clock._levelId, 0};
-  return {clock._levelId, std::max(1, static_cast<int>(Time::RealNow() - clock._startRealtime))};
+  levelId = clock._levelId;
+  if (!clock._active) return 0;
+  clock._active = false;
+  const float elapsed = RealtimeSinceStartup() - clock._startRealtime;
+  // Past the int range, infinity included, a truncation gives nothing whole.
+  if (!(elapsed < 2147483648.f)) return 1;
+  const int seconds = static_cast<int>(elapsed);
+  return seconds <= 1 ? 1 : seconds;
 }
 
 void CreditPlayTime(IResultModel& resultModel) {
-  const auto [levelId, seconds] = LevelSessionClock::Stop();
+  int levelId = 0;
+  const int seconds = LevelSessionClock::Stop(levelId);
+  if (seconds <= 0) return;
   if (const auto result = resultModel.GetById(levelId)) result->TotalPlaySeconds += seconds;
 }
 

@@ -7,20 +7,16 @@ class IResultModel;
 /// Times the level being played, in real time: it runs on while the game is paused.
 class LevelSessionClock {
  public:
-  struct Stay {
-    /// Of the clock that was started last, running or not; 0 before the first.
-    int levelId = 0;
-    /// Whole seconds, at least 1; 0 when no clock was running.
-    int seconds = 0;
-  };
-
   /// Replaces a running clock.
   static void Start(int levelId);
-  static Stay Stop();
+  /// Gives back the level of the clock that was started last, running or not (0 before the first). Returns 0 when no
+  /// clock was running, else its whole seconds, at least 1.
+  static int Stop(int& levelId);
 
  private:
   int _levelId = 0;
-  double _startRealtime = 0;
+  /// Real seconds since start-up.
+  float _startRealtime = 0;
   bool _active = false;
 };
 

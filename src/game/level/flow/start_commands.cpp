@@ -63,12 +63,15 @@ void StartLevelCommand::Execute() {
   Dispatch(BaseGameEvent::SaveGame);
 }
 
-void LoadLevelBundleCommand::Load(std::string name, BundleLayer layer, std::string errorWarning) {
+void LoadLevelBundleCommand::ListenForBundle(std::string errorWarning) {
   Listen(BundleEvent::Loaded, &LoadLevelBundleCommand::MoveOn);
   Listen(BundleEvent::Error, [this, errorWarning = std::move(errorWarning)] {
     Log::Warning("{}", errorWarning);
     MoveOn();
   });
+}
+
+void LoadLevelBundleCommand::Request(std::string name, BundleLayer layer) {
   bundleModel->LoadBundle(std::move(name), layer, false);
   Hold();
 }
@@ -80,24 +83,26 @@ void LoadLevelBundleCommand::MoveOn() {
 
 void LoadEnvSetCommand::Execute() {
   const std::string name = BundleNameOf(missionModel->CurrentLevel->EnvironmentType);
+  ListenForBundle("Environment bundle loading error.");
   Log::Info("{}", name);
-  Load(name, BundleLayer::Special1, "Environment bundle loading error.");
+  Request(name, BundleLayer::Special1);
 }
 
 void LoadCharSetCommand::Execute() {
-  Load(BundleNameOf(PlainStyle(missionModel->CurrentLevel->SuitStyle)), BundleLayer::Special2,
-       "Suit Style bundle loading error.");
+  ListenForBundle("Suit Style bundle loading error.");
+  Request(BundleNameOf(PlainStyle(missionModel->CurrentLevel->SuitStyle)), BundleLayer::Special2);
 }
 
 void LoadTerrainCommand::Execute() {
-  Load(missionModel->CurrentLevel->TerrainKey, BundleLayer::Special3, "Terrain bundle loading error.");
+  ListenForBundle("Terrain bundle loading error.");
+  Request(missionModel->CurrentLevel->TerrainKey, BundleLayer::Special3);
 }
 
 void LoadLevelCommand::Execute() {
   const LevelVo& level = *missionModel->CurrentLevel;
   gameModel->Reset();
   trackingService->Event("Level", "Start", std::to_string(level.Id));
-  sceneModel->LoadScene(fmt::format("level{}", level.Id), SceneLayer::Background);
+  sceneModel->LoadScene(fmt::format("level{}", level.Id), SceneLayer::Background, true);
   missionModel->ResetCurrentLevel();
   gameModel->GrenadeCount = walletModel->GetBalance(CurrencyType::Grenade);
   gameModel->BoughtGrenadeCount = 0;

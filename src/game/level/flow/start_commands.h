@@ -29,7 +29,10 @@ class StartLevelCommand : public Command {
 /// A step of the loading chain, which it holds until its bundle is announced.
 class LoadLevelBundleCommand : public Command {
  protected:
-  void Load(std::string name, BundleLayer layer, std::string errorWarning);
+  /// Either answer releases the chain; an error is warned of first.
+  void ListenForBundle(std::string errorWarning);
+  /// Asks for the bundle and holds the chain.
+  void Request(std::string name, BundleLayer layer);
 
   Inject<IMissionModel> missionModel;
 

@@ -56,12 +56,13 @@ void LevelSuccessCommand::OnResult() {
 }
 
 void LevelSuccessCommand::RecordTime(const std::shared_ptr<ResultVo>& run) {
-  const LevelSessionClock::Stay stay = LevelSessionClock::Stop();
   std::shared_ptr<ResultVo> result = resultModel->GetById(run->LevelId);
   if (!result) result = run;
-  if (stay.seconds == 0 || stay.levelId != result->LevelId) return;
-  result->TotalPlaySeconds += stay.seconds;
-  if (result->BestTimeSeconds == 0 || result->BestTimeSeconds > stay.seconds) result->BestTimeSeconds = stay.seconds;
+  int levelId = 0;
+  const int seconds = LevelSessionClock::Stop(levelId);
+  if (seconds < 1 || levelId != result->LevelId) return;
+  result->TotalPlaySeconds += seconds;
+  if (result->BestTimeSeconds == 0 || result->BestTimeSeconds > seconds) result->BestTimeSeconds = seconds;
 }
 
 void LevelSuccessCommand::Celebrate() {

@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/text.h"
 #include "game/core/help/info_manager.h"
@@ -121,6 +122,43 @@ TEST_F(HudTest, ADragThatIsCutShortLetsTheSquadMoveAgain) {
     EXPECT_FALSE(Shows("Dragged"));
     EXPECT_EQ(Get<IGameModel>().MissileCount, 1);
   }
+}
+
+// Whether a drop throws is decided as it is dropped: an air strike held through its recharge goes off.
+TEST_F(HudTest, AnAirStrikeHeldUntilItHasRechargedGoesOffWhereItIsDropped) {
+  LandWith(0, 0, 2);
+  const auto& strikes = Watch(GamePlayEvent::AirStrike);
+  DragTo("MissileSlot", At(7, 6));
+  ASSERT_EQ(strikes.size(), 1u);
+
+  InputFeed::FingerDown(1, Driver().Locate("MissileSlot"));
+  Pass(0.2);
+  InputFeed::FingerMove(1, {600, 400});
+  Frames();
+  EXPECT_FALSE(Get<IGameModel>().DraggerRunning) << "nothing can be dragged while it recharges";
+  Pass(10.5);
+  const Vec2 target(LevelCamera::main()->WorldToScreen(At(7, 6)));
+  InputFeed::FingerMove(1, target);
+  Frames();
+  InputFeed::FingerUp(1, target);
+  Frames();
+  ASSERT_EQ(strikes.size(), 2u);
+  EXPECT_LT(Distance(strikes[1].As<Vec3>(), At(7, 6)), 1);
+  EXPECT_FALSE(Get<IGameModel>().DraggerRunning);
+  EXPECT_EQ(Get<IGameModel>().MissileCount, 0);
+}
+
+// Without a camera nothing is thrown, and the icon still goes home rather than staying where it was dropped.
+TEST_F(HudTest, ADropWithoutACameraThrowsNothingAndPutsTheIconBack) {
+  LandWith(0, 1, 0);
+  const auto& throws = Watch(TrooperEvent::ThrowGrenade);
+  FindComponent<GrenadeDragger>()->SetCamera({});
+  DragTo("GrenadeSlot", At(7, 7));
+  Frames();
+  EXPECT_TRUE(throws.empty());
+  EXPECT_EQ(Get<IGameModel>().GrenadeCount, 1);
+  EXPECT_FALSE(Get<IGameModel>().DraggerRunning);
+  EXPECT_FALSE(Shows("Dragged"));
 }
 
 TEST_F(HudTest, ALevelWithoutAirStrikesKeepsThatSlotOutOfReach) {

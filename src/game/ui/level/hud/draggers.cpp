@@ -25,6 +25,10 @@ constexpr float kPlayingHeight = 30;
 REGISTER_COMPONENT(GrenadeDragger);
 REGISTER_COMPONENT(MissileDragger);
 
+void GameplayUiDragger::OnStart() {
+  if (const Ref<Camera> camera = LevelCamera::main()) _levelCamera = camera->object->Parent()->Get<LevelCamera>();
+}
+
 /// A slot that is hidden in mid-drag never hears the release.
 void GameplayUiDragger::OnDisable() {
   if (ItemBeingDragged && ItemBeingDragged->IsActiveSelf()) PutBack();
@@ -62,26 +66,36 @@ void GameplayUiDragger::OnBeginDrag(const Pointer&) {
 }
 
 void GameplayUiDragger::OnDrag(const Pointer& pointer) {
-  if (CheckDragger() && ItemBeingDragged->IsActiveSelf()) ItemBeingDragged->SetPosition(Vec3(pointer.position, 0));
+  if (CheckDragger()) ItemBeingDragged->SetPosition(Vec3(pointer.position, 0));
 }
 
 void GameplayUiDragger::OnEndDrag(const Pointer& pointer) {
-  if (!ItemBeingDragged->IsActiveSelf()) return;
-  if (CheckDragger()) Drop(pointer.position);
-  PutBack();
+  if (!CheckDragger()) {
+    // A drag cut short still lets the squad move again.
+    if (ItemBeingDragged->IsActiveSelf()) PutBack();
+    return;
+  }
+  SetAiming(false);
+  if (!_camera) {
+    Log::Warning("Camera is null or StopDrag is true.");
+    HideItem();
+  } else {
+    const Ray ray = _camera->ScreenToRay(pointer.position);
+    HideItem();
+    const auto hit = Physics::Raycast(ray, kFarthestDrop, LayerMask::Of({GameLayer::Ground}));
+    if (hit && !IsOverInterface(pointer.position)) Throw(hit->point);
+  }
+  Dispatch(GameplayDragEvent::TrooperMoveActive);
 }
 
-void GameplayUiDragger::Drop(Vec2 screenPoint) {
-  if (!_camera) return Log::Warning("Camera is null or StopDrag is true.");
-  const auto hit =
-      Physics::Raycast(_camera->ScreenToRay(screenPoint), kFarthestDrop, LayerMask::Of({GameLayer::Ground}));
-  if (hit && !IsOverInterface(screenPoint)) Throw(hit->point);
+void GameplayUiDragger::HideItem() {
+  ItemBeingDragged->SetActive(false);
+  ItemBeingDragged->SetLocalPosition(_startPosition);
 }
 
 void GameplayUiDragger::PutBack() {
   SetAiming(false);
-  ItemBeingDragged->SetActive(false);
-  ItemBeingDragged->SetLocalPosition(_startPosition);
+  HideItem();
   Dispatch(GameplayDragEvent::TrooperMoveActive);
 }
 
@@ -91,7 +105,7 @@ void MissileDragger::Describe(Fields& fields) {
 }
 
 void MissileDragger::SetAiming(bool aiming) {
-  if (_camera) _camera->object->GetInParent<LevelCamera>()->y = aiming ? kAimingHeight : kPlayingHeight;
+  if (_levelCamera) _levelCamera->y = aiming ? kAimingHeight : kPlayingHeight;
 }
 
 void MissileDragger::Throw(Vec3 point) {

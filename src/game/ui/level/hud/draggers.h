@@ -13,6 +13,7 @@ class Camera;
 namespace game {
 
 class IGameModel;
+class LevelCamera;
 
 enum class GameplayDragType { Empty, Bazooka, Grenade, Missile };
 
@@ -43,6 +44,7 @@ class GameplayUiDragger : public View, public IGameplayUiDragger, public IPressH
   Ref<Object> ItemBeingDragged;
 
   void Describe(Fields& fields) override { fields.Require("ItemBeingDragged", ItemBeingDragged); }
+  void OnStart() override;
   void OnDisable() override;
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
@@ -64,9 +66,12 @@ class GameplayUiDragger : public View, public IGameplayUiDragger, public IPressH
   Ref<Camera> _camera;
   /// False while the slot recharges, or touches another collider.
   bool _drag = true;
+  /// The rig that holds the level's camera.
+  Ref<LevelCamera> _levelCamera;
 
  private:
-  void Drop(Vec2 screenPoint);
+  /// Sends the icon home, out of sight.
+  void HideItem();
   void PutBack();
 
   Vec3 _startPosition = kZero;

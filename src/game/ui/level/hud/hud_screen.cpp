@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/camera.h"
+#include "engine/ui/layout.h"
 #include "game/core/help/info_manager.h"
 #include "game/core/localization/localization_service.h"
 #include "game/level/cameras/level_camera.h"
@@ -179,14 +180,17 @@ void HudScreenView::SetAirStrikeAvailable(bool available) {
   if (!parent) return;
   if (_airStrikeGraphics.empty()) {
     const Ref<Object> slot = parent->Parent() ? parent->Parent() : parent;
-    for (const Ref<Graphic>& graphic : slot->GetAllInChildren<Graphic>(Inactive::Include)) {
-      _airStrikeGraphics.push_back({graphic, graphic->color, graphic->touchable});
+    _airStrikeGraphics = slot->GetAllInChildren<Graphic>(Inactive::Include);
+    for (const Ref<Graphic>& graphic : _airStrikeGraphics) {
+      _airStrikeColors.push_back(graphic->color);
+      _airStrikeRaycast.push_back(graphic->touchable);
     }
   }
-  for (const auto& [graphic, color, touchable] : _airStrikeGraphics) {
+  for (std::size_t i = 0; i < _airStrikeGraphics.size(); ++i) {
+    const Ref<Graphic>& graphic = _airStrikeGraphics[i];
     if (!graphic) continue;
-    graphic->color = available ? color : Dimmed(color);
-    graphic->touchable = available && touchable;
+    graphic->color = available ? _airStrikeColors[i] : Dimmed(_airStrikeColors[i]);
+    graphic->touchable = available && _airStrikeRaycast[i];
   }
 }
 
@@ -201,12 +205,12 @@ void HudScreenMediator::OnRegister() {
   ListenToLevel();
   OnUpdateSlots();
   UpdateMedelCount();
-  if (!gameModel->LevelRunning) {
+  if (gameModel->LevelRunning) {
+    HidePauseInShowcase();
+    if (gameModel->LevelCameraReady) Load();
+  } else {
     PlayOpening();
-  } else if (gameModel->LevelCameraReady) {
-    Load();
   }
-  HidePauseInShowcase();
 }
 
 void HudScreenMediator::ListenToView() {
@@ -244,6 +248,7 @@ void HudScreenMediator::PlayOpening() {
   gameModel->LevelRunning = true;
   view->SkipButton->SetActive(true);
   Dispatch(GamePlayEvent::ActiveArrow, false);
+  HidePauseInShowcase();
 }
 
 void HudScreenMediator::Load() {
@@ -263,6 +268,11 @@ Routine HudScreenMediator::LoadTroopers() {
   }
   OnUpdateTrooperSkill(teamModel->Captain());
   HidePauseInShowcase();
+  // Rebuilds the column.
+  if (const auto column = view->CharsParent->Get<StackLayout>()) {
+    column->SetEnabled(false);
+    column->SetEnabled(true);
+  }
 }
 
 Routine HudScreenMediator::ShowArrow(bool shown) {
@@ -344,10 +354,10 @@ void HudScreenMediator::UpdateMedelCount() {
 void HudScreenMediator::OnShowQuestMessage(const QuestMessage& message) { AddQuestMessage(message); }
 
 void HudScreenMediator::AddQuestMessage(QuestMessage message) {
-  if (std::string text = localizationService->GetText(message.Message); !text.empty())
-    message.Message = std::move(text);
   const Ref<Object> line = view->QuestListItem->object;
   line->SetActive(true);
+  if (std::string text = localizationService->GetText(message.Message); !text.empty())
+    message.Message = std::move(text);
   view->QuestListItem->SetMessage(message, line);
   line->SetLocalScale(kOne);
   line->SetLocalPosition({line->LocalPosition().x, line->LocalPosition().y, 0});

@@ -96,28 +96,22 @@ class HudScreenView : public CoreView {
   void SetCurrentMedalCount(int medals);
 
  private:
-  /// A graphic of the air strike's slot, as it was first found.
-  struct SlotGraphic {
-    Ref<Graphic> graphic;
-    Color color;
-    bool touchable;
-  };
-
   void CountDown();
   void MoveBars(float outward);
 
   int _currentMedalCount = 0;
-  std::vector<SlotGraphic> _airStrikeGraphics;
+  /// Every graphic of the air strike's slot, with its colour and touch flag as first found.
+  std::vector<Ref<Graphic>> _airStrikeGraphics;
+  std::vector<Color> _airStrikeColors;
+  std::vector<bool> _airStrikeRaycast;
 };
 
 /// Also keeps the level's books: the throwables, the pickups and the time-out.
 class HudScreenMediator : public Mediator<HudScreenView> {
- public:
-  /// A moment later, asks for the guiding arrow to be put in the other state.
-  Routine ShowArrow(bool shown);
-
- private:
   void OnRegister() override;
+
+  /// A moment later, asks for the guiding arrow to be put in the other state. Nothing starts it.
+  Routine ShowArrow(bool shown);
 
   void ListenToView();
   void ListenToLevel();

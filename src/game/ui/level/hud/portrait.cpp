@@ -118,12 +118,13 @@ void HudCharMediator::OnCharSelected() {
 void HudCharMediator::OnRevive() {
   // The button outlasts a revive by the countdown, until the HUD fills the portraits again.
   if (view->Vo()->NormalizedHealth > 0 || adService->IsShowing() || IsListening(AdEvent::AdClosed)) return;
+  Listen(AdEvent::AdClosed, [this, failing = _failing](const std::string& zone) { OnAdClosed(zone, failing); });
   gameModel->AdActive = true;
   if (!adService->Show(AdZone::Rewarded, AdShowType::Now)) {
     gameModel->AdActive = false;
+    Unlisten(AdEvent::AdClosed);
     return;
   }
-  Listen(AdEvent::AdClosed, [this, failing = _failing](const std::string& zone) { OnAdClosed(zone, failing); });
   trackingService->Event("Revive", "Started", Key());
   Dispatch(GamePlayEvent::CancelFail);
   Dispatch(GamePlayEvent::SetTimescale, 0);

@@ -17,22 +17,27 @@ REGISTER_COMPONENT(QuestListItem);
 void QuestListItem::SetMessage(const QuestMessage& message, const Ref<Object>& target) {
   _writer.Stop();
   MessageLabel->text.clear();
-  _writer = Start(Writer(message, target));
+  // Taken before the writer starts, since an empty text reaches its mark at once.
+  _isCompleted = message.IsCompleted;
+  _hideStatusIcon = message.HideStatusIcon;
+  _duration = message.Duration;
+  _writer = Start(Writer(message.Message, target));
 }
 
 /// Paced by the clock, since several characters fall due in each frame.
-Routine QuestListItem::Writer(QuestMessage message, Ref<Object> target) {
+Routine QuestListItem::Writer(std::string text, Ref<Object> target) {
   double due = Time::Now();
-  for (const char byte : message.Message) {
-    if (StartsCharacter(byte)) {
-      while (Time::Now() < due) co_await NextFrame();
-      due += kSecondsPerCharacter;
-    }
-    MessageLabel->text += byte;
+  for (std::size_t begin = 0; begin < text.size();) {
+    std::size_t end = begin + 1;
+    while (end < text.size() && !StartsCharacter(text[end])) ++end;
+    MessageLabel->text.append(text, begin, end - begin);
+    begin = end;
+    due += kSecondsPerCharacter;
+    while (Time::Now() < due) co_await NextFrame();
   }
-  if (!message.HideStatusIcon) MessageLabel->text += message.IsCompleted ? kDoneMark : kOpenMark;
-  if (message.Duration == 0) co_return;
-  co_await Seconds(message.Duration);
+  if (!_hideStatusIcon) MessageLabel->text += _isCompleted ? kDoneMark : kOpenMark;
+  if (_duration == 0) co_return;
+  co_await Seconds(_duration);
   target->SetActive(false);
 }
 

@@ -16,8 +16,13 @@ class QuestListItem : public Component {
   void SetMessage(const QuestMessage& message, const Ref<Object>& target);
 
  private:
-  Routine Writer(QuestMessage message, Ref<Object> target);
+  Routine Writer(std::string text, Ref<Object> target);
 
+  // Of the message being shown.
+  bool _isCompleted = false;
+  bool _hideStatusIcon = false;
+  /// Seconds; 0 keeps the line.
+  float _duration = 0;
   RoutineHandle _writer;
 };
 

@@ -27,12 +27,18 @@ void SkillCounter::Describe(Fields& fields) {
 }
 
 void SkillCounter::Activate() {
+  _textSize = kShownTextSize;
   CountText->object->SetActive(true);
-  SetShown(true);
+  ShowImages(true);
 }
 
-void SkillCounter::SetShown(bool shown) {
-  _shown = shown;
+void SkillCounter::DeActivate() {
+  _textSize = kHiddenTextSize;
+  ShowImages(false);
+}
+
+/// The button's own image and those of its active children.
+void SkillCounter::ShowImages(bool shown) {
   for (const Ref<Image>& image : object->GetAllInChildren<Image>()) image->SetEnabled(shown);
   WriteLabel();
 }
@@ -61,12 +67,11 @@ Tween SkillCounter::RunPhase(Color color, float fill, float seconds) {
 }
 
 void SkillCounter::WriteLabel() {
-  if (_shown && HasStock()) {
+  if (_textSize == kShownTextSize && HasStock()) {
     CountText->text = std::to_string(Count);
     return;
   }
-  CountText->text = fmt::format("<size={}>{}", _shown ? kShownTextSize : kHiddenTextSize,
-                                _secondsLeft > 0 ? std::to_string(_secondsLeft) : kReadyMark);
+  CountText->text = fmt::format("<size={}>{}", _textSize, _secondsLeft > 0 ? std::to_string(_secondsLeft) : kReadyMark);
 }
 
 void SkillCounterMediator::OnRegister() {

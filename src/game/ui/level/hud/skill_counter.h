@@ -31,17 +31,18 @@ class SkillCounter : public View {
   void OnStart() override { CountText->object->SetActive(false); }
 
   void Activate();
-  void DeActivate() { SetShown(false); }
+  void DeActivate();
   void OnClick();
 
  private:
   bool HasStock() const { return SkillType == game::SkillType::Green; }
-  void SetShown(bool shown);
+  void ShowImages(bool shown);
   Tween RunPhase(Color color, float fill, float seconds);
   void Recharge();
   void WriteLabel();
 
-  bool _shown = false;
+  /// Of the label's rich text: large while this is the captain's button, too small to see while it is not.
+  float _textSize = 0.1f;
   int _secondsLeft = 0;
 };
 

@@ -84,10 +84,11 @@ void AmmunitionShopListItemMediator::OnRegister() {
 }
 
 void AmmunitionShopListItemMediator::OnBuy() {
+  std::string message = localizationService->GetText("BuyItemDescription", view->Vo()->CoinPrice().Amount);
   if (!teamModel->Captain()) return Log::Warning("Your troopers need to be activated to buy grenade.");
   const auto question = std::make_shared<ConfirmPanelVo>();
   question->Title = "Buy Item";
-  question->Description = localizationService->GetText("BuyItemDescription", view->Vo()->CoinPrice().Amount);
+  question->Description = std::move(message);
   question->NotCancellable = true;
   question->OnConfirm = Callback([this] { OnConfirm(); });
   question->OnCancel = [] {};

@@ -25,12 +25,12 @@ void MapScreenView::Describe(Fields& fields) {
 void MapScreenView::FillObjectives(SharedList<QuestVo> quests) {
   std::ranges::stable_sort(quests, {}, &QuestVo::MetaOrder);
   const std::vector<Ref<Object>> lines = ObjectiveListParent->Children();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    lines[i]->SetActive(i < quests.size());
-    if (i >= quests.size()) continue;
+  for (const Ref<Object>& line : lines) line->SetActive(false);
+  for (std::size_t i = 0; i < quests.size() && i < lines.size(); ++i) {
     const std::string text = model->GetText(quests[i]->MetaKey);
     lines[i]->GetInChildren<Text>(Inactive::Include)->text =
         quests[i]->IsCompleted ? " - <s>" + text + "</s><sprite name=ok>" : " - " + text;
+    lines[i]->SetActive(true);
   }
 }
 

@@ -24,7 +24,9 @@ void FailScreenView::Describe(Fields& fields) {
   fields.Operation("OnTryAgainClick", &FailScreenView::OnTryAgainClick);
 }
 
-void FailScreenView::PlaySound() { object->Get<AudioSource>()->Play(); }
+void FailScreenView::OnAwake() { AudioSource = object->Get<engine::AudioSource>(); }
+
+void FailScreenView::PlaySound() { AudioSource->Play(); }
 
 void FailScreenView::SetFailInfo(FailType reason) {
   FailInfo->text = model->GetText(kReasonKeys.at(static_cast<std::size_t>(reason)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio.h"
 #include "engine/ui/text.h"
 #include "game/core/screen/panel.h"
 #include "game/model/enums.h"
@@ -18,13 +19,15 @@ enum class FailScreenEvent { QuitGame, TryAgain };
 /// Says why the level was lost, over the level itself, and offers another try or the way back to the lobby.
 class FailScreenView : public ModelView, public IPanelView {
  public:
+  /// The panel's sound: the source on its own object, taken as it wakes, before its mediator registers.
+  Ref<engine::AudioSource> AudioSource;
   Ref<Text> FailInfo;
 
   void Describe(Fields& fields) override;
+  void OnAwake() override;
   void OnQuitGameClick() { Dispatch(FailScreenEvent::QuitGame); }
   void OnTryAgainClick() { Dispatch(FailScreenEvent::TryAgain); }
 
-  /// From the audio source on its own object.
   void PlaySound();
   /// Without a reason the label stays empty.
   void SetFailInfo(FailType reason);
