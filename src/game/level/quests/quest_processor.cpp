@@ -19,8 +19,11 @@ class AbstractQuestProcessor : public IQuestProcessor {
   void Init(QuestData data, Dispatcher& dispatcher) final {
     Data = std::move(data);
     _dispatcher = &dispatcher;
+    Init();
     ArrivedLocationId = "null";
   }
+  /// For a quest that prepares itself before it is activated.
+  virtual void Init() {}
 
  protected:
   void Dispatch(EventKey key, Payload payload = {}) const { _dispatcher->Dispatch(key, std::move(payload)); }
@@ -142,8 +145,9 @@ class CheckCaptiveProcessor final : public AbstractQuestProcessor {
   void OnItemCollected(const std::string& id) override {
     if (id != "Boss") return;
     ShowDoneText();
+    Data.Vo->IsCompleted = true;
     if (Data.Objetcs.NpcChar) Data.Objetcs.NpcChar->SetActive(true);
-    Complete();
+    Dispatch(QuestEvent::Completed, Data.Vo->QuestType);
     DisableArrivedAtLocation();
     HideArrow();
   }
@@ -189,7 +193,7 @@ class DefendProcessor final : public AbstractQuestProcessor {
   void Activate() override { ShowOpenText(); }
 
   void OnTimeStart(float time) override {
-    _fullTime = time;
+    fullTime = time;
     StartCountdown(time);
   }
 
@@ -199,10 +203,10 @@ class DefendProcessor final : public AbstractQuestProcessor {
   }
 
   void OnUpdate() override {
-    if (MetaKey() != "PreventPrisonerRescue" || Data.Vo->IsCompleted || _fullTime <= 0) return;
-    if (Targets().empty() || !Targets()[0] || Time::RealNow() < _rePinAt || IsGuarded(Targets()[0]->Position())) return;
-    _rePinAt = Time::RealNow() + kRePinSeconds;
-    StartCountdown(_fullTime);
+    if (MetaKey() != "PreventPrisonerRescue" || Data.Vo->IsCompleted || fullTime <= 0) return;
+    if (Targets().empty() || !Targets()[0] || Time::RealNow() < rePinAt || IsGuarded(Targets()[0]->Position())) return;
+    rePinAt = Time::RealNow() + kRePinSeconds;
+    StartCountdown(fullTime);
   }
 
   static bool IsGuarded(Vec3 place) {
@@ -212,52 +216,68 @@ class DefendProcessor final : public AbstractQuestProcessor {
     });
   }
 
-  float _fullTime = 0;
-  double _rePinAt = 0;
+  float fullTime = 0;
+  double rePinAt = 0;
 };
 
 class DestroyProcessor final : public AbstractQuestProcessor {
   static constexpr float kTruckMessageSeconds = 5;
 
-  struct Tally {
-    int announced = 0;
-    int destroyed = 0;
-
-    bool IsClear() const { return destroyed == announced; }
-  };
-
   void Activate() override {
     ShowOpenText();
     if (!Targets().empty()) ShowArrowByTargetIndex(0);
+    fuelTankCount = maskCount = truckCount = truckTotal = 0;
     // Every target announces itself within this dispatch.
     Dispatch(GamePlayEvent::EnableDestroyObjects);
     EnableArrivals({"DialogDestroy", "IntroEnter", "TargetPanel"});
   }
 
   void OnDestroyObjectBorn(const std::string& id) override {
-    if (Tally* tally = TallyOf(id)) ++tally->announced;
+    if (id == "FuelTank") {
+      ++fuelTankCount;
+    } else if (id == "Mast") {
+      ++maskCount;
+    } else if (id == "Truck") {
+      ++truckTotal;
+      ++truckCount;
+    } else if (id == "Barrel" || id == "TutorialBarrel") {
+      ++barrelCount;
+      ++barrelDestroyCount;
+    } else if (id == "TargetPanel") {
+      ++targetPanelCount;
+      ++targetPanelDestroyCount;
+    }
   }
 
   void OnObjectDestroyed(const std::string& id) override {
-    Tally* tally = TallyOf(id);
-    if (tally) ++tally->destroyed;
-    if (tally == &_trucks || tally == &_barrels || tally == &_targetPanels) {
-      ShowMessage(Count(tally->destroyed, tally->announced), true,
-                  tally == &_trucks ? kTruckMessageSeconds : kMessageSeconds);
-    }
-
     if (id == "BarrelIntro") {
       Finish();
+      return;
+    }
+    if (id == "FuelTank") {
+      --fuelTankCount;
+    } else if (id == "Mast") {
+      --maskCount;
+    } else if (id == "Truck") {
+      --truckCount;
+      ShowMessage(Count(truckTotal - truckCount, truckTotal), true, kTruckMessageSeconds);
+    } else if (id == "Barrel" || id == "TutorialBarrel") {
+      --barrelDestroyCount;
+      ShowMessage(Count(barrelCount - barrelDestroyCount, barrelCount), true);
     } else if (id == "TargetPanel") {
-      if (!_targetPanels.IsClear()) return;
+      --targetPanelDestroyCount;
+      ShowMessage(Count(targetPanelCount - targetPanelDestroyCount, targetPanelCount), true);
+      if (targetPanelDestroyCount != 0) return;
       ShowDoneText();
       HideArrow();
       EnableArrivals({"TutorialBarrel"});
-    } else if (id == "TutorialBarrel") {
-      if (!_barrels.IsClear()) return;
+      return;
+    }
+    if (id == "TutorialBarrel") {
+      if (barrelDestroyCount != 0) return;
       ShowMessage("DestroyTargets", true);
       Complete();
-    } else if (_fuelTanks.IsClear() && _masts.IsClear() && _trucks.IsClear() && _barrels.IsClear()) {
+    } else if (fuelTankCount == 0 && maskCount == 0 && truckCount == 0 && barrelDestroyCount == 0) {
       Finish();
     }
   }
@@ -284,16 +304,15 @@ class DestroyProcessor final : public AbstractQuestProcessor {
     if (!Data.Vo->IsCompleted) Fail();
   }
 
-  /// Null for an id that is not counted.
-  Tally* TallyOf(const std::string& id) {
-    if (id == "FuelTank") return &_fuelTanks;
-    if (id == "Mast") return &_masts;
-    if (id == "Truck") return &_trucks;
-    if (id == "Barrel" || id == "TutorialBarrel") return &_barrels;
-    return id == "TargetPanel" ? &_targetPanels : nullptr;
-  }
-
-  Tally _fuelTanks, _masts, _trucks, _barrels, _targetPanels;
+  // Fuel tanks, masts and trucks left; trucks announced; barrels left and announced; target panels announced and left.
+  int fuelTankCount = 0;
+  int maskCount = 0;
+  int truckCount = 0;
+  int truckTotal = 0;
+  int barrelDestroyCount = 0;
+  int barrelCount = 0;
+  int targetPanelCount = 0;
+  int targetPanelDestroyCount = 0;
 };
 
 class GoToProcessor final : public AbstractQuestProcessor {
@@ -323,8 +342,9 @@ class GoToProcessor final : public AbstractQuestProcessor {
     if (id != "ExtractionPoint") return;
     ShowDoneText();
     HideArrow();
+    Data.Vo->IsCompleted = true;
     Dispatch(GamePlayEvent::StopTimer);
-    Complete();
+    Dispatch(QuestEvent::Completed, Data.Vo->QuestType);
   }
 
   void OnInteractionTrigger(const std::string& id) override {
