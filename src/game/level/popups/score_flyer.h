@@ -28,7 +28,9 @@ class ScoreFlyer : public Pooled<ScoreFlyer> {
   Ref<engine::Text> Text;
 
  private:
-  static Ref<ScoreFlyer> Launch(const Ref<Object>& origin, const std::string& text, Color color);
+  void Wake(const Ref<Object>& origin, int score);
+  void Wake(const Ref<Object>& origin, const std::string& text, bool addPlus);
+  void SetUp(const Ref<Object>& origin);
 
   bool _active = false;
 };
