@@ -20,15 +20,23 @@ REGISTER_COMPONENT(ScoreFlyer);
 
 Ref<ScoreFlyer> ScoreFlyer::Get(const Ref<Object>& origin, int score) {
   const Ref<ScoreFlyer> flyer = Take();
-  if (flyer) flyer->Wake(origin, score);
+  if (flyer) {
+    flyer->SetEnabled(true);
+    flyer->Wake(origin, score);
+  }
   return flyer;
 }
 
 Ref<ScoreFlyer> ScoreFlyer::Get(const Ref<Object>& origin, const std::string& text, bool addPlus) {
   const Ref<ScoreFlyer> flyer = Take();
-  if (flyer) flyer->Wake(origin, text, addPlus);
+  if (flyer) {
+    flyer->SetEnabled(true);
+    flyer->Wake(origin, text, addPlus);
+  }
   return flyer;
 }
+
+void ScoreFlyer::Prepare(Object& copy) { copy.Get<ScoreFlyer>()->SetEnabled(false); }
 
 void ScoreFlyer::Wake(const Ref<Object>& origin, int score) {
   Text->text = score >= 1 ? "+" + std::to_string(score) : std::to_string(score);
@@ -61,6 +69,7 @@ void ScoreFlyer::Remove() {
   _active = false;
   Tween::KillAll(object);
   Tween::KillAll(Text);
+  SetEnabled(false);
   Return();
 }
 

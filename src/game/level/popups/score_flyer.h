@@ -24,6 +24,8 @@ class ScoreFlyer : public Pooled<ScoreFlyer> {
   void OnUpdate() override;
 
   void Remove();
+  /// Parked, it is switched off.
+  static void Prepare(Object& copy);
 
   Ref<engine::Text> Text;
 

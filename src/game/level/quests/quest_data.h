@@ -85,6 +85,10 @@ struct QuestMessage {
   bool HideStatusIcon = false;
   /// A text's key, or a count such as "2 / 5".
   std::string Message;
+
+  QuestMessage() = default;
+  QuestMessage(std::string message, bool isCompleted, float duration)
+      : Duration(duration), IsCompleted(isCompleted), Message(std::move(message)) {}
 };
 
 }  // namespace game

@@ -28,12 +28,15 @@ class AbstractQuestProcessor : public IQuestProcessor {
  protected:
   void Dispatch(EventKey key, Payload payload = {}) const { _dispatcher->Dispatch(key, std::move(payload)); }
 
-  void ShowMessage(std::string key, bool isCompleted, float duration = kMessageSeconds,
-                   bool hideStatusIcon = false) const {
-    Dispatch(GamePlayEvent::ShowQuestMessage, QuestMessage{duration, isCompleted, hideStatusIcon, std::move(key)});
+  void ShowMessage(std::string key, bool isCompleted, float duration = kMessageSeconds, bool hideStatusIcon = false) {
+    questMessage.Message = std::move(key);
+    questMessage.IsCompleted = isCompleted;
+    questMessage.Duration = duration;
+    questMessage.HideStatusIcon = hideStatusIcon;
+    Dispatch(GamePlayEvent::ShowQuestMessage, questMessage);
   }
-  void ShowOpenText() const { ShowMessage(MetaKey(), false); }
-  void ShowDoneText() const { ShowMessage(MetaKey(), true); }
+  void ShowOpenText() { ShowMessage(MetaKey(), false); }
+  void ShowDoneText() { ShowMessage(MetaKey(), true); }
   static std::string Count(int done, int total) { return fmt::format("{} / {}", done, total); }
 
   /// Hides the arrow when the quest has no such target.
@@ -82,7 +85,7 @@ class AbstractQuestProcessor : public IQuestProcessor {
     Dispatch(QuestEvent::Completed, Data.Vo->QuestType);
   }
   /// The done text, the arrow hidden, and the completion.
-  void Finish() const {
+  void Finish() {
     ShowDoneText();
     HideArrow();
     Complete();
@@ -93,6 +96,8 @@ class AbstractQuestProcessor : public IQuestProcessor {
   const std::vector<Ref<Object>>& Targets() const { return Data.Objetcs.Targets; }
 
   QuestData Data;
+  /// Filled anew for every text that the quest shows.
+  QuestMessage questMessage;
   std::string ArrivedLocationId = "null";
   std::string InteractionTriggerId;
 
