@@ -152,6 +152,8 @@ TEST(TrooperSkillTest, RangeFollowsAttackAndLevelsStopAtTheTablesEnd) {
 
   owned.Levels[2].Value = 99;
   EXPECT_EQ(owned.GetSkillValue(SkillValueType::Attack), 3);
+  EXPECT_FALSE(owned.UpgradeSkillLevel(SkillValueType::Attack));
+  EXPECT_EQ(owned.GetSkillLevel(SkillValueType::Attack), 99);
 }
 
 using TablesTest = ModelTest;

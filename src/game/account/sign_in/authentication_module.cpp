@@ -67,7 +67,7 @@ void AuthenticationModule::ListenForStart() {
   listen(ServiceEvent::Reset, &AuthenticationModule::OnReset);
   for (const ServiceEvent error :
        {ServiceEvent::LinkError, ServiceEvent::LoginError, ServiceEvent::RegisterError, ServiceEvent::ResetError}) {
-    listen(error, [this, error] { OnError(error); });
+    listen(error, &AuthenticationModule::OnError);
   }
 }
 
@@ -219,7 +219,8 @@ void AuthenticationModule::OnReset() {
   }
 }
 
-void AuthenticationModule::OnError(AuthenticationServiceEvent error) {
+void AuthenticationModule::OnError(const Event& report) {
+  const auto error = static_cast<AuthenticationServiceEvent>(report.key.value);
   _errorVo = {error, _list, authService->Connected(), authService->IsDeviceAccount(), authService->UserId(), _deviceId};
   authService->Report(ToJson(*_errorVo));
 }

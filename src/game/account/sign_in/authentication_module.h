@@ -45,7 +45,7 @@ class AuthenticationModule : public Service, public IAuthenticationModule {
   void OnSwitchUser(ServiceType type);
   void OnRegistered();
   void OnReset();
-  void OnError(AuthenticationServiceEvent error);
+  void OnError(const Event& report);
   void OnDeconstruct();
 
   Inject<IAuthenticationService> authService;

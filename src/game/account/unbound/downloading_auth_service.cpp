@@ -132,21 +132,25 @@ void DownloadingAuthService::OnDownloadData(const GenericResponseVo& answer) {
   _downloadDataResponsed = true;
   if (answer.success) {
     Log::Info("Data Downloaded Succesfully");
-    if (answer.entity) Guarded("The download", [&] { TakeOver(*answer.entity); });
+    // An answer that holds no player leaves the device's own, as one without any does.
+    std::optional<DownloadDataResponseVo> download;
+    if (answer.entity) Guarded("The download", [&] { download = ReadDownload(*answer.entity); });
+    if (download) return TakeOver(*download);
     Host().preferences->SetInt(kDownloadedPreference, 1);
   }
   LocalLogin();
 }
 
-void DownloadingAuthService::TakeOver(const std::string& json) {
-  const DownloadDataResponseVo download = ReadDownload(json);
+void DownloadingAuthService::TakeOver(const DownloadDataResponseVo& download) {
   playerModel->Player = download.UserData;
   playerModel->Settings = download.SettingsData;
   playerModel->ExtraSettings = std::make_shared<ExtraSettingsVo>();
   playerModel->User = std::make_shared<UserVo>();
   playerModel->Stats = std::make_shared<StatsVo>();
   Dispatch(BaseGameEvent::SaveGame);
+  Host().preferences->SetInt(kDownloadedPreference, 1);
   Host().preferences->SetInt(kRegisteredPreference, 1);
+  Dispatch(AuthenticationServiceEvent::LoggedIn);
 }
 
 }  // namespace game

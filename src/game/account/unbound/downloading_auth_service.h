@@ -4,6 +4,8 @@
 
 namespace game {
 
+struct DownloadDataResponseVo;
+
 /// The device's account, with a way to take the player over from a backend.
 class DownloadingAuthService : public LocalAuthService {
  public:
@@ -13,7 +15,7 @@ class DownloadingAuthService : public LocalAuthService {
  private:
   Routine WaitForResponse();
   void OnDownloadData(const GenericResponseVo& answer);
-  void TakeOver(const std::string& json);
+  void TakeOver(const DownloadDataResponseVo& download);
 
   Inject<IBackendService> backendService;
   bool _downloadDataResponsed = false;

@@ -26,9 +26,9 @@ void AchievementModule::OnRecordUpdated(StatType type) {
   const int count = statisticsModel->GetStat(type);
   switch (type) {
     case StatType::DeadEnemy:
-      return Reach(count, {{1, FirstKill}, {25, Kills25}, {100, Kills100}, {250, Kills250}});
+      return DeadEnemy(count);
     case StatType::RescueHostage:
-      return Reach(count, {{1, FirstRescue}, {5, Rescues5}, {10, Rescues10}});
+      return RescueHostage(count);
     case StatType::CollectedMedals:
       return CompleteIf(count == 125, Medals125);
     case StatType::DestroyedTruck:
@@ -42,6 +42,16 @@ void AchievementModule::OnRecordUpdated(StatType type) {
   }
 }
 
+void AchievementModule::DeadEnemy(int current) {
+  if (current <= 0) return;
+  Reach(current, {{1, FirstKill}, {25, Kills25}, {100, Kills100}, {250, Kills250}});
+}
+
+void AchievementModule::RescueHostage(int current) {
+  if (current <= 0) return;
+  Reach(current, {{1, FirstRescue}, {5, Rescues5}, {10, Rescues10}});
+}
+
 void AchievementModule::CheckItems() {
   const auto& items = itemModel->List();
   const auto isOwned = [this](const auto& item) { return inventoryModel->GetCountByKey(item->MetaKey) > 0; };
@@ -49,10 +59,17 @@ void AchievementModule::CheckItems() {
 }
 
 void AchievementModule::CheckTroopers() {
-  const std::size_t upgraded = AllBy(teamModel->List(), &PlayerTrooperVo::IsFullyUpgraded, true).size();
+  const auto troopers = teamModel->List();
+  const auto upgraded = std::count_if(troopers.begin(), troopers.end(),
+                                      [](const auto& trooper) { return CheckIfCompeletyUpgraded(*trooper); });
   CompleteIf(upgraded == 1, OneTrooperUpgraded);
   CompleteIf(upgraded == 3, ThreeTroopersUpgraded);
   CompleteIf(upgraded == 8, AllTroopersUpgraded);
+}
+
+// Range and Accuracy follow Attack, so they do not count.
+bool AchievementModule::CheckIfCompeletyUpgraded(const PlayerTrooperVo& playerTrooperVo) {
+  return playerTrooperVo.IsFullyUpgraded();
 }
 
 void AchievementModule::CheckTotalSpendedCoin() {
@@ -74,7 +91,8 @@ void AchievementModule::KillCombo(int killCount) {
 void AchievementModule::KilledWithDrone(int killedEnemyCount) { Counters().KilledWithDroneCount += killedEnemyCount; }
 
 void AchievementModule::ResetDrone() {
-  CompleteIf(std::exchange(Counters().KilledWithDroneCount, 0) >= 3, AirStrikeTripleKill);
+  CompleteIf(Counters().KilledWithDroneCount >= 3, AirStrikeTripleKill);
+  Counters().KilledWithDroneCount = 0;
 }
 
 void AchievementModule::CheckDamageTaken() { CompleteIf(Counters().DamageTaken == 0, Untouched); }
@@ -84,7 +102,8 @@ void AchievementModule::CheckTotalStarCount() { CompleteIf(resultModel->GetTotal
 void AchievementModule::CheckDeadCivilCount() { CompleteIf(Counters().DeadCivil == 0, NoCivilianLost); }
 
 void AchievementModule::CheckIfOnlyUsedBomb() {
-  CompleteIf(std::exchange(Counters().UsedOnlyBomb, true) && Counters().UsedBombCount > 0, GrenadesOnly);
+  CompleteIf(Counters().UsedOnlyBomb && Counters().UsedBombCount > 0, GrenadesOnly);
+  Counters().UsedOnlyBomb = true;
 }
 
 void AchievementModule::Level6CompletedWithEcho() { Complete(EchoAlone); }

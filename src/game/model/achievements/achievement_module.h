@@ -11,6 +11,7 @@ class IMissionModel;
 class IResultModel;
 class IStatisticModel;
 class ITeamModel;
+struct PlayerTrooperVo;
 
 /// Injecting it brings the rules to life; they are reached through AchievementModule::Instance.
 class IAchievementModule {
@@ -67,8 +68,13 @@ class AchievementModule : public Service, public IAchievementModule {
   };
 
   void OnRecordUpdated(StatType type);
+  /// The lifetime count of killed enemies.
+  void DeadEnemy(int current);
+  /// The lifetime count of rescued hostages.
+  void RescueHostage(int current);
   void CheckItems();
   void CheckTroopers();
+  static bool CheckIfCompeletyUpgraded(const PlayerTrooperVo& playerTrooperVo);
   void Reach(int count, std::initializer_list<Milestone> milestones);
   void CompleteIf(bool isEarned, Achievement achievement);
   void Complete(Achievement achievement);

@@ -45,38 +45,39 @@ void ScoreVo::Describe(Fields& fields) {
 
 void ConfigModel::Load() {
   if (_loaded) return;
+  _scoreMultiplier.clear();
   const auto& table = RequireTable<PlayerDataObject>(kTable);
-  _scores.clear();
-  _curve = table.List;
-  if (_curve.empty()) return Log::Warning("No player upgrade found!");
+  _upgradeVos = table.List;
+  if (_upgradeVos.empty()) return Log::Warning("No player upgrade found!");
   LoadScores(table.ScoreMultipliers);
 }
 
 void ConfigModel::Load(const ConfigInitVo& config) {
   if (_loaded) return;
   _reviveCost = config.ReviveCost;
-  _curve = config.XpList;
+  _upgradeVos.clear();
+  for (const XpVo& row : config.XpList) _upgradeVos.push_back({.Xp = row.Xp});
   Dispatch(PlayerEvent::XpChanged);
   LoadScores(config.ScoreList);
 }
 
 void ConfigModel::LoadScores(const std::vector<ScoreVo>& scores) {
-  _scores.clear();
+  _scoreMultiplier.clear();
   for (const ScoreVo& row : scores) {
-    if (!_scores.emplace(row.Type, row.Score).second) FailListedTwice(kTable, EnumName(row.Type));
+    if (!_scoreMultiplier.emplace(row.Type, row.Score).second) FailListedTwice(kTable, EnumName(row.Type));
   }
   _loaded = true;
 }
 
 void ConfigModel::Reset() {
-  _scores.clear();
-  _curve.clear();
+  _scoreMultiplier.clear();
+  _upgradeVos.clear();
   _loaded = false;
 }
 
 int ConfigModel::GetScoreByType(ScoreType type) const {
-  const auto found = _scores.find(type);
-  if (found == _scores.end()) {
+  const auto found = _scoreMultiplier.find(type);
+  if (found == _scoreMultiplier.end()) {
     throw ContentError(fmt::format("tables/{}: expected a score for {}", kTable, EnumName(type)));
   }
   return found->second;
@@ -84,11 +85,11 @@ int ConfigModel::GetScoreByType(ScoreType type) const {
 
 std::optional<int> ConfigModel::XpToLeave(int level) const {
   const auto row = static_cast<std::size_t>(std::max(level, 1) - 1);
-  return row < _curve.size() ? std::optional(_curve[row].Xp) : std::nullopt;
+  return row < _upgradeVos.size() ? std::optional(_upgradeVos[row].Xp) : std::nullopt;
 }
 
 int ConfigModel::WarnBeyondCurve(int answer) const {
-  Log::Warning("Player level is too much. {} - {}", playerModel->EnsurePlayer().Level, _curve.size());
+  Log::Warning("Player level is too much. {} - {}", playerModel->EnsurePlayer().Level, _upgradeVos.size());
   return answer;
 }
 

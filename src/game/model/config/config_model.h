@@ -74,8 +74,8 @@ class ConfigModel : public Service, public IConfigModel {
   int WarnBeyondCurve(int answer) const;
 
   Inject<IPlayerModel> playerModel;
-  std::map<ScoreType, int> _scores;
-  std::vector<XpVo> _curve;
+  std::map<ScoreType, int> _scoreMultiplier;
+  std::vector<XpVo> _upgradeVos;
   int _reviveCost = 0;
   bool _loaded = false;
 };

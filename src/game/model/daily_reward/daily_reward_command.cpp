@@ -27,7 +27,7 @@ void DailyRewardCommand::Execute() {
   if (!isAdPunch && !isDue && !PayPrice()) return;
 
   Dispatch(ScreenEvent::DisableInput);
-  Listen(GamePlayEvent::PunchAnimationDone, [this, prize] { Grant(*prize); });
+  Listen(GamePlayEvent::PunchAnimationDone, &DailyRewardCommand::OnPunchAnimationDone);
   if (isDue) ScheduleReminder();
   trackingService->Event("Punch", "Started");
   if (!isAdPunch) {
@@ -35,6 +35,8 @@ void DailyRewardCommand::Execute() {
     dailyRewardModel->SetDailyRewardTime(request.DailyRewardTime);
   }
   Dispatch(ServerResponseEvent::DailyRewardResponse, DailyRewardResponseVo{.RewardKey = prize->MetaKey});
+  _dailyRewardKey = prize->MetaKey;
+  _dailyRewardInventoryId = prize->RewardType == DailyRewardType::Item ? DrawInventoryId() : 0;
   trackingService->Event("Punch", "Completed");
 }
 
@@ -56,16 +58,20 @@ std::shared_ptr<DailyRewardVo> DailyRewardCommand::DrawPrize(int streakLevel) co
   return end <= std::ssize(prizes) ? prizes[Random().Range(first, end)] : nullptr;
 }
 
-void DailyRewardCommand::Grant(const DailyRewardVo& prize) {
-  // Only an item prize draws an id, so a prize of currency that names an item grants nothing.
-  if (prize.ItemKey.empty()) {
-    walletModel->Add(prize.CurrencyType, prize.RewardAmount);
-  } else if (prize.RewardType == DailyRewardType::Item) {
-    inventoryModel->Add(itemModel->GetByKey(prize.ItemKey), DrawInventoryId());
-  }
+void DailyRewardCommand::OnPunchAnimationDone() {
   Unlisten(GamePlayEvent::PunchAnimationDone);
+  if (const auto prize = dailyRewardModel->GetDailyRewardByKey(_dailyRewardKey)) Grant(*prize);
   Dispatch(ScreenEvent::EnableInput);
   Dispatch(BaseGameEvent::SaveGame);
+}
+
+// Only an item prize draws an id, so a prize of currency that names an item grants nothing.
+void DailyRewardCommand::Grant(const DailyRewardVo& prize) {
+  if (prize.ItemKey.empty()) {
+    walletModel->Add(prize.CurrencyType, prize.RewardAmount);
+  } else if (_dailyRewardInventoryId != 0) {
+    inventoryModel->Add(itemModel->GetByKey(prize.ItemKey), _dailyRewardInventoryId);
+  }
 }
 
 }  // namespace game

@@ -23,6 +23,8 @@ class DailyRewardCommand : public Command {
   void ScheduleReminder();
   /// Null when the table has no prize for that level of the streak.
   std::shared_ptr<DailyRewardVo> DrawPrize(int streakLevel) const;
+  /// The second half: the prize is granted once the machine's punch has been shown.
+  void OnPunchAnimationDone();
   void Grant(const DailyRewardVo& prize);
 
   Inject<IDailyRewardModel> dailyRewardModel;
@@ -33,6 +35,9 @@ class DailyRewardCommand : public Command {
   Inject<INotificationService> notificationService;
   Inject<ITrackingService> trackingService;
   Inject<IPlayerModel> playerModel;
+  std::string _dailyRewardKey;
+  /// 0 for a prize that is no item.
+  int _dailyRewardInventoryId = 0;
 };
 
 }  // namespace game

@@ -61,23 +61,23 @@ void DailyRewardModel::Load(const DailyRewardListVo& prizes) {
   Reset();
   for (const auto& prize : prizes.GroupList) {
     if (GetDailyRewardByKey(prize->MetaKey)) FailListedTwice(kTable, prize->MetaKey);
-    _prizes.push_back(prize);
+    _list.push_back(prize);
   }
-  std::stable_sort(_prizes.begin(), _prizes.end(),
+  std::stable_sort(_list.begin(), _list.end(),
                    [](const auto& a, const auto& b) { return a->ListOrder < b->ListOrder; });
   _spinPrice = prizes.Price;
   _spinDuration = prizes.Duration;
 }
 
-void DailyRewardModel::Reset() { _prizes.clear(); }
+void DailyRewardModel::Reset() { _list.clear(); }
 
 std::shared_ptr<DailyRewardVo> DailyRewardModel::GetDailyRewardByKey(std::string_view key) const {
-  return FindBy(_prizes, &DailyRewardVo::MetaKey, key);
+  return FindBy(_list, &DailyRewardVo::MetaKey, key);
 }
 
 int DailyRewardModel::GetDailyRewardOrder(std::string_view key) const {
-  const auto found = std::find(_prizes.begin(), _prizes.end(), GetDailyRewardByKey(key));
-  return found == _prizes.end() ? 0 : static_cast<int>(found - _prizes.begin());
+  const auto found = std::find(_list.begin(), _list.end(), GetDailyRewardByKey(key));
+  return found == _list.end() ? 0 : static_cast<int>(found - _list.begin());
 }
 
 bool DailyRewardModel::GetDailyRewardState() {
@@ -107,9 +107,10 @@ void DailyRewardModel::SetDailyRewardTime(std::int64_t time) {
 bool DailyRewardModel::CanAdPunch() const { return AdPunchesToday() < MaxAdPunchPerDay; }
 
 void DailyRewardModel::UseAdPunch() {
+  const int count = AdPunchesToday();
   auto& preferences = *Host().preferences;
-  preferences.SetInt(AdPunchCountKey, SaturatedSum(AdPunchesToday(), 1));
   preferences.SetString(AdPunchDateKey, Today());
+  preferences.SetInt(AdPunchCountKey, SaturatedSum(count, 1));
   preferences.Commit();
 }
 

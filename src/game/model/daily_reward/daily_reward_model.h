@@ -63,7 +63,7 @@ class IDailyRewardModel {
 class DailyRewardModel : public Service, public IDailyRewardModel {
  public:
   void Load(const DailyRewardListVo& prizes) override;
-  SharedList<DailyRewardVo> GetDailyRewards() const override { return _prizes; }
+  SharedList<DailyRewardVo> GetDailyRewards() const override { return _list; }
   std::shared_ptr<DailyRewardVo> GetDailyRewardByKey(std::string_view key) const override;
   bool GetDailyRewardState() override;
   void SetDailyRewardTime(std::int64_t time) override;
@@ -77,7 +77,7 @@ class DailyRewardModel : public Service, public IDailyRewardModel {
 
  private:
   Inject<IPlayerModel> playerModel;
-  SharedList<DailyRewardVo> _prizes;
+  SharedList<DailyRewardVo> _list;
   int _spinPrice = 0;
   int _spinDuration = 0;
 };

@@ -198,7 +198,7 @@ void MissionModel::Load() {
 
 void MissionModel::Load(const MissionGroupVo& group) {
   if (_isLoaded || !Index(group)) return;
-  for (const auto& mission : _missions) {
+  for (const auto& mission : _list) {
     const auto before = GetById(mission->MetaIndex - 1);
     if (!before) continue;
     const int halfItsStars = kStarsPerLevel * static_cast<int>(before->Levels.size()) / 2;
@@ -208,14 +208,14 @@ void MissionModel::Load(const MissionGroupVo& group) {
 }
 
 bool MissionModel::Index(const MissionGroupVo& group) {
-  _missions.clear();
-  _levels.clear();
+  _list.clear();
+  _levelList.clear();
   for (const auto& mission : group.MissionList) {
     if (GetById(mission->MetaIndex)) FailListedTwice(kTable, fmt::format("mission {}", mission->MetaIndex));
     mission->Levels.clear();
-    _missions.push_back(mission);
+    _list.push_back(mission);
   }
-  if (_missions.empty()) {
+  if (_list.empty()) {
     Log::Warning("No mission found!");
     return false;
   }
@@ -225,23 +225,23 @@ bool MissionModel::Index(const MissionGroupVo& group) {
     if (!mission) throw ContentError(fmt::format("tables/{}: expected a mission {}", kTable, level->MissionId));
     level->Mission = mission;
     mission->Levels.push_back(level);
-    _levels.push_back(level);
+    _levelList.push_back(level);
   }
-  if (_levels.empty()) Log::Warning("No level found!");
-  return !_levels.empty();
+  if (_levelList.empty()) Log::Warning("No level found!");
+  return !_levelList.empty();
 }
 
 void MissionModel::Reset() {
   Current = nullptr;
   CurrentLevel = nullptr;
-  _missions.clear();
-  _levels.clear();
+  _list.clear();
+  _levelList.clear();
   _isLoaded = false;
 }
 
-std::shared_ptr<LevelVo> MissionModel::GetLevelById(int id) const { return FindBy(_levels, &LevelVo::Id, id); }
+std::shared_ptr<LevelVo> MissionModel::GetLevelById(int id) const { return FindBy(_levelList, &LevelVo::Id, id); }
 
-std::shared_ptr<MissionVo> MissionModel::GetById(int id) const { return FindBy(_missions, &MissionVo::MetaIndex, id); }
+std::shared_ptr<MissionVo> MissionModel::GetById(int id) const { return FindBy(_list, &MissionVo::MetaIndex, id); }
 
 const LevelVo& MissionModel::RequireLevel(int id) const {
   if (const auto level = GetLevelById(id)) return *level;

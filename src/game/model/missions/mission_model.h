@@ -64,7 +64,7 @@ class IMissionModel {
 class MissionModel : public Service, public IMissionModel {
  public:
   bool IsMissionCompleted() const override;
-  const SharedList<MissionVo>& List() const override { return _missions; }
+  const SharedList<MissionVo>& List() const override { return _list; }
   void ResetCurrentLevel() override;
   void NextMission(int starCount) override;
   void SetCurrentLevelById(int id) override;
@@ -74,8 +74,8 @@ class MissionModel : public Service, public IMissionModel {
   void Load(const MissionGroupVo& group) override;
   std::shared_ptr<LevelVo> GetLevelById(int id) const override;
   std::shared_ptr<MissionVo> GetById(int id) const override;
-  int LevelCount() const override { return static_cast<int>(_levels.size()); }
-  int MissionCount() const override { return static_cast<int>(_missions.size()); }
+  int LevelCount() const override { return static_cast<int>(_levelList.size()); }
+  int MissionCount() const override { return static_cast<int>(_list.size()); }
   int LastLevelIdByMissionId(int id) const override;
   std::shared_ptr<LevelVo> GetFirstlockLevel() const override;
   bool HasSurvivalQuest() const override;
@@ -93,8 +93,8 @@ class MissionModel : public Service, public IMissionModel {
   const LevelVo& RequireLevel(int id) const;
 
   Inject<IResultModel> resultModel;
-  SharedList<MissionVo> _missions;
-  SharedList<LevelVo> _levels;
+  SharedList<MissionVo> _list;
+  SharedList<LevelVo> _levelList;
   bool _isLoaded = false;
 };
 

@@ -78,7 +78,7 @@ void ResultModel::AddDebugSession(std::shared_ptr<LevelVo> level) {
 }
 
 void ResultModel::Index(std::shared_ptr<ResultVo> result) {
-  _indexed.push_back(result);
+  _map.push_back(result);
   _lastResult = std::move(result);
 }
 
@@ -87,35 +87,33 @@ void ResultModel::Promote(const std::shared_ptr<ResultVo>& result) {
 }
 
 void ResultModel::Reset() {
-  _indexed.clear();
+  _map.clear();
   _debugSessionIds.clear();
 }
 
 void ResultModel::Load() {
   for (const auto& result : playerModel->EnsurePlayer().Results) {
     result->Level = missionModel->GetLevelById(result->LevelId);
-    if (!GetById(result->LevelId)) _indexed.push_back(result);
+    if (!GetById(result->LevelId)) _map.push_back(result);
   }
 }
 
-std::shared_ptr<ResultVo> ResultModel::GetById(int levelId) const {
-  return FindBy(_indexed, &ResultVo::LevelId, levelId);
-}
+std::shared_ptr<ResultVo> ResultModel::GetById(int levelId) const { return FindBy(_map, &ResultVo::LevelId, levelId); }
 
 int ResultModel::GetTotalStarCount() const {
   int total = 0;
-  for (const auto& result : _indexed) total = SaturatedSum(total, result->Star);
+  for (const auto& result : _map) total = SaturatedSum(total, result->Star);
   return total;
 }
 
 int ResultModel::GetCurrentLevelId() const {
-  if (_indexed.empty()) {
+  if (_map.empty()) {
     Log::Warning("ResultModel.GetCurrentLevelId: no results found, falling back to first level.");
     return 1;
   }
-  const auto lastWon = std::find_if(_indexed.rbegin(), _indexed.rend(), [](const auto& r) { return r->Star > 0; });
+  const auto lastWon = std::find_if(_map.rbegin(), _map.rend(), [](const auto& r) { return r->Star > 0; });
   const auto next = lastWon.base();
-  return (next == _indexed.end() ? _indexed.back() : *next)->LevelId;
+  return (next == _map.end() ? _map.back() : *next)->LevelId;
 }
 
 int ResultModel::CalculateStarCount(int score) const {

@@ -63,7 +63,7 @@ class ResultModel : public Service, public IResultModel {
 
   Inject<IPlayerModel> playerModel;
   Inject<IMissionModel> missionModel;
-  SharedList<ResultVo> _indexed;  ///< One for each level, in the order they were opened.
+  SharedList<ResultVo> _map;  ///< One for each level, in the order they were opened.
   std::set<int> _debugSessionIds;
   std::shared_ptr<ResultVo> _lastResult;
 };

@@ -11,21 +11,23 @@ bool IsSoldForMoney(const PurchaseDataVo& row) {
 
 }  // namespace
 
-SharedList<PurchaseVo> ShopModel::GetListByType(CurrencyType type) const {
-  const auto currencyOf = [](const PurchaseVo& offer) { return offer.Reward.CurrencyType; };
-  return AllBy(_offers, currencyOf, type);
-}
+SharedList<PurchaseVo> ShopModel::GetListByType(CurrencyType type) const { return _typeListMap.Get(type); }
 
 std::shared_ptr<PurchaseVo> ShopModel::GetById(std::string_view id) const {
-  const auto offers = AllBy(_offers, &PurchaseVo::Id, id);
-  return offers.empty() ? nullptr : offers.back();
+  const auto found = _map.find(id);
+  return found == _map.end() ? nullptr : found->second;
 }
 
 void ShopModel::Add(std::shared_ptr<PurchaseVo> offer) {
-  if (offer) _offers.push_back(std::move(offer));
+  if (!offer) return;
+  _map[offer->Id] = offer;
+  _typeListMap[offer->Reward.CurrencyType].push_back(std::move(offer));
 }
 
-void ShopModel::Reset() { _offers.clear(); }
+void ShopModel::Reset() {
+  _typeListMap = {};
+  _map.clear();
+}
 
 void ShopModel::Load() { Load(ProductTable()); }
 

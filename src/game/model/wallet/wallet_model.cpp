@@ -39,7 +39,7 @@ bool WalletModel::Withdraw(const CurrencyVo& price) {
   WalletVo* wallet = amount > 0 ? SavedWallet() : nullptr;
   if (!wallet) return false;
 
-  const auto balance = _balances.Get(currency);
+  const auto balance = _map.Get(currency);
   if (!balance || !TakeFrom(*balance, amount)) {
     ReportShortage(currency);
     return false;
@@ -56,22 +56,22 @@ void WalletModel::Add(CurrencyType type, int amount) {
   WalletVo* wallet = SavedWallet();
   if (!wallet) return;
 
-  auto& balance = _balances[type];
+  auto& balance = _map[type];
   if (!balance) balance = wallet->GroupList.emplace_back(std::make_shared<CurrencyVo>(CurrencyVo{type}));
   balance->Amount = SaturatedSum(balance->Amount, amount);
   Dispatch(WalletEvent::BalanceUpdated, type);
 }
 
 int WalletModel::GetBalance(CurrencyType currency) const {
-  const auto balance = _balances.Get(currency);
+  const auto balance = _map.Get(currency);
   return balance ? Total(*balance) : 0;
 }
 
 bool WalletModel::HasEnough(const CurrencyVo& price) const {
-  return _balances.contains(price.CurrencyType) && GetBalance(price.CurrencyType) >= price.Amount;
+  return _map.contains(price.CurrencyType) && GetBalance(price.CurrencyType) >= price.Amount;
 }
 
-void WalletModel::Reset() { _balances = {}; }
+void WalletModel::Reset() { _map = {}; }
 
 void WalletModel::Load() {
   const WalletVo* wallet = SavedWallet();
@@ -82,7 +82,7 @@ void WalletModel::Load() {
     // No game makes a part negative; a save that holds one counts it as nothing.
     balance->Amount = std::max(balance->Amount, 0);
     balance->PurchasedAmount = std::max(balance->PurchasedAmount, 0);
-    _balances[balance->CurrencyType] = balance;
+    _map[balance->CurrencyType] = balance;
     Dispatch(WalletEvent::BalanceUpdated, balance->CurrencyType);
   }
 }

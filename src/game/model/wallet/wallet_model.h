@@ -41,7 +41,7 @@ class WalletModel : public Service, public IWalletModel {
 
   Inject<IPlayerModel> playerModel;
   Inject<IGameModel> gameModel;
-  OrderedMap<CurrencyType, std::shared_ptr<CurrencyVo>> _balances;
+  OrderedMap<CurrencyType, std::shared_ptr<CurrencyVo>> _map;
 };
 
 }  // namespace game
