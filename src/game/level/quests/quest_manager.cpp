@@ -79,9 +79,9 @@ void QuestManagerMediator::BuildProcessors() {
       continue;
     }
     const auto index = static_cast<std::size_t>(quest->MetaOrder - 1);
-    const QuestObjects objects = index < view->QuestObjects.size() ? view->QuestObjects[index] : QuestObjects{};
+    const auto objects = index < view->QuestObjects.size() ? std::optional(view->QuestObjects[index]) : std::nullopt;
     processor->Init({quest, objects}, *context);
-    _processors.push_back({std::move(processor), objects});
+    _processors.push_back({std::move(processor), objects.value_or(QuestObjects{})});
   }
 }
 

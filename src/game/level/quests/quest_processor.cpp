@@ -72,10 +72,14 @@ class AbstractQuestProcessor : public IQuestProcessor {
 
   /// Plays nothing when the quest has no such sequence.
   void PlaySequence(std::size_t index) const {
-    const auto& sequences = Data.Objetcs.Dialogs;
-    if (index < sequences.size() && sequences[index] && !sequences[index]->Dialog.empty()) {
-      Dispatch(GamePlayEvent::Dialog, sequences[index]);
+    if (const QuestDialogList* sequence = Sequence(index); sequence && !sequence->Dialog.empty()) {
+      Dispatch(GamePlayEvent::Dialog, Data.Objetcs->Dialogs[index]);
     }
+  }
+  /// Null when the quest has no such sequence.
+  const QuestDialogList* Sequence(std::size_t index) const {
+    if (!Data.Objetcs || index >= Data.Objetcs->Dialogs.size()) return nullptr;
+    return Data.Objetcs->Dialogs[index].get();
   }
 
   void StartCountdown(float seconds) const { Dispatch(GamePlayEvent::StartTimer, seconds); }
@@ -93,7 +97,11 @@ class AbstractQuestProcessor : public IQuestProcessor {
   void Fail() const { Dispatch(GamePlayEvent::Failed); }
 
   const std::string& MetaKey() const { return Data.Vo->MetaKey; }
-  const std::vector<Ref<Object>>& Targets() const { return Data.Objetcs.Targets; }
+  /// Empty when the quest has no quest objects.
+  const std::vector<Ref<Object>>& Targets() const {
+    static const std::vector<Ref<Object>> none;
+    return Data.Objetcs ? Data.Objetcs->Targets : none;
+  }
 
   QuestData Data;
   /// Filled anew for every text that the quest shows.
@@ -151,7 +159,7 @@ class CheckCaptiveProcessor final : public AbstractQuestProcessor {
     if (id != "Boss") return;
     ShowDoneText();
     Data.Vo->IsCompleted = true;
-    if (Data.Objetcs.NpcChar) Data.Objetcs.NpcChar->SetActive(true);
+    if (Data.Objetcs && Data.Objetcs->NpcChar) Data.Objetcs->NpcChar->SetActive(true);
     Dispatch(QuestEvent::Completed, Data.Vo->QuestType);
     DisableArrivedAtLocation();
     HideArrow();
@@ -335,7 +343,7 @@ class GoToProcessor final : public AbstractQuestProcessor {
 
     if (MetaKey() == "GotoExtractionPoint" || IsTimed()) {
       Dispatch(GamePlayEvent::ShowExtractionPoint);
-      ShowArrowByTargetIndex(0);
+      if (Data.Objetcs) ShowArrowByTargetIndex(0);
       EnableArrivals({"ExtractionPoint"});
     } else if (MetaKey() == "GoToInfo") {
       const std::size_t first = FirstOpenInfoPoint();
@@ -446,9 +454,8 @@ class RescueProcessor final : public AbstractQuestProcessor {
   void OnArrivedAtLocation(const std::string& id) override {
     if (id == "DialogWithWarlord") {
       PlaySequence(1);
-      const auto& sequences = Data.Objetcs.Dialogs;
-      if (sequences.size() > 1 && sequences[1] && sequences[1]->Dialog.size() > 1) {
-        Log::Info("{}", sequences[1]->Dialog[1].DialogKey);
+      if (const QuestDialogList* sequence = Sequence(1); sequence && sequence->Dialog.size() > 1) {
+        Log::Info("{}", sequence->Dialog[1].DialogKey);
       }
       DisableArrival(id);
       ShowArrowByTargetIndex(0);
