@@ -33,10 +33,15 @@ void GhostCamera::OnStart() {
 }
 
 void GhostCamera::OnUpdate() {
-  if (Input::WasPressed(Key::Shift) || (_mouselookEnabled && Input::WasPressed(Key::Back))) {
+  if (Input::WasReleased(Key::Shift)) _shifted = false;
+  const bool escape = _mouselookEnabled && Input::WasPressed(Key::Back);
+  if ((Input::IsHeld(Key::Shift) && !_shifted) || escape) {
     SetMouselook(!_mouselookEnabled);
+    // Shift, held on, must not switch it back; Escape leaves Shift free to switch it on again.
+    _shifted = !(escape && !_mouselookEnabled);
   }
   if (!_mouselookEnabled) return;
+  Input::LockCursor(true);
   Look();
   Fly();
 }

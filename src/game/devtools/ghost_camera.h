@@ -37,6 +37,8 @@ class GhostCamera : public View {
   Vec2 _mouseAbsolute{0};
   Vec2 _smoothMouse{0};
   bool _mouselookEnabled = false;
+  /// Shift has switched mouse-look, and has not been let go since.
+  bool _shifted = false;
 };
 
 class GhostCameraMediator : public Mediator<GhostCamera> {};

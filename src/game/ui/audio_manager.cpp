@@ -38,7 +38,7 @@ void AudioManagerMediator::OnRegister() {
   Listen(AudioEvent::Play2, &AudioManagerMediator::OnPlayAudio2);
 
   Listen(GamePlayEvent::Failed, &AudioManagerMediator::FailSong);
-  Listen(GamePlayEvent::AbortMission, [this] { startSong("FailSong"); });
+  Listen(GamePlayEvent::AbortMission, &AudioManagerMediator::FailSong);
   Listen(GamePlayEvent::Successed, &AudioManagerMediator::SuccessSong);
   Listen(ServerResponseEvent::ResultSuccessResponsed, [this] { _levelIsWon = true; });
   Listen(GamePlayEvent::LevelLoaded, [this] { _levelIsWon = false; });

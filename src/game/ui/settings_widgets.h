@@ -112,6 +112,7 @@ class LanguageSelectorView : public View {
 class LanguageSelectorMediator : public Mediator<LanguageSelectorView> {
  public:
   void OnRegister() override;
+  void OnRemove() override { availableLanguages.clear(); }
 
  private:
   const std::string& ShownCode() const { return availableLanguages[currentLanguageIndex]; }

@@ -47,7 +47,7 @@ class LevelSessionTest : public HudFixture {
 
 using ContextsTest = HudFixture;
 
-/// A command binding as the contexts' tables give it.
+/// A command binding as the contexts' tables give it; the tables' order is the order of the bindings.
 struct Binding {
   EventKey key;
   std::vector<TypeId> commands;
@@ -88,7 +88,7 @@ TEST_F(ContextsTest, EachHasAllItsBindings) {
   EXPECT_THAT(countsOf(*Context::Root()), ElementsAre(33, 50, 37));
   EXPECT_THAT(
       BindingsOf(*Context::Root()),
-      UnorderedElementsAre(
+      ElementsAre(
           Bound<CheckConnectionCommand, LoadShadersCommand, LoadCommonBundleCommand>(ContextEvent::Start, S, O),
           Bound<ClearLobbyCommand, DownloadUserDataCommand, InitAdServiceCommand>(AuthenticationEvent::LoggedIn, S),
           Bound<StartGameCommand, SetLanguageCommand, LoadUserPictureCommand, CloudInitCommand>(SystemEvent::StartGame,
@@ -123,12 +123,11 @@ TEST_F(ContextsTest, EachHasAllItsBindings) {
   Load();
   EXPECT_THAT(countsOf(Level()), ElementsAre(0, 42, 5));
   // The enemies fill their pool with a command of their own, after the level's.
-  EXPECT_THAT(BindingsOf(Level()),
-              UnorderedElementsAre(Bound<LevelLoadedCommand, FillEnemyPoolCommand>(ContextEvent::Start),
-                                   Bound<LevelFailedCommand>(GamePlayEvent::Failed),
-                                   Bound<LevelSuccessCommand>(GamePlayEvent::LevelCompleted),
-                                   Bound<ReviveTrooperCommand>(GamePlayEvent::Revive),
-                                   Bound<TryAgainCommand>(GamePlayEvent::TryAgain)));
+  EXPECT_THAT(BindingsOf(Level()), ElementsAre(Bound<LevelLoadedCommand, FillEnemyPoolCommand>(ContextEvent::Start),
+                                               Bound<LevelFailedCommand>(GamePlayEvent::Failed),
+                                               Bound<LevelSuccessCommand>(GamePlayEvent::LevelCompleted),
+                                               Bound<ReviveTrooperCommand>(GamePlayEvent::Revive),
+                                               Bound<TryAgainCommand>(GamePlayEvent::TryAgain)));
 }
 
 TEST_F(LevelSessionTest, TheLevelStandsStillForAsLongAsTheNetworkIsGone) {

@@ -208,6 +208,29 @@ TEST_F(ToolsTest, TheGhostCameraLooksAndFliesOnlyWhileSwitchedOn) {
   EXPECT_FALSE(Input::IsCursorLocked()) << "a camera that goes hands the cursor back";
 }
 
+TEST_F(ToolsTest, AHeldShiftSwitchesMouseLookOnceAndEscapeLetsItSwitchAgain) {
+  MakeContext().Mediate<GhostCamera, GhostCameraMediator>();
+  Spawn(R"({"GhostCamera": {}})");
+  Frames();
+
+  InputFeed::KeyPress(Key::Shift, true);
+  Frames(5);
+  EXPECT_TRUE(Input::IsCursorLocked()) << "held down, Shift switched it once";
+
+  // Escape switches it off and frees Shift, which is still held, to switch it straight back on.
+  InputFeed::KeyPress(Key::Back, true);
+  InputFeed::KeyPress(Key::Back, false);
+  Frames(1);
+  EXPECT_FALSE(Input::IsCursorLocked());
+  Frames(2);
+  EXPECT_TRUE(Input::IsCursorLocked());
+
+  InputFeed::KeyPress(Key::Shift, false);
+  Frames(2);
+  Press(Key::Shift);
+  EXPECT_FALSE(Input::IsCursorLocked());
+}
+
 TEST_F(ToolsTest, GizmosShowOnlyWhenAskedFor) {
   const Ref<Object> marked = Spawn(R"({"position": [1, 0, 0], "rotation": [0, 90, 0],
       "ArrowGizmo": {"ArrowHeadAngle": 90}, "GizmoTemplate": {}, "LobbySlotGizmo": {}})");

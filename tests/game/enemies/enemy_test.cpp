@@ -144,9 +144,11 @@ TEST_F(EnemyTest, ASniperShootsFromOutOfViewAndWhilePausedItsShotsStandStill) {
 }
 
 TEST_F(EnemyTest, AGunnerHoldsItsPostAndLeavesItsSandbags) {
-  LandAmong(R"({"template": "MachineGunner", "at": [10, 11]})");
+  LandAmong(R"({"template": "MachineGunner", "at": [10, 11], "children": [{"name": "enemy"}]})");
   const auto gunner = Named("MachineGunner");
   const auto bags = Named("Wallbags");
+  const auto marker = Named("enemy");
+  ASSERT_TRUE(bags && marker);
   const Vec3 post = gunner->Position();
   const Quat bagsFacing = bags->Rotation();
   Pass(4);
@@ -162,6 +164,7 @@ TEST_F(EnemyTest, AGunnerHoldsItsPostAndLeavesItsSandbags) {
   EXPECT_FALSE(gunner);
   ASSERT_TRUE(bags);
   EXPECT_EQ(bags->Rotation(), bagsFacing);
+  EXPECT_TRUE(marker) << "the child named \"enemy\" stays too";
 }
 
 // The sensor steers the legs; only orders given to the enemy itself are refused by the kinds that hold their post.

@@ -81,6 +81,9 @@ TEST_F(ConnectionTest, ASilentStartReportsNothingUntilTheSecondCycle) {
   EXPECT_EQ(AskedWithin(60), "");
   net->Check();
   EXPECT_EQ(AskedWithin(60), "1");
+  net->Check();
+  net->Check();
+  EXPECT_EQ(AskedWithin(60), "11") << "each check is a cycle of its own";
 }
 
 TEST_F(ConnectionTest, TheMachinesOwnReportActsWithinASecondEvenAfterAListenerFailed) {

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "game/core/loading/scene_model.h"
 #include "game/core/localization/localization_service.h"
+#include "game/core/rate_us/rate_us_panel.h"
 #include "game/core/unbound/language_command.h"
 #include "game/core/unbound/object_pool_model.h"
 #include "game/model/player/player_model.h"
@@ -146,6 +147,22 @@ TEST_F(UnboundCoreTest, OnlyAGoodRatingLeadsToTheStore) {
     EXPECT_EQ(Desktop().OpenedUrls().size(), pagesOpened);
   }
   EXPECT_EQ(saves.size(), 2u);
+}
+
+// A rating and the back key in one frame are one answer: the panel runs its record's callback once.
+TEST_F(UnboundCoreTest, ARatingAndABackPressInOneFrameAnswerOnce) {
+  int cancels = 0;
+  const auto request = std::make_shared<PanelVo>(BaseGameElement::RateUsPanel, kPopupLayer, false);
+  request->OnCancel = [&] { ++cancels; };
+  OpenPanel(request);
+  Drive("until RateUsPanel");
+  const Ref<RateUsPanelView> panel = FindComponent<RateUsPanelView>();
+  panel->OnRateClick(4);
+  panel->OnBackKey();
+  Frames(3);
+  EXPECT_FALSE(IsOpen("RateUsPanel"));
+  EXPECT_EQ(cancels, 1);
+  EXPECT_EQ(Desktop().OpenedUrls().size(), 1u);
 }
 
 struct Sequel : Component {

@@ -93,7 +93,10 @@ std::string LexicorService::GetDefaultLanguageCode() const {
 }
 
 void LexicorService::NextLanguage() {
-  const auto next = std::find(_availableLanguages.begin(), _availableLanguages.end(), _language) + 1;
+  if (_availableLanguages.empty()) return;
+  // A current language that is not among them counts as the one before the first.
+  const auto current = std::find(_availableLanguages.begin(), _availableLanguages.end(), _language);
+  const auto next = current == _availableLanguages.end() ? _availableLanguages.begin() : current + 1;
   SetLanguageByCode(next == _availableLanguages.end() ? _availableLanguages.front() : *next);
 }
 

@@ -41,14 +41,17 @@ void ScreenManagerMediator::OnOpenPanel(const Event& event) {
   if (vo->LayerIndex < 0 || vo->LayerIndex >= std::ssize(view->Layers)) {
     return Log::Error("There is no layer {}", vo->LayerIndex);
   }
-  CreateNewPanel(vo);
+  Start(OpenPanelInner(vo));
 }
 
 void ScreenManagerMediator::OnClosePanel(const Event& event) {
   if (!event.HasValue()) return;
   const auto name = event.As<std::string>();
-  for (const Ref<Object>& panel : _panels) {
-    if (AnswersTo(panel, name)) panel->Destroy();
+  for (auto i = std::ssize(_panels) - 1; i >= 0; --i) {
+    const Ref<Object> panel = _panels[i];
+    if (panel && !AnswersTo(panel, name)) continue;
+    _panels.erase(_panels.begin() + i);
+    if (panel) panel->Destroy();
   }
   std::erase_if(screeModel->History, [&](const auto& entry) { return entry->Name == name; });
 }
@@ -87,7 +90,6 @@ Routine ScreenManagerMediator::OpenPanelInner(std::shared_ptr<IPanelVo> vo) {
   panel->SetLocalScale(kOne);
 
   if (vo->RemoveAll) Clean();
-  std::erase_if(_panels, [](const Ref<Object>& tracked) { return !tracked; });
   _panels.push_back(panel);
 }
 

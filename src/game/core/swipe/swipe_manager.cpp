@@ -20,20 +20,35 @@ void SwipeManager::Describe(Fields& fields) {
   fields("longPressDuration", longPressDuration);
 }
 
-void SwipeManager::OnUpdate() {
+void SwipeManager::OnUpdate() { DetectSwipe(); }
+
+void SwipeManager::DetectSwipe() {
   const std::vector<Touch> touches = InputHelper::GetTouches();
   if (touches.empty()) return;
   const Touch& touch = touches.front();
+  SwipeAction& swipe = currentSwipeAction;
 
   if (touch.phase == TouchPhase::Began) {
-    currentSwipeAction = {.startPosition = touch.position,
-                          .endPosition = touch.position,
-                          .startTime = Time::Now(),
-                          .endTime = Time::Now()};
+    swipe = {.startPosition = touch.position,
+             .endPosition = touch.position,
+             .startTime = Time::Now(),
+             .endTime = Time::Now()};
     _following = true;
-  } else if (_following && touch.phase != TouchPhase::Canceled) {
+  } else if (_following && (touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Stationary)) {
     Follow(touch.position);
-    touch.phase == TouchPhase::Ended ? DetectSwipe() : DetectLongPress();
+    if (!swipe.longPress && swipe.duration > longPressDuration && swipe.longestDistance < minSwipeLength) {
+      swipe.longPress = true;
+      swipe.direction = SwipeDirection::None;
+      if (onLongPress) onLongPress(swipe);
+    }
+  } else if (_following && touch.phase == TouchPhase::Ended) {
+    Follow(touch.position);
+    if (swipe.distance < minSwipeLength || swipe.longPress) {
+      swipe.direction = SwipeDirection::None;
+    } else {
+      if (swipe.direction == SwipeDirection::Down) Dispatch(SwipeEvent::Down);
+      if (onSwipe) onSwipe(swipe);
+    }
   }
   if (touch.IsOver()) _following = false;
 }
@@ -47,24 +62,6 @@ void SwipeManager::Follow(Vec2 position) {
   swipe.direction = GetSwipeDirection(swipe.rawDirection);
   swipe.distance = glm::length(swipe.rawDirection);
   swipe.longestDistance = std::max(swipe.longestDistance, swipe.distance);
-}
-
-void SwipeManager::DetectLongPress() {
-  SwipeAction& swipe = currentSwipeAction;
-  if (swipe.longPress || swipe.duration <= longPressDuration || swipe.longestDistance >= minSwipeLength) return;
-  swipe.longPress = true;
-  swipe.direction = SwipeDirection::None;
-  if (onLongPress) onLongPress(swipe);
-}
-
-void SwipeManager::DetectSwipe() {
-  SwipeAction& swipe = currentSwipeAction;
-  if (swipe.distance < minSwipeLength || swipe.longPress) {
-    swipe.direction = SwipeDirection::None;
-    return;
-  }
-  if (swipe.direction == SwipeDirection::Down) Dispatch(SwipeEvent::Down);
-  if (onSwipe) onSwipe(swipe);
 }
 
 void SwipeManagerMediator::OnRegister() {

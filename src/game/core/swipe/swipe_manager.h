@@ -40,9 +40,10 @@ class SwipeManager : public View {
   void OnUpdate() override;
 
  private:
-  void Follow(Vec2 position);
-  void DetectLongPress();
+  /// Each frame: follows the first finger, and tells of a long press or a finished swipe.
   void DetectSwipe();
+  /// Updates the action to where the finger is now.
+  void Follow(Vec2 position);
 
   /// False for a finger that was down before this woke, whose start it has not seen.
   bool _following = false;

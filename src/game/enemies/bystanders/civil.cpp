@@ -105,10 +105,14 @@ void CivilSensor::OnTriggerEnter(Collider& other) {
 
 void CivilMediator::OnRegister() {
   Listen(view, CivilEvent::PreDead, &CivilMediator::OnPreDead);
-  Listen(view, CivilEvent::Dead, [this] { Dispatch(TrooperEvent::CivilDied); });
-  Listen(TrooperEvent::TeamCreated, [this] { StartCulling(*object); });
+  Listen(view, CivilEvent::Dead, &CivilMediator::OnDead);
+  Listen(TrooperEvent::TeamCreated, &CivilMediator::OnTeamCreated);
   Dress();
 }
+
+void CivilMediator::OnDead() { Dispatch(TrooperEvent::CivilDied); }
+
+void CivilMediator::OnTeamCreated() { StartCulling(*object); }
 
 void CivilMediator::Dress() {
   const auto& level = missionModel->CurrentLevel;

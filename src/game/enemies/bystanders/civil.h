@@ -69,6 +69,8 @@ class CivilMediator : public Mediator<Civil> {
   void OnRegister() override;
   void Dress();
   void OnPreDead();
+  void OnDead();
+  void OnTeamCreated();
 };
 
 /// The parent of a level's civilians, and of nothing else.

@@ -63,7 +63,7 @@ void Radar::OnUpdate() {
 
 void RadarMediator::OnRegister() {
   Listen(GamePlayEvent::InteractionCompleted, [this](const std::string& id) {
-    if (id == "Repair") view->Repaired();
+    if (id == "Repair") view->IsRepaired = true;
   });
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/names/names.h"
 #include "game/enemies/units/enemy.h"
 #include "game/squad/units/move_behaviour.h"
+#include "game/squad/weapons/fire_behaviour.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ void EnemySensor::Init() {
   Targets.clear();
   _enemy = object->GetInParent<Enemy>();
   _moveBehaviour = object->GetInParent<MoveBehaviour>();
+  _fireBehaviour = object->GetInParent<FireBehaviour>();
   _damageTaker = object->GetInParent<DamageTaker>();
   _renderer = object->Parent()->GetInChildren<SkinnedMeshRenderer>();
 }
@@ -132,7 +134,7 @@ void EnemySensor::Look() {
 }
 
 void EnemySensor::KillHim() {
-  if (_target && _distance <= kFightWithin) _enemy->Fire(_target);
+  if (_target && _distance <= kFightWithin) _fireBehaviour->Fire(_target);
 }
 
 }  // namespace game

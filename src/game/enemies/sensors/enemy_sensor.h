@@ -14,6 +14,7 @@ namespace game {
 
 class DamageTaker;
 class Enemy;
+class FireBehaviour;
 class MoveBehaviour;
 
 /// An enemy's senses and mind.
@@ -69,6 +70,8 @@ class EnemySensor : public Component, public ISensor {
 
   Ref<Enemy> _enemy;
   Ref<MoveBehaviour> _moveBehaviour;
+  /// None on a kind that attacks with explosives.
+  Ref<FireBehaviour> _fireBehaviour;
   Ref<DamageTaker> _damageTaker;
   Ref<Object> _target;
   float _distance = 0;

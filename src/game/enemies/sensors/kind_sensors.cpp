@@ -7,6 +7,7 @@
 #include "game/enemies/units/enemy.h"
 #include "game/squad/units/move_behaviour.h"
 #include "game/squad/weapons/explosives.h"
+#include "game/squad/weapons/fire_behaviour.h"
 
 namespace game {
 
@@ -52,6 +53,11 @@ bool ExplosiveSensor::BeginAttack(std::string_view trigger) {
   return true;
 }
 
+void BomberSensor::Init() {
+  EnemySensor::Init();
+  _grenadeThrower = object->GetInParent<GrenadeThrower>();
+}
+
 void BomberSensor::Look() {
   if (_wait || !_target) return;
   SetTurnSpeed(0);
@@ -65,7 +71,7 @@ void BomberSensor::KillHim() {
 Routine BomberSensor::ThrowAfterWindUp() {
   co_await Seconds(kWindUpSeconds);
   if (!_damageTaker->IsDead && _target) {
-    _enemy->Throw(_target->Position() + Random().InsideUnitSphere() * kGrenadeScatter);
+    _grenadeThrower->Throw(_target->Position() + Random().InsideUnitSphere() * kGrenadeScatter);
   }
   SetTurnSpeed(kFreeTurnSpeed);
 }
@@ -74,10 +80,15 @@ void BomberSensor::SetTurnSpeed(float degreesPerSecond) {
   if (const auto agent = object->GetInParent<NavAgent>()) agent->AngularSpeed = degreesPerSecond;
 }
 
+void RpgGuySensor::Init() {
+  EnemySensor::Init();
+  _rpgLauncher = object->GetInParent<RocketLauncher>();
+}
+
 void RpgGuySensor::KillHim() {
   if (!BeginAttack("Shoot")) return;
   Look();
-  object->GetInParent<RocketLauncher>()->Launch(_target->Position() + Random().InsideUnitSphere() * kRocketScatter);
+  _rpgLauncher->Launch(_target->Position() + Random().InsideUnitSphere() * kRocketScatter);
 }
 
 Routine SniperSensor::Think() {
@@ -98,7 +109,7 @@ void SniperSensor::Look() {
   object->SetRotation(Slerp(object->Rotation(), facing, kSniperTurnRate * Time::Delta()));
 }
 
-void SniperSensor::KillHim() { _enemy->Fire(_target); }
+void SniperSensor::KillHim() { _fireBehaviour->Fire(_target); }
 
 Routine BossSensor::Think() {
   if (_enemy->IsStatic) co_return;
@@ -121,13 +132,12 @@ void BossSensor::KeepDistance() {
 
 Routine BossSensor::Escape() {
   const Ref<Object> boss = _enemy->object;
-  const Vec3 exit = boss->Parent()->Position();
   do {
     _moveBehaviour->SpeedUp(kEscapeSpeed);
     boss->Get<NavAgent>()->Acceleration = kEscapeAcceleration;
-    _moveBehaviour->Move(NavMove(exit, kExitSearch));
+    _moveBehaviour->Move(NavMove(boss->Parent()->Position(), kExitSearch));
     co_await NextFrame();
-  } while (!HasGotAway(exit));
+  } while (!HasGotAway(boss->Parent()->Position()));
 
   for (const Ref<Object>& child : boss->Children()) {
     if (child->GetInChildren<Decal>()) child->SetParent(nullptr);

@@ -7,6 +7,11 @@ class Animator;
 }
 
 namespace game {
+class GrenadeThrower;
+class RocketLauncher;
+}  // namespace game
+
+namespace game {
 
 /// Base of the sensors that attack with one explosive at a time and then cool down.
 class ExplosiveSensor : public EnemySensor {
@@ -27,6 +32,10 @@ class ExplosiveSensor : public EnemySensor {
 };
 
 class BomberSensor : public ExplosiveSensor {
+ public:
+  /// Takes the grenade thrower where the soldier's sensor takes the gun.
+  void Init() override;
+
  protected:
   void Look() override;
   void KillHim() override;
@@ -34,11 +43,20 @@ class BomberSensor : public ExplosiveSensor {
  private:
   Routine ThrowAfterWindUp();
   void SetTurnSpeed(float degreesPerSecond);
+
+  Ref<GrenadeThrower> _grenadeThrower;
 };
 
 class RpgGuySensor : public ExplosiveSensor {
+ public:
+  /// Takes the rocket launcher where the soldier's sensor takes the gun.
+  void Init() override;
+
  protected:
   void KillHim() override;
+
+ private:
+  Ref<RocketLauncher> _rpgLauncher;
 };
 
 /// Thinks every frame, seen or not, and fires at any distance.

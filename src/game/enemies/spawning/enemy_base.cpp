@@ -156,7 +156,10 @@ Routine AreaEnemyBase::Spawn() {
     const auto vo = GetRandomEnemyVo();
     if (!vo) continue;
     std::optional<Vec3> point;
-    while (!(point = FindSpawnPoint())) co_await Seconds(kSearchAgainSeconds);
+    while (!(point = FindSpawnPoint())) {
+      RandomPos = kZero;
+      co_await Seconds(kSearchAgainSeconds);
+    }
     RandomPos = *point;
     if (vo->EnemyType == PoolEnemyTypes::Warrior) vo->Targets = Targets;
     Bring(vo, RandomPos, vo->EnemyType == PoolEnemyTypes::Sniper ? kSniperPool : kSoldierPool);

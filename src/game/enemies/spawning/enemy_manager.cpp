@@ -65,12 +65,12 @@ void EnemyManager::OnEnemyDead() {
 }
 
 Routine EnemyManager::StartEnemySpawner() {
-  while (!IsTimeOut && EnemyCount < MaxEnemyCount) {
-    for (const Ref<IEnemyBase>& base : EnemySpawners) {
-      if (base->State == EnemyBaseState::Ready && !base->IsFull && !base->IsTriggerOnly) base->EnemySpawn(1);
-    }
-    co_await Seconds(kRefillInterval);
+  if (IsTimeOut || EnemyCount >= MaxEnemyCount) co_return;
+  for (const Ref<IEnemyBase>& base : EnemySpawners) {
+    if (base->State == EnemyBaseState::Ready && !base->IsFull && !base->IsTriggerOnly) base->EnemySpawn(1);
   }
+  co_await Seconds(kRefillInterval);
+  Start(StartEnemySpawner());
 }
 
 void EnemyManagerMediator::OnRegister() {
@@ -102,7 +102,7 @@ void EnemyManagerMediator::OnKilled() { UpdateEnemycount(); }
 
 void EnemyManagerMediator::OnEnemyBorn() { UpdateEnemycount(); }
 
-void EnemyManagerMediator::OnTimeOut() { view->OnTimeOut(); }
+void EnemyManagerMediator::OnTimeOut() { view->IsTimeOut = true; }
 
 void EnemyManagerMediator::OnLevelUp(const EnemyTypeMap& types) { Dispatch(GamePlayEvent::EnemyBaseLevelUp, types); }
 

@@ -4,7 +4,6 @@
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
-#include "engine/audio/audio.h"
 #include "engine/nav/nav.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -105,24 +104,24 @@ Ref<Object> Enemy::Get(const PoolEnemyVo& vo) {
 
 void Enemy::WakeFromPool(const PoolEnemyVo& vo) {
   State = PoolState::Wake;
-  Id = vo.Id;
-  DamageMultiplier = vo.DamageMultiplier;
   object->SetActive(true);
   object->SetPosition(vo.SpawnPos);
-  object->SetLocalScale(kOne * vo.Scale);
+  Id = vo.Id;
   if (const auto agent = object->Get<NavAgent>()) agent->SetEnabled(true);
+  DamageMultiplier = vo.DamageMultiplier;
   SetHealth(vo.EnemyHealth);
+  FindSensor();
+  if (Sensor) {
+    Sensor->Init();
+    Sensor->Targets = vo.Targets;
+    Sensor->Activate();
+  }
+  object->SetLocalScale(kOne * vo.Scale);
   object->Get<DamageTaker>()->Revert();
   if (const auto gun = object->Get<FireBehaviour>()) {
     gun->FireSpeed = vo.FireDelay;
     gun->Alive();
   }
-
-  FindSensor();
-  if (!Sensor) return;
-  Sensor->Init();
-  Sensor->Targets = vo.Targets;
-  Sensor->Activate();
 }
 
 void Enemy::Return() {
@@ -210,7 +209,6 @@ void Enemy::Catched() {
 
 void Enemy::Damaged() {
   if (Sensor) Sensor->Alert(false);
-  if (const auto hitSound = object->Get<AudioSource>()) hitSound->Play();
 }
 
 void Enemy::Dead(bool isBullet) {

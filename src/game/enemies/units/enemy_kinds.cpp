@@ -55,7 +55,7 @@ void MachineGunner::SetWeapon(const ItemVo& weapon) { LoadGun(weapon, kGunnerRan
 void MachineGunner::Leave() {
   Dispatch(EnemyEvent::Dead);
   if (Wallbags) Wallbags->SetParent(nullptr);
-  EnemyCursor::Detach(*object);
+  if (const Ref<Object> marker = object->Find("enemy")) marker->SetParent(nullptr);
   object->Destroy();
 }
 

@@ -100,8 +100,18 @@ bool FirebaseSyncService::HasIdentity() const { return !_idToken.empty() && !Uid
 
 Routine FirebaseSyncService::EnsureAuth() {
   if (HasIdentity() && Host().clock->UnixSeconds() < _tokenExpiry) co_return;
-  if (!_exchange.IsRunning()) _exchange = Start(AuthenticateInner());
-  co_await _exchange;
+  if (!_authInFlight) {
+    _authInFlight = true;
+    try {
+      co_await AuthenticateInner();
+    } catch (...) {
+      _authInFlight = false;
+      throw;
+    }
+    _authInFlight = false;
+  } else {
+    while (_authInFlight) co_await NextFrame();
+  }
 }
 
 Routine FirebaseSyncService::AuthenticateInner() {

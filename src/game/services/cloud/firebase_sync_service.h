@@ -80,7 +80,7 @@ class FirebaseSyncService : public Service, public IFirebaseSyncService {
   std::int64_t _tokenExpiry = 0;  ///< Unix seconds.
   double _lastSyncTime = -1000;   ///< Real time at which the last upload started.
   bool _syncQueued = false;
-  RoutineHandle _exchange;  ///< The one identity exchange in flight, which every operation waits for.
+  bool _authInFlight = false;  ///< An identity exchange runs, and every other operation waits for it.
   std::string _publicIp;
 };
 

@@ -41,8 +41,12 @@ void NetConnectionService::SetAuto(bool automatic) {
 }
 
 void NetConnectionService::Restart() {
+  if (!_auto) {
+    Start(ProbeOnce());
+    return;
+  }
   _monitor.Stop();
-  _monitor = Start(_auto ? Monitor() : ProbeOnce());
+  _monitor = Start(Monitor());
 }
 
 Routine NetConnectionService::Monitor() {

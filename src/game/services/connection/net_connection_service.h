@@ -35,6 +35,7 @@ class NetConnectionService : public Service, public INetConnectionService {
   NetConnectionStatus Status() const override { return _status; }
 
  private:
+  /// Starts the monitor afresh, or without it one probe cycle beside any other.
   void Restart();
   Routine Monitor();
   Routine ProbeOnce();

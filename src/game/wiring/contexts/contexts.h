@@ -14,10 +14,6 @@ class ServerContext : public Context {
   void CrossContextEvent() {
     Bridge<Enumeration>();
   }
-
-  void BindServices();
-  void BindMediators();
-  void BindCommands();
 };
 
 /// Made anew each time the lobby scene loads.

@@ -34,29 +34,16 @@ namespace game {
 REGISTER_COMPONENT(LevelBootstrap);
 
 void LevelContext::MapBindings() {
-  // Cameras, quests and the level's own objects.
   Mediate<LevelCamera, LevelCameraMediator>();
   Mediate<FocusCamera, FocusCameraMediator>();
-  Mediate<Collectible, CollectibleMediator>();
-  Mediate<ExtractionPoint, ExtractionPointMediator>();
-  Mediate<SlicedHouse, SlicedHouseMediator>();
-  Mediate<QuestManager, QuestManagerMediator>();
-  Mediate<ScoreManager, ScoreManagerMediator>();
-  Mediate<InteractionTriggerView, InteractionTriggerMediator>();
-  Mediate<CollectibleManager, CollectibleManagerMediator>();
-  Mediate<MapCamera, MapCameraMediator>();
-  Mediate<IntroVehicleView, IntroVehicleMediator>();
-  Mediate<ArrivedAtLocationTriggerView, ArrivedAtLocationTriggerMediator>();
-
-  // The squad.
   Mediate<MobileInputManager, InputManagerMediator>();
   Mediate<FireBehaviour, FireBehaviourMediator>();
+  Mediate<Collectible, CollectibleMediator>();
+  Mediate<ExtractionPoint, ExtractionPointMediator>();
   Mediate<TrooperSpawner, TrooperSpawnerMediator>();
   Mediate<Trooper, TrooperMediator>();
+  Mediate<SlicedHouse, SlicedHouseMediator>();
   Mediate<NpcTrooper, NpcTrooperMediator>();
-  Mediate<DroneView, DroneMediator>();
-
-  // Enemies, civilians, hostages and props.
   Mediate<TireView, TireMediator>();
   Mediate<EnemyManager, EnemyManagerMediator>();
   Mediate<CaveEnemyBase, EnemyBaseMediator>();
@@ -78,11 +65,18 @@ void LevelContext::MapBindings() {
   Mediate<Civil, CivilMediator>();
   Mediate<CivilManager, CivilManagerMediator>();
   Mediate<HostageManager, HostageManagerMediator>();
+  Mediate<QuestManager, QuestManagerMediator>();
+  Mediate<ScoreManager, ScoreManagerMediator>();
+  Mediate<InteractionTriggerView, InteractionTriggerMediator>();
   Mediate<Radar, RadarMediator>();
   Mediate<EscortHelicopter, EscortHelicopterMediator>();
+  Mediate<CollectibleManager, CollectibleManagerMediator>();
+  Mediate<MapCamera, MapCameraMediator>();
   Mediate<Arrow, ArrowMediator>();
+  Mediate<IntroVehicleView, IntroVehicleMediator>();
+  Mediate<DroneView, DroneMediator>();
+  Mediate<ArrivedAtLocationTriggerView, ArrivedAtLocationTriggerMediator>();
 
-  // Commands.
   On<LevelLoadedCommand, FillEnemyPoolCommand>(ContextEvent::Start);
   On<LevelFailedCommand>(GamePlayEvent::Failed);
   On<LevelSuccessCommand>(GamePlayEvent::LevelCompleted);

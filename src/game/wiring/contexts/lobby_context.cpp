@@ -26,11 +26,11 @@ REGISTER_COMPONENT(LobbyBootstrap);
 void LobbyContext::MapBindings() {
   EnsureLobbyStandaloneBindings();
 
-  Mediate<Lobby, LobbyMediator>();
   Mediate<LobbyCameraView, LobbyCameraMediator>();
-  Mediate<BoxingAnimation, BoxingAnimationMediator>();
+  Mediate<Lobby, LobbyMediator>();
   Mediate<TeamSlotsView, TeamSlotsMediator>();
   Mediate<TeamTrooperView, TeamTrooperMediator>();
+  Mediate<BoxingAnimation, BoxingAnimationMediator>();
   Mediate<TranslateMesh, TranslateMeshMediator>();
 
   On<InitializeLobbyCommand>(ContextEvent::Start);

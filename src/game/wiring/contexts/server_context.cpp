@@ -111,18 +111,15 @@ void ServerContext::MapBindings() {
   CrossContextEvent<ServerResponseEvent>();
   CrossContextEvent<PurchaseEvent>();
   CrossContextEvent<NetConnectionEvent>();
-  BindServices();
-  BindMediators();
-  BindCommands();
-}
 
-void ServerContext::BindServices() {
-  // The player's data and the catalogues.
   Bind<PlayerModel, IPlayerModel, IBasePlayerModel>();
+  Bind<ScreenModel, IScreenModel>();
   Bind<GameModel, IGameModel, IBaseGameModel>();
   Bind<MissionModel, IMissionModel>();
   Bind<TrooperModel, ITrooperModel>();
   Bind<ItemModel, IItemModel>();
+  Bind<SceneModel, ISceneModel>();
+  Bind<BundleModel, IBundleModel>();
   Bind<WalletModel, IWalletModel>();
   Bind<TeamModel, ITeamModel>();
   Bind<InventoryModel, IInventoryModel>();
@@ -135,32 +132,20 @@ void ServerContext::BindServices() {
   Bind<ConfigModel, IConfigModel>();
   Bind<AchievementModule, IAchievementModule>();
   Bind<AchievementService, IAchievementService>();
-  Bind<LocalSaveService, ISaveService>();
-
-  // Screens, loading and texts.
-  Bind<ScreenModel, IScreenModel>();
-  Bind<SceneModel, ISceneModel>();
-  Bind<BundleModel, IBundleModel>();
-  Bind<LexicorService, ILocalizationService>();
-
-  // The world outside.
   Bind<LocalNotificationService, INotificationService>();
   Bind<NetConnectionService, INetConnectionService>();
   Bind<SuperAdService, IAdService>();
   Bind<VendraPurchaseService, IPurchaseService>();
   Bind<TrackingService, ITrackingService>();
-  Bind<FirebaseSyncService, IFirebaseSyncService>();
-  Bind<GooglePlayAchievementsService, IAchievementsService>();
-
-  // Sign-in.
   Bind<DummyBackendService, IBackendService>();
+  Bind<LexicorService, ILocalizationService>();
+  Bind<LocalSaveService, ISaveService>();
+  Bind<FirebaseSyncService, IFirebaseSyncService>();
   Bind<AuthenticationModule, IAuthenticationModule>();
   Bind<LocalAuthService, IAuthenticationService>();
   Bind<GooglePlayAuthService, IAuthenticationProvider>(ServiceType::GooglePlay);
-}
+  Bind<GooglePlayAchievementsService, IAchievementsService>();
 
-void ServerContext::BindMediators() {
-  // The application's frame.
   Mediate<MusicControlView, MusicControlMediator>();
   Mediate<EffectsControlView, EffectsControlMediator>();
   Mediate<LanguageSelectorView, LanguageSelectorMediator>();
@@ -169,105 +154,88 @@ void ServerContext::BindMediators() {
   Mediate<ScreenManager, ScreenManagerMediator>();
   Mediate<AudioManager, AudioManagerMediator>();
   Mediate<ConfirmPanelView, ConfirmPanelMediator>();
-  Mediate<InfoManager, InfoManagerMediator>();
   Mediate<InfoPanelView, InfoPanelMediator>();
-  Mediate<LoadingScreenView, LoadingScreenMediator>();
-  Mediate<SwipeManager, SwipeManagerMediator>();
-  Mediate<RateUsPanelView, RateUsPanelMediator>();
-  Mediate<GooglePlayToggleView, GooglePlayToggleMediator>();
-  Mediate<GameCenterToggleView, GameCenterToggleMediator>();
-
-  // Inside a level.
+  Mediate<InfoManager, InfoManagerMediator>();
   Mediate<HudScreenView, HudScreenMediator>();
   Mediate<SkillCounter, SkillCounterMediator>();
   Mediate<HudCharView, HudCharMediator>();
-  Mediate<MapScreenView, MapScreenMediator>();
-  Mediate<PauseScreenView, PauseScreenMediator>();
-  Mediate<AmmunitionView, AmmunitionMediator>();
-  Mediate<SuccessScreenView, SuccessScreenMediator>();
-  Mediate<FailScreenView, FailScreenMediator>();
-  Mediate<CountDownScreenView, CountDownScreenMediator>();
-  Mediate<AmmunitionShopListItemView, AmmunitionShopListItemMediator>();
-  Mediate<GrenadeDragger, GameplayUiDraggerMediator>();
-  Mediate<MissileDragger, GameplayUiDraggerMediator>();
-
-  // The player and the shop.
-  Mediate<TopBarView, TopBarMediator>();
+  Mediate<LoadingScreenView, LoadingScreenMediator>();
+  Mediate<LobbyScreenView, LobbyScreenMediator>();
   Mediate<SettingsPanelView, SettingsPanelMediator>();
   Mediate<BadgePanelView, BadgePanelMediator>();
-  Mediate<CoinShopScreenView, CoinShopScreenMediator>();
-  Mediate<CoinShopListItemView, CoinShopListItemMediator>();
-  Mediate<LevelUpScreenView, LevelUpScreenMediator>();
-  Mediate<ProfileScreenView, ProfileScreenMediator>();
-  Mediate<AchievementScreenView, AchievementScreenMediator>();
-  Mediate<AchievementListItemView, AchievementListItemMediator>();
-
-  // The lobby.
-  Mediate<LobbyScreenView, LobbyScreenMediator>();
   Mediate<LevelScreenView, LevelScreenMediator>();
-  Mediate<LevelButtonView, LevelButtonMediator>();
+  Mediate<MapScreenView, MapScreenMediator>();
   Mediate<BoxingScreenView, BoxingScreenMediator>();
-  Mediate<RewardScreenView, RewardScreenMediator>();
+  Mediate<PauseScreenView, PauseScreenMediator>();
+  Mediate<SwipeManager, SwipeManagerMediator>();
+  Mediate<AmmunitionView, AmmunitionMediator>();
+  Mediate<RateUsPanelView, RateUsPanelMediator>();
   Mediate<TeamScreenView, TeamScreenMediator>();
   Mediate<GunShopScreenView, GunShopScreenMediator>();
   Mediate<GunShopListItemView, GunShopListItemMediator>();
+  Mediate<SuccessScreenView, SuccessScreenMediator>();
   Mediate<TrooperScreenView, TrooperScreenMediator>();
+  Mediate<FailScreenView, FailScreenMediator>();
+  Mediate<CountDownScreenView, CountDownScreenMediator>();
+  Mediate<AmmunitionShopListItemView, AmmunitionShopListItemMediator>();
+  Mediate<LevelButtonView, LevelButtonMediator>();
+  Mediate<TopBarView, TopBarMediator>();
   Mediate<TrooperRotate, TrooperRotateMediator>();
+  Mediate<CoinShopScreenView, CoinShopScreenMediator>();
+  Mediate<CoinShopListItemView, CoinShopListItemMediator>();
   Mediate<WeaponMove, WeaponMoveMediator>();
+  Mediate<LevelUpScreenView, LevelUpScreenMediator>();
+  Mediate<RewardScreenView, RewardScreenMediator>();
+  Mediate<ProfileScreenView, ProfileScreenMediator>();
   Mediate<TeamTrooperView, TeamTrooperMediator>();
-
-  // Developer tools.
+  Mediate<AchievementScreenView, AchievementScreenMediator>();
+  Mediate<AchievementListItemView, AchievementListItemMediator>();
+  Mediate<GrenadeDragger, GameplayUiDraggerMediator>();
+  Mediate<MissileDragger, GameplayUiDraggerMediator>();
+  Mediate<GooglePlayToggleView, GooglePlayToggleMediator>();
+  Mediate<GameCenterToggleView, GameCenterToggleMediator>();
   Mediate<DebugScreenView, DebugScreenMediator>();
   Mediate<DebugStarPanelView, DebugStarPanelMediator>();
-}
 
-void ServerContext::BindCommands() {
-  // From launch to the lobby.
   On<CheckConnectionCommand, LoadShadersCommand, LoadCommonBundleCommand>(ContextEvent::Start).InSequence().Once();
   On<ClearLobbyCommand, DownloadUserDataCommand, InitAdServiceCommand>(AuthenticationEvent::LoggedIn).InSequence();
   On<StartGameCommand, SetLanguageCommand, LoadUserPictureCommand, CloudInitCommand>(SystemEvent::StartGame)
       .InSequence();
-  On<OpenLobbyCommand>(SystemEvent::OpenLobby).InSequence();
-  On<OpenMissionScreenCommand>(SystemEvent::OpenMissionScreen);
-  On<LoadUserPictureLocalCommand>(AuthenticationEvent::Linked);
-
-  // Levels.
+  On<LoadStoreDataCommand>(PurchaseEvent::DataReady);
+  On<LoadFakeStoreDataCommand>(PurchaseEvent::Failed);
+  On<CheckVersionCommand>(SystemEvent::CheckVersion).Once();
   On<LoadEnvSetCommand, LoadCharSetCommand, LoadTerrainCommand, LoadLevelCommand>(GamePlayEvent::LoadLevel)
       .InSequence();
   On<ClearLevelCommand>(GamePlayEvent::ClearLevel);
+  On<OpenLobbyCommand>(SystemEvent::OpenLobby).InSequence();
   On<PauseCommand>(GamePlayEvent::Pause);
   On<MapCommand>(GamePlayEvent::Map);
   On<AmmunitionCommand>(GamePlayEvent::Ammunition);
   On<ResumeCommand>(GamePlayEvent::Resume);
   On<AbortMissionCommand>(GamePlayEvent::AbortMission);
-  On<ResultSuccessCommand>(BackendEvent::ResultSuccess);
-  On<QuitLevelCommand>(BackendEvent::QuitLevel);
-  On<StartLevelCommand>(BackendEvent::StartLevel);
-  On<CalculateThrowablesCommand>(GamePlayEvent::CalculateThrowables);
-  On<SetTimescaleCommand>(GamePlayEvent::SetTimescale);
-
-  // Progress and purchases.
-  On<LoadStoreDataCommand>(PurchaseEvent::DataReady);
-  On<LoadFakeStoreDataCommand>(PurchaseEvent::Failed);
+  On<OpenMissionScreenCommand>(SystemEvent::OpenMissionScreen);
+  On<ResetUserCommand>(SystemEvent::ResetUser);
   On<DailyRewardCommand>(BackendEvent::DailyReward);
   On<BuyGrenadeCommand>(BackendEvent::BuyGrenade);
   On<BuyMissileCommand>(BackendEvent::BuyMissile);
   On<EquipItemCommand>(BackendEvent::EquipItem);
   On<BuyItemCommand>(BackendEvent::BuyItem);
+  On<ResultSuccessCommand>(BackendEvent::ResultSuccess);
+  On<QuitLevelCommand>(BackendEvent::QuitLevel);
+  On<StartLevelCommand>(BackendEvent::StartLevel);
   On<PurchaseCommand>(PurchaseEvent::Completed);
+  On<CalculateThrowablesCommand>(GamePlayEvent::CalculateThrowables);
   On<ProfileCommand>(BackendEvent::Profile);
-  On<PlayerLevelUpCommand>(GamePlayEvent::LevelUp);
-  On<OpenPurchaseCommand>(WalletEvent::NotEnough);
-
-  // The application.
-  On<CheckVersionCommand>(SystemEvent::CheckVersion).Once();
-  On<ResetUserCommand>(SystemEvent::ResetUser);
   On<AppQuitCommand>(ScreenEvent::AppQuit);
   On<QuitCommand>(SystemEvent::Quit);
   On<SaveCommand, CloudSyncCommand>(BaseGameEvent::SaveGame);
+  On<PlayerLevelUpCommand>(GamePlayEvent::LevelUp);
+  On<SetTimescaleCommand>(GamePlayEvent::SetTimescale);
+  On<OpenPurchaseCommand>(WalletEvent::NotEnough);
   On<ServerErrorCommand>(SystemEvent::ServerError);
   On<NetConnectionChangedCommand>(NetConnectionEvent::StatusChanged);
   On<SendMailCommand>(SystemEvent::SendMail);
+  On<LoadUserPictureLocalCommand>(AuthenticationEvent::Linked);
 }
 
 }  // namespace game

@@ -103,9 +103,10 @@ void NetConnectionChangedCommand::OpenAlert() {
   alert->Name = "AlertPanel";
   alert->Description = localizationService->GetText(EnumName(ErrorCode::NoConnection));
   alert->NotCancellable = true;
-  alert->OnConfirm = Callback([this] {
+  // The dialog holds its record while it runs the button's callback.
+  alert->OnConfirm = Callback([this, record = std::weak_ptr(alert)] {
     netConnectionService->Check();
-    if (!netConnectionService->Available()) OpenAlert();
+    if (!netConnectionService->Available()) OpenPanel(record.lock());
   });
   OpenPanel(alert);
 }

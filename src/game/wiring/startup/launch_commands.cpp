@@ -41,22 +41,30 @@ void CheckConnectionCommand::Login() {
   AuthModule->Login(ServerInfo::Instance().UniqueIdentifier());
 }
 
-void LoadStartBundleCommand::Execute() {
-  Listen(BundleEvent::Loaded, &LoadStartBundleCommand::OnBundleLoaded);
-  bundleModel->LoadBundle(_name, _layer, true);
+void LoadShadersCommand::Execute() {
+  Listen(BundleEvent::Loaded, &LoadShadersCommand::OnBundleLoaded);
+  bundleModel->LoadBundle("shaders", BundleLayer::Common2, true);
   Hold();
 }
 
-void LoadStartBundleCommand::OnBundleLoaded(const BundleLoadData& loaded) {
-  if (loaded.Name != _name) return;
+void LoadShadersCommand::OnBundleLoaded(const BundleLoadData& loaded) {
+  if (loaded.Name != "shaders") return;
   UnlistenAll();
-  OnLoaded();
   Release();
 }
 
-void LoadCommonBundleCommand::OnLoaded() {
+void LoadCommonBundleCommand::Execute() {
+  Listen(BundleEvent::Loaded, &LoadCommonBundleCommand::OnBundleLoaded);
+  bundleModel->LoadBundle("common", BundleLayer::Common, true);
+  Hold();
+}
+
+void LoadCommonBundleCommand::OnBundleLoaded(const BundleLoadData& loaded) {
+  if (loaded.Name != "common") return;
+  UnlistenAll();
   OnboardingTracker::Step(OnboardingTracker::Bundles);
   Dispatch(SystemEvent::InitGame);
+  Release();
 }
 
 }  // namespace game

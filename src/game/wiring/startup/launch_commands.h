@@ -28,33 +28,22 @@ class CheckConnectionCommand : public Command {
   Inject<IAchievementModule> achievementModule;
 };
 
-/// Holds the chain until one bundle has been announced, whether it was found or not.
-class LoadStartBundleCommand : public Command {
- protected:
-  LoadStartBundleCommand(std::string name, BundleLayer layer) : _name(std::move(name)), _layer(layer) {}
-
- private:
+/// Holds the chain until the shaders' bundle has been announced, whether it was found or not.
+class LoadShadersCommand : public Command {
   void Execute() override;
-  /// Ends the wait when it is this command's bundle; other bundles are no concern of it.
+  /// Other bundles are no concern of it.
   void OnBundleLoaded(const BundleLoadData& loaded);
-  virtual void OnLoaded() {}
 
   Inject<IBundleModel> bundleModel;
-  std::string _name;
-  BundleLayer _layer;
 };
 
-class LoadShadersCommand : public LoadStartBundleCommand {
- public:
-  LoadShadersCommand() : LoadStartBundleCommand("shaders", BundleLayer::Common2) {}
-};
+/// Holds the chain until the common bundle has been announced, whether it was found or not.
+class LoadCommonBundleCommand : public Command {
+  void Execute() override;
+  /// Other bundles are no concern of it.
+  void OnBundleLoaded(const BundleLoadData& loaded);
 
-class LoadCommonBundleCommand : public LoadStartBundleCommand {
- public:
-  LoadCommonBundleCommand() : LoadStartBundleCommand("common", BundleLayer::Common) {}
-
- private:
-  void OnLoaded() override;
+  Inject<IBundleModel> bundleModel;
 };
 
 }  // namespace game

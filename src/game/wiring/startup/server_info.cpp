@@ -31,7 +31,9 @@ void ServerVo::Describe(Fields& fields) {
 
 ServerInfo::ServerInfo() : ServerInfo(AuthoredServers()) {}
 
-ServerInfo::ServerInfo(std::vector<ServerVo> list) : List(std::move(list)) {
+ServerInfo::ServerInfo(std::vector<ServerVo> list) : List(std::move(list)) { Init(); }
+
+void ServerInfo::Init() {
   SelectProduction(false);
   if (CurrentList.empty() && !List.empty()) {
     CurrentList = {List.front()};

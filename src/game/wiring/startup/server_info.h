@@ -46,6 +46,8 @@ class ServerInfo {
   int ActiveIndex = 0;
 
  private:
+  /// Chooses a production server that is not a host.
+  void Init();
   std::string Address(std::string_view scheme) const;
   void SelectProduction(bool hosts);
 

@@ -54,28 +54,52 @@ void ClearLobbyCommand::Execute() {
 void DownloadUserDataCommand::Execute() {
   try {
     LoadUserData();
-    Release();
   } catch (const std::exception& error) {
     Log::Error("{}", error.what());
     Dispatch(ScreenEvent::HideLoader);
     Dispatch(SystemEvent::ServerError, ErrorCode::ResponseParsing);
     Dispatch(SystemEvent::ReportError, ErrorReporter{ErrorCode::ResponseParsing, ErrorSource::Init, {}, error.what()});
+    Release();
   }
 }
 
 void DownloadUserDataCommand::LoadUserData() {
   NormalizePlayerData();
-  LoadCatalogues();
+  Reload(missionModel);
+  Reload(dailyRewardModel);
+  adService->Load();
+  Reload(itemModel);
+  Reload(trooperModel);
+  purchaseModel->Load();
+  Reload(shopModel);
   Reload(walletModel);
   Reload(configModel);
-  LoadPossessions();
+
+  // Linked to the catalogues before the inventory and the team read them.
+  const PlayerVo& player = *playerModel->Player;
+  for (const auto& owned : player.UserTroopers) {
+    owned->Trooper = trooperModel->GetByKey(owned->TrooperKey);
+    owned->Init();
+  }
+  for (const auto& owned : player.Inventory) owned->Item = itemModel->GetByKey(owned->ItemKey);
+  Reload(inventoryModel);
+  Reload(teamModel);
+  AddUnlockedTroopersForPlayerLevel();
+  for (const auto& result : player.Results) result->Level = missionModel->GetLevelById(result->LevelId);
+
   DispatchInitEvent("PlayerEvent.XpChanged", PlayerEvent::XpChanged);
   achievementService->Init();
-  StartStore();
+  // The game can be played without its store.
+  try {
+    purchaseService->Init();
+  } catch (const std::exception& error) {
+    Log::Warning("Purchase service init failed during startup: {}", error.what());
+  }
   Quality::SetLevel(playerModel->Settings->Quality);
   DispatchInitEvent("BaseGameEvent.SaveGame", BaseGameEvent::SaveGame);
   DispatchInitEvent("SystemEvent.StartGame", SystemEvent::StartGame);
   DispatchInitEvent("ScreenEvent.HideLoader", ScreenEvent::HideLoader);
+  Release();
 }
 
 void DownloadUserDataCommand::NormalizePlayerData() {
@@ -91,42 +115,10 @@ void DownloadUserDataCommand::NormalizePlayerData() {
   saved.Player->Level = std::max(saved.Player->Level, 1);
 }
 
-void DownloadUserDataCommand::LoadCatalogues() {
-  Reload(missionModel);
-  Reload(dailyRewardModel);
-  adService->Load();
-  Reload(itemModel);
-  Reload(trooperModel);
-  purchaseModel->Load();
-  Reload(shopModel);
-}
-
-void DownloadUserDataCommand::LoadPossessions() {
-  const PlayerVo& player = *playerModel->Player;
-  for (const auto& owned : player.UserTroopers) {
-    owned->Trooper = trooperModel->GetByKey(owned->TrooperKey);
-    owned->Init();
-  }
-  for (const auto& owned : player.Inventory) owned->Item = itemModel->GetByKey(owned->ItemKey);
-  Reload(inventoryModel);
-  Reload(teamModel);
-  AddUnlockedTroopersForPlayerLevel();
-  for (const auto& result : player.Results) result->Level = missionModel->GetLevelById(result->LevelId);
-}
-
 void DownloadUserDataCommand::AddUnlockedTroopersForPlayerLevel() {
   for (const auto& trooper : trooperModel->List()) {
     const bool unlocked = playerModel->Player->Level >= trooper->UnlockLevel;
     if (unlocked && !teamModel->GetByKey(trooper->MetaKey)) teamModel->Add(trooper);
-  }
-}
-
-/// The game can be played without its store.
-void DownloadUserDataCommand::StartStore() {
-  try {
-    purchaseService->Init();
-  } catch (const std::exception& error) {
-    Log::Warning("Purchase service init failed during startup: {}", error.what());
   }
 }
 

@@ -34,10 +34,7 @@ class DownloadUserDataCommand : public Command {
   void Execute() override;
   void LoadUserData();
   void NormalizePlayerData();
-  void LoadCatalogues();
-  void LoadPossessions();
   void AddUnlockedTroopersForPlayerLevel();
-  void StartStore();
   void DispatchInitEvent(std::string_view name, EventKey key);
 
   Inject<IMissionModel> missionModel;

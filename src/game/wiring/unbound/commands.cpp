@@ -120,7 +120,8 @@ void LoadGameDataCommand::Execute() {
 
 void CheckUserCommand::Execute() {
   Host().preferences->DeleteAll();
-  playerModel->IsNewUser = true;
+  // The save is kept under the application's identifier.
+  if (!Host().preferences->HasKey(Host().application->Facts().identifier)) playerModel->IsNewUser = true;
   Dispatch(SystemEvent::UserChecked);
 }
 

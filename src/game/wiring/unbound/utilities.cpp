@@ -65,7 +65,10 @@ void ScoreText::OnUpdate() {
     _value = _targetValue;
     Finish();
   }
-  object->Get<Text>()->text = PreText + Formatted(_value, Format) + PostText;
+  const Ref<Text> label = object->Get<Text>();
+  if (std::string composed = PreText + Formatted(_value, Format) + PostText; label->text != composed) {
+    label->text = std::move(composed);
+  }
 }
 
 void ScoreText::Finish() {
@@ -74,9 +77,9 @@ void ScoreText::Finish() {
   AskForNextAnimation(object);
 }
 
-void TriggerNextAnimation::Describe(Fields& fields) {
-  fields.Operation("PlayNext", [this] { AskForNextAnimation(object); });
-}
+void TriggerNextAnimation::Describe(Fields& fields) { fields.Operation("PlayNext", &TriggerNextAnimation::PlayNext); }
+
+void TriggerNextAnimation::PlayNext() { AskForNextAnimation(object); }
 
 void ResizeCamera::Describe(Fields& fields) {
   fields("DesignAspectHeight", DesignAspectHeight);

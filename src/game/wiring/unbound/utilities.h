@@ -46,6 +46,7 @@ class ScoreText : public Component {
 class TriggerNextAnimation : public Component {
  public:
   void Describe(Fields& fields) override;
+  void PlayNext();
 };
 
 /// Fits the orthographic Camera beside it to a design frame whose top left corner is the world's origin.
