@@ -34,7 +34,7 @@ template <class T>
 class Pooled : public Component {
  public:
   /// Fills the pool for the level that has just loaded.
-  static void Pool(int count) { Copies().Fill(T::PoolName, count); }
+  static void Pool(int count) { Copies().Fill(T::PoolName, count, &T::Prepare); }
   static int ParkedCount() { return Copies().ParkedCount(); }
 
  protected:
@@ -47,6 +47,8 @@ class Pooled : public Component {
 
   /// Parks this copy. Call it once for each outing.
   void Return() { Copies().Park(object); }
+  /// What a new copy needs before it is parked; T may hide it with its own.
+  static void Prepare(Object&) {}
 
  private:
   struct PoolOfClass : ObjectPool {};

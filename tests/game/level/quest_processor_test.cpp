@@ -56,6 +56,13 @@ class QuestProcessorTest : public EngineTest {
     quest->Init({vo, objects}, _level);
     return Do(&IQuestProcessor::Activate);
   }
+  /// As Begin, for a quest that the scene holds nothing for.
+  std::string BeginWithoutObjects(QuestType type, std::string metaKey) {
+    vo = std::make_shared<QuestVo>(QuestVo{.QuestType = type, .MetaKey = std::move(metaKey)});
+    quest = MakeQuestProcessor(type);
+    quest->Init({vo, std::nullopt}, _level);
+    return Do(&IQuestProcessor::Activate);
+  }
 
   template <class Operation, class... Args>
   std::string Do(Operation operation, Args... arguments) {
@@ -237,6 +244,14 @@ TEST_F(QuestProcessorTest, AQuestWithoutTargetsOrDialogsHidesTheArrowAndPlaysNot
   objects.Dialogs = {std::make_shared<QuestDialogList>()};
   Begin(QuestType::Collect);
   EXPECT_EQ(Arrive("DialogCollect"), "-DialogCollect");
+
+  // The way to the extraction point hides the arrow when its quest has objects but no target, and leaves the arrow
+  // alone when the scene holds nothing for the quest.
+  EXPECT_EQ(Begin(QuestType::GoTo, "GotoExtractionPoint"),
+            "open GotoExtractionPoint, ShowExtractionPoint, HideArrow, +ExtractionPoint");
+  EXPECT_EQ(BeginWithoutObjects(QuestType::GoTo, "GotoExtractionPoint"),
+            "open GotoExtractionPoint, ShowExtractionPoint, +ExtractionPoint");
+  EXPECT_EQ(Arrive("ExtractionPoint"), "done GotoExtractionPoint, HideArrow, StopTimer, COMPLETE");
 }
 
 // A level's parts that could not play are refused as they load, with the file and the field: a pickup that has no

@@ -366,6 +366,7 @@ TEST_F(LevelSceneTest, PointersHangOverHeadsOrSitOnTheBorder) {
   const Ref<Camera> camera = Object::Create("Eye")->Add<Camera>();
   camera->SetEnabled(false);
   const Ref<Object> enemy = Object::Create("Target");
+  const Ref<DamageTaker> health = enemy->Add<DamageTaker>();
   const auto pointers = RemainingEnemyPointers::Create(camera, {enemy});
   const Ref<Object> arrow = pointers->object->Child(0);
   Frames();
@@ -380,7 +381,7 @@ TEST_F(LevelSceneTest, PointersHangOverHeadsOrSitOnTheBorder) {
     EXPECT_NEAR(arrow->LocalEuler().z, turn, 0.1);
   }
 
-  enemy->Add<DamageTaker>()->IsDead = true;
+  health->IsDead = true;
   Frames();
   EXPECT_FALSE(arrow->IsActive());
   Dispatch(GamePlayEvent::SetTimescale, 0);

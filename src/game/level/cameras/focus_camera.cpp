@@ -32,56 +32,67 @@ REGISTER_COMPONENT(FocusCamera);
 void FocusCamera::OnAwake() {
   _lvlCam = object->Get<LevelCamera>();
   _cam = _lvlCam->cam->object;
+  _focusCam = kZero;
 }
 
-Routine FocusCamera::Play(std::shared_ptr<QuestDialogList> lines) {
-  for (QuestDialog& line : lines->Dialog) {
-    const bool isClosingShot = line.FocusDuration < 0;
-    if (isClosingShot) line.FocusDuration = kClosingShotSeconds;
-    co_await Seconds(line.FocusTarget && !line.FreezeCam ? FlyTo(line) : 0);
-    if (!line.DialogKey.empty() && line.FocusTarget) {
-      Bubble::Get(line.FocusTarget, line.DialogKey, line.FocusDuration, _inFocus ? 1 : kDistantBubbleScale);
+void FocusCamera::Dialog(std::shared_ptr<QuestDialogList> lines, std::size_t no) {
+  _staticCam = false;
+  if (no < lines->Dialog.size()) {
+    QuestDialog& line = lines->Dialog[no];
+    if (line.FocusDuration < 0) {
+      _staticCam = true;
+      line.FocusDuration = kClosingShotSeconds;
     }
-    co_await Seconds(line.FocusDuration);
-    if (isClosingShot) co_return;
+    Start(Line(std::move(lines), no));
+  } else {
+    Tween::KillAll(_cam);
+    _cam->SetLocalPosition(kZero);
+    _inFocus = false;
+    _lvlCam->SetEnabled(true);
+    Start(FixCam());
   }
-  co_await Seconds(FlyHome() + kHomecomingPause);
-  RestOnRig();
-  _inFocus = false;
-  _lvlCam->SetEnabled(true);
-  co_await FixCam();
 }
 
-float FocusCamera::FlyTo(const QuestDialog& line) {
-  _inFocus = true;
-  _lvlCam->SetEnabled(false);
-  const Object& speaker = *line.FocusTarget;
-  const Vec3 stand = speaker.Position() + speaker.Forward() * kInFront + kUp * kAbove;
-  const Vec3 gaze = speaker.Position() - speaker.Forward() * kBehind - stand;
-  const float seconds = line.CutTransition ? 0 : FlightSeconds(Distance(_cam->Position(), stand));
-  Tween::KillAll(_cam);
-  Tween::Rotate(_cam, LookRotation(gaze), seconds).Ease(Ease::InOutQuad);
-  Tween::Move(_cam, stand, seconds).Ease(Ease::InOutQuad);
-  return seconds;
-}
+Routine FocusCamera::Line(std::shared_ptr<QuestDialogList> lines, std::size_t no) {
+  const QuestDialog& line = lines->Dialog[no];
+  FocusTarget = line.FocusTarget;
+  if (!FocusTarget || line.FreezeCam) {
+    _animTime = 0;
+  } else {
+    _inFocus = true;
+    _lvlCam->SetEnabled(false);
+    _focusCam = FocusTarget->Position() + FocusTarget->Forward() * kInFront + kUp * kAbove;
+    _focusDirection = FocusTarget->Position() - FocusTarget->Forward() * kBehind - _focusCam;
+    _animTime = line.CutTransition ? 0 : FlightSeconds(Distance(_cam->Position(), _focusCam));
+    Tween::KillAll(_cam);
+    Tween::Rotate(_cam, LookRotation(_focusDirection), _animTime).Ease(Ease::InOutQuad);
+    Tween::Move(_cam, _focusCam, _animTime).Ease(Ease::InOutQuad);
+  }
+  co_await Seconds(_animTime);
+  if (!line.DialogKey.empty() && FocusTarget) {
+    Bubble::Get(FocusTarget, line.DialogKey, line.FocusDuration, _inFocus ? 1 : kDistantBubbleScale);
+  }
+  co_await Seconds(line.FocusDuration);
+  if (_staticCam) co_return;
 
-float FocusCamera::FlyHome() {
-  const float seconds = FlightSeconds(Length(_cam->LocalPosition()));
+  if (no + 1 < lines->Dialog.size()) {
+    Dialog(std::move(lines), no + 1);
+    co_return;
+  }
+  _animTime = FlightSeconds(Length(_cam->LocalPosition()));
   Tween::KillAll(_cam);
-  Tween::LocalMove(_cam, kZero, seconds).Ease(Ease::InOutQuad);
-  Tween::LocalRotate(_cam, {LevelCamera::kPitch, 0, 0}, seconds).Ease(Ease::InOutQuad);
-  return seconds;
+  Tween::LocalMove(_cam, kZero, _animTime).Ease(Ease::InOutQuad);
+  Tween::LocalRotate(_cam, {LevelCamera::kPitch, 0, 0}, _animTime).Ease(Ease::InOutQuad);
+  co_await Seconds(_animTime + kHomecomingPause);
+  const std::size_t length = lines->Dialog.size();
+  Dialog(std::move(lines), length);
 }
 
 Routine FocusCamera::FixCam() {
   co_await Seconds(kSettleSeconds);
-  RestOnRig();
-  Dispatch(FocusCameraEvent::ActiveInput);
-}
-
-void FocusCamera::RestOnRig() const {
   Tween::KillAll(_cam);
   _cam->SetLocalPosition(kZero);
+  Dispatch(FocusCameraEvent::ActiveInput);
 }
 
 void FocusCameraMediator::OnRegister() {
@@ -102,7 +113,7 @@ void FocusCameraMediator::OnDialog(const std::shared_ptr<QuestDialogList>& lines
     if (line.Char != CharEnum::None) line.FocusTarget = Speaker(line.Char);
   }
   ShowCaptainIcon(false);
-  view->Dialog(lines);
+  view->Dialog(lines, 0);
 }
 
 void FocusCameraMediator::OnDialogEnded() {

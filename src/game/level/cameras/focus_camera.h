@@ -18,23 +18,30 @@ class FocusCamera : public View {
  public:
   void OnAwake() override;
 
-  /// Each line's DialogKey is the text itself, and its FocusTarget the speaker. A closing shot's line is given the
-  /// length that it is held for.
-  void Dialog(std::shared_ptr<QuestDialogList> lines) { Start(Play(std::move(lines))); }
+  /// Plays line `no`, or ends the dialog when `no` is the number of lines. Each line's DialogKey is the text itself,
+  /// and its FocusTarget the speaker. A closing shot's line is given the length that it is held for.
+  void Dialog(std::shared_ptr<QuestDialogList> lines, std::size_t no);
+
+  /// The target of the line being played.
+  Ref<Object> FocusTarget;
 
  private:
-  Routine Play(std::shared_ptr<QuestDialogList> lines);
-  /// Both give the seconds that the flight takes.
-  float FlyTo(const QuestDialog& line);
-  float FlyHome();
+  Routine Line(std::shared_ptr<QuestDialogList> lines, std::size_t no);
   Routine FixCam();
-  void RestOnRig() const;
 
+  /// The camera has left the rig.
+  bool _inFocus = false;
+  /// Where the camera stands at the speaker.
+  Vec3 _focusCam;
   Ref<LevelCamera> _lvlCam;
   /// The camera's object.
   Ref<Object> _cam;
-  /// The camera has left the rig.
-  bool _inFocus = false;
+  /// Seconds that the camera's flight takes.
+  float _animTime = 0;
+  /// Where the camera looks at the speaker.
+  Vec3 _focusDirection;
+  /// The line being played is a closing shot, from which the camera does not return.
+  bool _staticCam = false;
 };
 
 class FocusCameraMediator : public Mediator<FocusCamera> {

@@ -200,11 +200,11 @@ void LevelCamRotate::OnFixedUpdate() {
   if (!rig->IsEnabled()) return SetEnabled(false);
   if (std::exchange(firstTouch, false)) {
     rig->UpdateTarget();
-    _firstDirection = GestureDirection();
+    vec1 = GestureDirection();
     firstAngle = object->Euler().y;
     return;
   }
-  rig->camRot = firstAngle + kTwistGain * SignedAngle(_firstDirection, GestureDirection());
+  rig->camRot = firstAngle + kTwistGain * SignedAngle(vec1, GestureDirection());
   TurnTowards(*object, rig->camRot, m_RotVelocity, kTwistDampTime);
   rig->Move(false);
 }

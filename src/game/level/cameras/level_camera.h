@@ -100,10 +100,12 @@ class LevelCamera : public View {
 class LevelCamRotate : public Component {
  public:
   void OnEnable() override { firstTouch = true; }
+  void OnDisable() override { firstTouch = false; }
   void OnFixedUpdate() override;
 
  private:
-  Vec2 _firstDirection{0};
+  /// The gesture's direction at its start.
+  Vec2 vec1{0};
   float firstAngle = 0;
   bool firstTouch = true;
   float m_RotVelocity = 0;

@@ -51,10 +51,6 @@ struct ArrowPicture {
   Sprite sprite;
 };
 
-bool NeedsPointer(const Ref<Object>& target) {
-  return target && target->IsActive() && !IsDeadUnit(*target) && target->tag != GameTag::Trooper;
-}
-
 }  // namespace
 
 Sprite RemainingEnemyPointers::GetArrowSprite() { return PerRun<ArrowPicture>().sprite; }
@@ -69,7 +65,11 @@ Ref<RemainingEnemyPointers> RemainingEnemyPointers::Create(const Ref<Camera>& ca
 void RemainingEnemyPointers::Init(const Ref<Camera>& camera, const std::vector<Ref<Object>>& targets) {
   _camera = camera;
   object->Add<Canvas>(CanvasSpace::Screen, kSortingOrder);
-  for (const Ref<Object>& target : targets) _pointers.push_back({target, CreateArrow()});
+  for (const Ref<Object>& target : targets) {
+    _targets.push_back(target);
+    _takers.push_back(target->Get<DamageTaker>());
+    _arrows.push_back(CreateArrow());
+  }
 }
 
 Ref<Object> RemainingEnemyPointers::CreateArrow() const {
@@ -91,20 +91,22 @@ void RemainingEnemyPointers::OnLateUpdate() {
   if (!running) return;
 
   const float bob = BobAmount * static_cast<float>(std::sin(kBobRate * Time::RealNow()));
-  for (const Pointer& pointer : _pointers) {
-    pointer.arrow->SetActive(NeedsPointer(pointer.target));
-    if (pointer.arrow->IsActiveSelf()) Aim(pointer, bob);
+  for (std::size_t i = 0; i < _targets.size(); ++i) {
+    const Ref<Object>& target = _targets[i];
+    const bool gone = !target || !target->IsActive() || (_takers[i] && _takers[i]->IsDead);
+    _arrows[i]->SetActive(!gone && target->tag != GameTag::Trooper);
+    if (_arrows[i]->IsActiveSelf()) Aim(*target, _arrows[i], bob);
   }
 }
 
-void RemainingEnemyPointers::Aim(const Pointer& pointer, float bob) const {
+void RemainingEnemyPointers::Aim(const Object& target, const Ref<Object>& arrow, float bob) const {
   const auto place = [&](Vec2 position, float degrees) {
-    pointer.arrow->Get<Widget>()->SetAnchoredPosition(position);
-    pointer.arrow->SetLocalEuler({0, 0, degrees});
+    arrow->Get<Widget>()->SetAnchoredPosition(position);
+    arrow->SetLocalEuler({0, 0, degrees});
   };
   const Vec2 canvas = Vec2(Screen::Size()) / Canvas::ScaleFactor();
   const Rect frame{{MarginLeft, MarginBottom}, canvas - Vec2(MarginRight, MarginTop + ArrowSize)};
-  const Vec3 projected = _camera->WorldToScreen(pointer.target->Position() + kUp * HeadHeight);
+  const Vec3 projected = _camera->WorldToScreen(target.Position() + kUp * HeadHeight);
   const bool isBehind = projected.z < 0;
   const Vec2 head = Vec2(projected) / Canvas::ScaleFactor();
   if (!isBehind && frame.Contains(head)) return place(head + Vec2(0, ArrowSize / 2 + bob), 180);

@@ -11,6 +11,8 @@ class Camera;
 
 namespace game {
 
+class DamageTaker;
+
 /// An overlay that marks the last enemies of a level: an arrow over each head, or on the screen's border for one that
 /// is out of sight.
 class RemainingEnemyPointers : public Component {
@@ -36,17 +38,15 @@ class RemainingEnemyPointers : public Component {
   static Sprite GetArrowSprite();
 
  private:
-  struct Pointer {
-    Ref<Object> target;
-    Ref<Object> arrow;
-  };
-
   void Init(const Ref<Camera>& camera, const std::vector<Ref<Object>>& targets);
   Ref<Object> CreateArrow() const;
-  void Aim(const Pointer& pointer, float bob) const;
+  void Aim(const Object& target, const Ref<Object>& arrow, float bob) const;
 
   Ref<Camera> _camera;
-  std::vector<Pointer> _pointers;
+  // Index i of each belongs to the i-th target. A target without health has none.
+  std::vector<Ref<Object>> _targets;
+  std::vector<Ref<DamageTaker>> _takers;
+  std::vector<Ref<Object>> _arrows;
 };
 
 }  // namespace game

@@ -19,25 +19,44 @@ constexpr float kFadeSeconds = 1;
 REGISTER_COMPONENT(ScoreFlyer);
 
 Ref<ScoreFlyer> ScoreFlyer::Get(const Ref<Object>& origin, int score) {
-  return score > 0 ? Get(origin, std::to_string(score), true) : Launch(origin, std::to_string(score), kLoss);
+  const Ref<ScoreFlyer> flyer = Take();
+  if (flyer) {
+    flyer->SetEnabled(true);
+    flyer->Wake(origin, score);
+  }
+  return flyer;
 }
 
 Ref<ScoreFlyer> ScoreFlyer::Get(const Ref<Object>& origin, const std::string& text, bool addPlus) {
-  return Launch(origin, addPlus ? "+" + text : text, kGain);
+  const Ref<ScoreFlyer> flyer = Take();
+  if (flyer) {
+    flyer->SetEnabled(true);
+    flyer->Wake(origin, text, addPlus);
+  }
+  return flyer;
 }
 
-Ref<ScoreFlyer> ScoreFlyer::Launch(const Ref<Object>& origin, const std::string& text, Color color) {
-  const Ref<ScoreFlyer> flyer = Take();
-  if (!flyer) return nullptr;
-  const Vec3 start = origin->Position() + kUp * kStartHeight;
-  flyer->object->SetParent(nullptr);
-  flyer->object->SetPosition(start);
-  flyer->_active = true;
-  flyer->Text->text = text;
-  flyer->Text->color = color;
-  flyer->Text->FadeTo(0, kFadeSeconds).Delay(kRiseSeconds - kFadeSeconds);
-  Tween::MoveAxis(flyer->object, 1, start.y + kRise, kRiseSeconds).OnComplete([flyer] { flyer->Remove(); });
-  return flyer;
+void ScoreFlyer::Prepare(Object& copy) { copy.Get<ScoreFlyer>()->SetEnabled(false); }
+
+void ScoreFlyer::Wake(const Ref<Object>& origin, int score) {
+  Text->text = score >= 1 ? "+" + std::to_string(score) : std::to_string(score);
+  Text->color = score >= 1 ? kGain : kLoss;
+  SetUp(origin);
+}
+
+void ScoreFlyer::Wake(const Ref<Object>& origin, const std::string& text, bool addPlus) {
+  Text->text = addPlus ? "+" + text : text;
+  Text->color = kGain;
+  SetUp(origin);
+}
+
+void ScoreFlyer::SetUp(const Ref<Object>& origin) {
+  object->SetPosition(origin->Position() + kUp * kStartHeight);
+  object->SetParent(nullptr);
+  _active = true;
+  Text->FadeTo(0, kFadeSeconds).Delay(kRiseSeconds - kFadeSeconds);
+  const Ref<ScoreFlyer> self(this);
+  Tween::MoveAxis(object, 1, object->Position().y + kRise, kRiseSeconds).OnComplete([self] { self->Remove(); });
 }
 
 void ScoreFlyer::Describe(Fields& fields) { fields.Require("Text", Text); }
@@ -50,6 +69,7 @@ void ScoreFlyer::Remove() {
   _active = false;
   Tween::KillAll(object);
   Tween::KillAll(Text);
+  SetEnabled(false);
   Return();
 }
 

@@ -24,11 +24,15 @@ class ScoreFlyer : public Pooled<ScoreFlyer> {
   void OnUpdate() override;
 
   void Remove();
+  /// Parked, it is switched off.
+  static void Prepare(Object& copy);
 
   Ref<engine::Text> Text;
 
  private:
-  static Ref<ScoreFlyer> Launch(const Ref<Object>& origin, const std::string& text, Color color);
+  void Wake(const Ref<Object>& origin, int score);
+  void Wake(const Ref<Object>& origin, const std::string& text, bool addPlus);
+  void SetUp(const Ref<Object>& origin);
 
   bool _active = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,8 +72,8 @@ struct QuestObjects {
 
 struct QuestData {
   std::shared_ptr<QuestVo> Vo;
-  /// Empty lists when the scene holds nothing for the quest.
-  QuestObjects Objetcs;
+  /// None when the scene holds nothing for the quest.
+  std::optional<QuestObjects> Objetcs;
 };
 
 /// A text for the HUD's quest line: the payload, by value, of GamePlayEvent::ShowQuestMessage.
@@ -85,6 +86,10 @@ struct QuestMessage {
   bool HideStatusIcon = false;
   /// A text's key, or a count such as "2 / 5".
   std::string Message;
+
+  QuestMessage() = default;
+  QuestMessage(std::string message, bool isCompleted, float duration)
+      : Duration(duration), IsCompleted(isCompleted), Message(std::move(message)) {}
 };
 
 }  // namespace game

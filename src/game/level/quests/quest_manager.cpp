@@ -65,7 +65,7 @@ void QuestManagerMediator::OnRegister() {
 }
 
 void QuestManagerMediator::OnUpdate() {
-  if (_activeIndex >= 0) _quests[_activeIndex].processor->OnUpdate();
+  if (_activeIndex >= 0) _processors[_activeIndex].processor->OnUpdate();
 }
 
 void QuestManagerMediator::BuildProcessors() {
@@ -79,16 +79,16 @@ void QuestManagerMediator::BuildProcessors() {
       continue;
     }
     const auto index = static_cast<std::size_t>(quest->MetaOrder - 1);
-    const QuestObjects objects = index < view->QuestObjects.size() ? view->QuestObjects[index] : QuestObjects{};
+    const auto objects = index < view->QuestObjects.size() ? std::optional(view->QuestObjects[index]) : std::nullopt;
     processor->Init({quest, objects}, *context);
-    _quests.push_back({std::move(processor), objects});
+    _processors.push_back({std::move(processor), objects.value_or(QuestObjects{})});
   }
 }
 
 IQuestProcessor* QuestManagerMediator::Active() {
-  if (_quests.empty()) return nullptr;
+  if (_processors.empty()) return nullptr;
   if (_activeIndex < 0) NextQuest();
-  return _quests[_activeIndex].processor.get();
+  return _processors[_activeIndex].processor.get();
 }
 
 void QuestManagerMediator::OnCreateTeam() {
@@ -115,9 +115,9 @@ Routine QuestManagerMediator::MoveOn() {
 }
 
 void QuestManagerMediator::NextQuest() {
-  if (_activeIndex + 1 < std::ssize(_quests)) {
+  if (_activeIndex + 1 < std::ssize(_processors)) {
     _activeCompleted = false;
-    const Quest& quest = _quests[++_activeIndex];
+    const Quest& quest = _processors[++_activeIndex];
     quest.objects.SetStage();
     quest.processor->Activate();
   } else {

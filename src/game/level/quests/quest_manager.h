@@ -61,7 +61,7 @@ class QuestManagerMediator : public Mediator<QuestManager> {
     QuestObjects objects;
   };
 
-  std::vector<Quest> _quests;
+  std::vector<Quest> _processors;
   int _activeIndex = -1;
   bool _activeCompleted = false;
 };

@@ -19,18 +19,24 @@ class AbstractQuestProcessor : public IQuestProcessor {
   void Init(QuestData data, Dispatcher& dispatcher) final {
     Data = std::move(data);
     _dispatcher = &dispatcher;
+    Init();
     ArrivedLocationId = "null";
   }
+  /// For a quest that prepares itself before it is activated.
+  virtual void Init() {}
 
  protected:
   void Dispatch(EventKey key, Payload payload = {}) const { _dispatcher->Dispatch(key, std::move(payload)); }
 
-  void ShowMessage(std::string key, bool isCompleted, float duration = kMessageSeconds,
-                   bool hideStatusIcon = false) const {
-    Dispatch(GamePlayEvent::ShowQuestMessage, QuestMessage{duration, isCompleted, hideStatusIcon, std::move(key)});
+  void ShowMessage(std::string key, bool isCompleted, float duration = kMessageSeconds, bool hideStatusIcon = false) {
+    questMessage.Message = std::move(key);
+    questMessage.IsCompleted = isCompleted;
+    questMessage.Duration = duration;
+    questMessage.HideStatusIcon = hideStatusIcon;
+    Dispatch(GamePlayEvent::ShowQuestMessage, questMessage);
   }
-  void ShowOpenText() const { ShowMessage(MetaKey(), false); }
-  void ShowDoneText() const { ShowMessage(MetaKey(), true); }
+  void ShowOpenText() { ShowMessage(MetaKey(), false); }
+  void ShowDoneText() { ShowMessage(MetaKey(), true); }
   static std::string Count(int done, int total) { return fmt::format("{} / {}", done, total); }
 
   /// Hides the arrow when the quest has no such target.
@@ -66,10 +72,14 @@ class AbstractQuestProcessor : public IQuestProcessor {
 
   /// Plays nothing when the quest has no such sequence.
   void PlaySequence(std::size_t index) const {
-    const auto& sequences = Data.Objetcs.Dialogs;
-    if (index < sequences.size() && sequences[index] && !sequences[index]->Dialog.empty()) {
-      Dispatch(GamePlayEvent::Dialog, sequences[index]);
+    if (const QuestDialogList* sequence = Sequence(index); sequence && !sequence->Dialog.empty()) {
+      Dispatch(GamePlayEvent::Dialog, Data.Objetcs->Dialogs[index]);
     }
+  }
+  /// Null when the quest has no such sequence.
+  const QuestDialogList* Sequence(std::size_t index) const {
+    if (!Data.Objetcs || index >= Data.Objetcs->Dialogs.size()) return nullptr;
+    return Data.Objetcs->Dialogs[index].get();
   }
 
   void StartCountdown(float seconds) const { Dispatch(GamePlayEvent::StartTimer, seconds); }
@@ -79,7 +89,7 @@ class AbstractQuestProcessor : public IQuestProcessor {
     Dispatch(QuestEvent::Completed, Data.Vo->QuestType);
   }
   /// The done text, the arrow hidden, and the completion.
-  void Finish() const {
+  void Finish() {
     ShowDoneText();
     HideArrow();
     Complete();
@@ -87,9 +97,15 @@ class AbstractQuestProcessor : public IQuestProcessor {
   void Fail() const { Dispatch(GamePlayEvent::Failed); }
 
   const std::string& MetaKey() const { return Data.Vo->MetaKey; }
-  const std::vector<Ref<Object>>& Targets() const { return Data.Objetcs.Targets; }
+  /// Empty when the quest has no quest objects.
+  const std::vector<Ref<Object>>& Targets() const {
+    static const std::vector<Ref<Object>> none;
+    return Data.Objetcs ? Data.Objetcs->Targets : none;
+  }
 
   QuestData Data;
+  /// Filled anew for every text that the quest shows.
+  QuestMessage questMessage;
   std::string ArrivedLocationId = "null";
   std::string InteractionTriggerId;
 
@@ -142,8 +158,9 @@ class CheckCaptiveProcessor final : public AbstractQuestProcessor {
   void OnItemCollected(const std::string& id) override {
     if (id != "Boss") return;
     ShowDoneText();
-    if (Data.Objetcs.NpcChar) Data.Objetcs.NpcChar->SetActive(true);
-    Complete();
+    Data.Vo->IsCompleted = true;
+    if (Data.Objetcs && Data.Objetcs->NpcChar) Data.Objetcs->NpcChar->SetActive(true);
+    Dispatch(QuestEvent::Completed, Data.Vo->QuestType);
     DisableArrivedAtLocation();
     HideArrow();
   }
@@ -189,7 +206,7 @@ class DefendProcessor final : public AbstractQuestProcessor {
   void Activate() override { ShowOpenText(); }
 
   void OnTimeStart(float time) override {
-    _fullTime = time;
+    fullTime = time;
     StartCountdown(time);
   }
 
@@ -199,10 +216,10 @@ class DefendProcessor final : public AbstractQuestProcessor {
   }
 
   void OnUpdate() override {
-    if (MetaKey() != "PreventPrisonerRescue" || Data.Vo->IsCompleted || _fullTime <= 0) return;
-    if (Targets().empty() || !Targets()[0] || Time::RealNow() < _rePinAt || IsGuarded(Targets()[0]->Position())) return;
-    _rePinAt = Time::RealNow() + kRePinSeconds;
-    StartCountdown(_fullTime);
+    if (MetaKey() != "PreventPrisonerRescue" || Data.Vo->IsCompleted || fullTime <= 0) return;
+    if (Targets().empty() || !Targets()[0] || Time::RealNow() < rePinAt || IsGuarded(Targets()[0]->Position())) return;
+    rePinAt = Time::RealNow() + kRePinSeconds;
+    StartCountdown(fullTime);
   }
 
   static bool IsGuarded(Vec3 place) {
@@ -212,52 +229,68 @@ class DefendProcessor final : public AbstractQuestProcessor {
     });
   }
 
-  float _fullTime = 0;
-  double _rePinAt = 0;
+  float fullTime = 0;
+  double rePinAt = 0;
 };
 
 class DestroyProcessor final : public AbstractQuestProcessor {
   static constexpr float kTruckMessageSeconds = 5;
 
-  struct Tally {
-    int announced = 0;
-    int destroyed = 0;
-
-    bool IsClear() const { return destroyed == announced; }
-  };
-
   void Activate() override {
     ShowOpenText();
     if (!Targets().empty()) ShowArrowByTargetIndex(0);
+    fuelTankCount = maskCount = truckCount = truckTotal = 0;
     // Every target announces itself within this dispatch.
     Dispatch(GamePlayEvent::EnableDestroyObjects);
     EnableArrivals({"DialogDestroy", "IntroEnter", "TargetPanel"});
   }
 
   void OnDestroyObjectBorn(const std::string& id) override {
-    if (Tally* tally = TallyOf(id)) ++tally->announced;
+    if (id == "FuelTank") {
+      ++fuelTankCount;
+    } else if (id == "Mast") {
+      ++maskCount;
+    } else if (id == "Truck") {
+      ++truckTotal;
+      ++truckCount;
+    } else if (id == "Barrel" || id == "TutorialBarrel") {
+      ++barrelCount;
+      ++barrelDestroyCount;
+    } else if (id == "TargetPanel") {
+      ++targetPanelCount;
+      ++targetPanelDestroyCount;
+    }
   }
 
   void OnObjectDestroyed(const std::string& id) override {
-    Tally* tally = TallyOf(id);
-    if (tally) ++tally->destroyed;
-    if (tally == &_trucks || tally == &_barrels || tally == &_targetPanels) {
-      ShowMessage(Count(tally->destroyed, tally->announced), true,
-                  tally == &_trucks ? kTruckMessageSeconds : kMessageSeconds);
-    }
-
     if (id == "BarrelIntro") {
       Finish();
+      return;
+    }
+    if (id == "FuelTank") {
+      --fuelTankCount;
+    } else if (id == "Mast") {
+      --maskCount;
+    } else if (id == "Truck") {
+      --truckCount;
+      ShowMessage(Count(truckTotal - truckCount, truckTotal), true, kTruckMessageSeconds);
+    } else if (id == "Barrel" || id == "TutorialBarrel") {
+      --barrelDestroyCount;
+      ShowMessage(Count(barrelCount - barrelDestroyCount, barrelCount), true);
     } else if (id == "TargetPanel") {
-      if (!_targetPanels.IsClear()) return;
+      --targetPanelDestroyCount;
+      ShowMessage(Count(targetPanelCount - targetPanelDestroyCount, targetPanelCount), true);
+      if (targetPanelDestroyCount != 0) return;
       ShowDoneText();
       HideArrow();
       EnableArrivals({"TutorialBarrel"});
-    } else if (id == "TutorialBarrel") {
-      if (!_barrels.IsClear()) return;
+      return;
+    }
+    if (id == "TutorialBarrel") {
+      if (barrelDestroyCount != 0) return;
       ShowMessage("DestroyTargets", true);
       Complete();
-    } else if (_fuelTanks.IsClear() && _masts.IsClear() && _trucks.IsClear() && _barrels.IsClear()) {
+    } else if (fuelTankCount == 0 && maskCount == 0 && truckCount == 0 && barrelDestroyCount == 0) {
       Finish();
     }
   }
@@ -284,16 +317,15 @@ class DestroyProcessor final : public AbstractQuestProcessor {
     if (!Data.Vo->IsCompleted) Fail();
   }
 
-  /// Null for an id that is not counted.
-  Tally* TallyOf(const std::string& id) {
-    if (id == "FuelTank") return &_fuelTanks;
-    if (id == "Mast") return &_masts;
-    if (id == "Truck") return &_trucks;
-    if (id == "Barrel" || id == "TutorialBarrel") return &_barrels;
-    return id == "TargetPanel" ? &_targetPanels : nullptr;
-  }
-
-  Tally _fuelTanks, _masts, _trucks, _barrels, _targetPanels;
+  // Fuel tanks, masts and trucks left; trucks announced; barrels left and announced; target panels announced and left.
+  int fuelTankCount = 0;
+  int maskCount = 0;
+  int truckCount = 0;
+  int truckTotal = 0;
+  int barrelDestroyCount = 0;
+  int barrelCount = 0;
+  int targetPanelCount = 0;
+  int targetPanelDestroyCount = 0;
 };
 
 class GoToProcessor final : public AbstractQuestProcessor {
@@ -311,7 +343,7 @@ class GoToProcessor final : public AbstractQuestProcessor {
 
     if (MetaKey() == "GotoExtractionPoint" || IsTimed()) {
       Dispatch(GamePlayEvent::ShowExtractionPoint);
-      ShowArrowByTargetIndex(0);
+      if (Data.Objetcs) ShowArrowByTargetIndex(0);
       EnableArrivals({"ExtractionPoint"});
     } else if (MetaKey() == "GoToInfo") {
       const std::size_t first = FirstOpenInfoPoint();
@@ -323,8 +355,9 @@ class GoToProcessor final : public AbstractQuestProcessor {
     if (id != "ExtractionPoint") return;
     ShowDoneText();
     HideArrow();
+    Data.Vo->IsCompleted = true;
     Dispatch(GamePlayEvent::StopTimer);
-    Complete();
+    Dispatch(QuestEvent::Completed, Data.Vo->QuestType);
   }
 
   void OnInteractionTrigger(const std::string& id) override {
@@ -421,9 +454,8 @@ class RescueProcessor final : public AbstractQuestProcessor {
   void OnArrivedAtLocation(const std::string& id) override {
     if (id == "DialogWithWarlord") {
       PlaySequence(1);
-      const auto& sequences = Data.Objetcs.Dialogs;
-      if (sequences.size() > 1 && sequences[1] && sequences[1]->Dialog.size() > 1) {
-        Log::Info("{}", sequences[1]->Dialog[1].DialogKey);
+      if (const QuestDialogList* sequence = Sequence(1); sequence && sequence->Dialog.size() > 1) {
+        Log::Info("{}", sequence->Dialog[1].DialogKey);
       }
       DisableArrival(id);
       ShowArrowByTargetIndex(0);

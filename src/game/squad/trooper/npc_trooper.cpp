@@ -44,6 +44,10 @@ void NpcTrooper::Describe(Fields& fields) {
 
 void NpcTrooper::OnStart() { object->SetLocalScale(Vec3(kUnitScale)); }
 
+void NpcTrooper::Dead(bool) {
+  if (const Ref<NpcTrooperMediator> mediator = object->Get<NpcTrooperMediator>()) mediator->OnDead();
+}
+
 void NpcTrooper::SetAbility(const AbilityVo& ability) {
   abilityVo = ability;
   damageTaker->SetInitialHealth(ability.Armor * kHealthFactorUntilJoined);
@@ -113,7 +117,11 @@ void NpcTrooperMediator::OnDamage() { Dispatch(TrooperEvent::Damaged, view->Char
 /// It shows no health.
 void NpcTrooperMediator::OnShowHealth() {}
 
-void NpcTrooperMediator::OnLevelCompleted() { view->Greet(); }
+void NpcTrooperMediator::OnLevelCompleted() {
+  if (greeted || view->IsDead()) return;
+  greeted = true;
+  view->moveBehaviour->Greet();
+}
 
 /// Only the captain fires and throws at the player's order, and it never is one.
 void NpcTrooperMediator::OnFire(const Ref<Object>& target) {
@@ -127,22 +135,23 @@ void NpcTrooperMediator::OnThrow(const Event& order) {
 void NpcTrooperMediator::OnMove(Vec3 target) {
   if (view->IsDead()) return;
   _following.Stop();
-  _following = Start(Follow(target));
+  _following = Start(InnerMove(target));
 }
 
-Routine NpcTrooperMediator::Follow(Vec3 target) {
+Routine NpcTrooperMediator::InnerMove(Vec3 target) {
   co_await Seconds(Random().Range(kShortestReaction, kLongestReaction));
   view->Move(view->FollowerTarget(target));
-  co_await KeepWatch();
+  _following = Start(loop());
 }
 
-Routine NpcTrooperMediator::KeepWatch() {
-  Ref<Object> captain;
-  do {
-    co_await Seconds(kWatchInterval);
-    captain = teamModel->Captain();
-    if (!captain) co_return;
-  } while (!IsStanding(*captain) || Distance(captain->Position(), object->Position()) >= kWatchDistance);
+Routine NpcTrooperMediator::loop() {
+  co_await Seconds(kWatchInterval);
+  const Ref<Object> captain = teamModel->Captain();
+  if (!captain) co_return;
+  if (!IsStanding(*captain) || Distance(captain->Position(), object->Position()) >= kWatchDistance) {
+    _following = Start(loop());
+    co_return;
+  }
 
   const Vec3 post = view->SlotAround(captain->Position());
   view->Move(post);

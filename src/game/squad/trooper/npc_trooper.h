@@ -32,6 +32,8 @@ class NpcTrooper : public TrooperBody {
   /// Names the operation "Join", for the level's script to call.
   void Describe(Fields& fields) override;
   void OnStart() override;
+  /// Tells his mediator at once.
+  void Dead(bool isBullet) override;
 
  private:
   float actualDamage = 0;
@@ -41,6 +43,7 @@ class NpcTrooperMediator : public Mediator<NpcTrooper> {
  public:
   /// Harmless twice.
   void Join();
+  void OnDead();
 
  private:
   Inject<ITeamModel> teamModel;
@@ -59,12 +62,13 @@ class NpcTrooperMediator : public Mediator<NpcTrooper> {
   void OnFire(const Ref<Object>& target);
   void OnThrow(const Event& order);
   void OnMove(Vec3 target);
-  Routine Follow(Vec3 target);
-  Routine KeepWatch();
+  Routine InnerMove(Vec3 target);
+  /// Waits for the captain to stand still nearby, then takes up a post beside him.
+  Routine loop();
   void OnItemCollected(const CollectData& item);
-  void OnDead();
 
   RoutineHandle _following;
+  bool greeted = false;
 };
 
 }  // namespace game

@@ -174,7 +174,12 @@ void TrooperMediator::OnLayDown() {
 
 void TrooperMediator::OnShowHealth() { view->ShowHealth(); }
 
-void TrooperMediator::OnLevelCompleted() { view->Greet(); }
+/// The win and the end of the quests both come; the squad greets once.
+void TrooperMediator::OnLevelCompleted() {
+  if (greeted || view->IsDead()) return;
+  greeted = true;
+  view->moveBehaviour->Greet();
+}
 
 void TrooperMediator::OnFail() { gameIsFail = true; }
 

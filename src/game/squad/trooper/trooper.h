@@ -94,6 +94,7 @@ class TrooperMediator : public Mediator<Trooper> {
   Ref<TrooperSensor> trooperSensor;
   RoutineHandle _following;
   bool gameIsFail = false;
+  bool greeted = false;
 };
 
 }  // namespace game

@@ -60,9 +60,7 @@ void TrooperBody::Throw(Vec3 target) {
 
 void TrooperBody::Heal(float amount) { damageTaker->Heal(amount); }
 
-void TrooperBody::Greet() {
-  if (!IsDead() && !std::exchange(_greeted, true)) moveBehaviour->Greet();
-}
+void TrooperBody::Greet() { moveBehaviour->Greet(); }
 
 void TrooperBody::Revive() {
   object->GetInChildren<Animator>()->SetBool("Die", false);

@@ -39,7 +39,6 @@ class TrooperBody : public View, public IMortal {
   void Fire(const Ref<Object>& target);
   void Throw(Vec3 target);
   void Heal(float amount);
-  /// Only the first call that finds it alive does anything.
   void Greet();
   virtual void Revive();
 
@@ -56,9 +55,6 @@ class TrooperBody : public View, public IMortal {
 
  protected:
   AbilityVo abilityVo;
-
- private:
-  bool _greeted = false;
 };
 
 /// The direction of place `index` of `count` on a ring. The step is a whole number of degrees.

@@ -10,8 +10,6 @@ namespace game {
 namespace {
 
 // Metres.
-constexpr float kTooClose = 13;
-constexpr float kTooFar = 16;
 constexpr float kStep = 3;
 constexpr float kRelaxesBeyond = 15;
 
@@ -26,9 +24,9 @@ REGISTER_COMPONENT(TrooperSensor);
 void TrooperSensor::Describe(Fields& fields) { fields("Intelligence", Intelligence); }
 
 void TrooperSensor::OnAwake() {
-  _moveBehaviour = object->GetInParent<MoveBehaviour>();
-  _fireBehaviour = object->GetInParent<FireBehaviour>();
-  _damageTaker = object->GetInParent<DamageTaker>();
+  moveBehaviour = object->GetInParent<MoveBehaviour>();
+  fireBehaviour = object->GetInParent<FireBehaviour>();
+  damageTaker = object->GetInParent<DamageTaker>();
 }
 
 void TrooperSensor::StartThink() {
@@ -75,23 +73,23 @@ void TrooperSensor::OnTriggerExit(Collider& other) { std::erase(enemyList, other
 
 Routine TrooperSensor::Think() {
   while (true) {
-    co_await Seconds(1 / _thinksPerSecond);
+    co_await Seconds(1 / intelligence);
     if (State == SensorState::NotIsThink) co_return;
-    if (_damageTaker->IsDead) {
+    if (damageTaker->IsDead) {
       State = SensorState::IsDead;
       co_return;
     }
 
     CheckTrooperHealth();
     const Ref<Object> target = FindClosestEnemy();
-    if (_distance > kRelaxesBeyond) {
-      _thinksPerSecond = kRelaxedRate;
+    if (distance > kRelaxesBeyond) {
+      intelligence = kRelaxedRate;
     } else if (Intelligence > kLeastIntelligence) {
-      _thinksPerSecond = Intelligence;
+      intelligence = Intelligence;
     }
     if (!target) continue;
     KeepDistance(*target);
-    _fireBehaviour->Fire(target);
+    fireBehaviour->Fire(target);
   }
 }
 
@@ -109,9 +107,9 @@ Ref<Object> TrooperSensor::FindClosestEnemy() {
       enemyList.clear();
       break;
     }
-    _distance = Distance(object->Position(), enemy->Position());
-    if (_distance < least) {
-      least = _distance;
+    distance = Distance(object->Position(), enemy->Position());
+    if (distance < least) {
+      least = distance;
       closest = enemy;
     }
   }
@@ -121,12 +119,12 @@ Ref<Object> TrooperSensor::FindClosestEnemy() {
 void TrooperSensor::KeepDistance(const Object& target) {
   const Vec3 toTarget = target.Position() - object->Position();
   const Vec3 step = Normalized(toTarget) * kStep;
-  _distance = Length(toTarget);
-  if (_distance < kTooClose) {
-    _moveBehaviour->Move(object->Position() - step);
-  } else if (_distance > kTooFar) {
+  distance = Length(toTarget);
+  if (distance < KeepRange.x) {
+    moveBehaviour->Move(object->Position() - step);
+  } else if (distance > KeepRange.y) {
     Log::Info("go to target");
-    _moveBehaviour->Move(object->Position() + step);
+    moveBehaviour->Move(object->Position() + step);
   }
 }
 

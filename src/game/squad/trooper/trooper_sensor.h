@@ -37,12 +37,15 @@ class TrooperSensor : public Component {
   bool IsListed(const Ref<Object>& enemy) const;
 
   std::vector<Ref<Object>> enemyList;
-  Ref<MoveBehaviour> _moveBehaviour;
-  Ref<FireBehaviour> _fireBehaviour;
-  Ref<DamageTaker> _damageTaker;
-  float _thinksPerSecond = 10;
+  Ref<MoveBehaviour> moveBehaviour;
+  Ref<FireBehaviour> fireBehaviour;
+  Ref<DamageTaker> damageTaker;
+  /// Thinks a second.
+  float intelligence = 10;
+  /// Metres: it steps back from a target nearer than x, and towards one farther than y.
+  Vec2 KeepRange{13, 16};
   /// To the enemy that was looked at last.
-  float _distance = 0;
+  float distance = 0;
   RoutineHandle _thinking;
 };
 

@@ -21,8 +21,6 @@ constexpr float kSpillDelay = 0.8f;
 constexpr float kSpillSeconds = 4;
 constexpr float kStainSizeOnUnit = 0.04f;
 constexpr float kStainSizeOnGround = 4.8f;
-constexpr float kSoakDelay = 8;
-constexpr float kSoakSeconds = 8;
 
 }  // namespace
 
@@ -52,8 +50,8 @@ void HealthBarView::Loger(Vec3 scale) { Log::Info("({}, {}, {})", scale.x, scale
 
 void BloodAbsorber::Init() {
   const Ref<Decal> blood = object->Get<Decal>();
-  Tween::Field(blood, &Decal::size, 0, kSoakSeconds).Ease(Ease::InQuart).Delay(kSoakDelay);
-  Tween::Field(blood, &Decal::opacity, 0, kSoakSeconds).Ease(Ease::InQuart).Delay(kSoakDelay).OnComplete([blood] {
+  Tween::Field(blood, &Decal::size, 0, Duration).Ease(Ease::InQuart).Delay(Delay);
+  Tween::Field(blood, &Decal::opacity, 0, Duration).Ease(Ease::InQuart).Delay(Delay).OnComplete([blood] {
     blood->object->Destroy();
   });
 }

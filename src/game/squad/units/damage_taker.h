@@ -42,6 +42,10 @@ class HealthBarView : public Component {
 /// Lets the ground soak up the stain that a dead unit has left, then removes it.
 class BloodAbsorber : public Component {
  public:
+  /// Seconds before the stain starts to fade, and that the fading takes.
+  static constexpr float Delay = 8;
+  static constexpr float Duration = 8;
+
   void Init();
 };
 

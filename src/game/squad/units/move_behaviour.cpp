@@ -43,7 +43,7 @@ bool MoveBehaviour::IsSteered() const { return _hasJoystick && FindJoystick(*obj
 
 void MoveBehaviour::Init() {
   OnAwake();
-  if (_agent && _agent->IsEnabled() && !_agent->IsOnMesh()) {
+  if (_agent && !_agent->IsOnMesh()) {
     _agent->SetEnabled(false);
     _agent->SetEnabled(true);
   }

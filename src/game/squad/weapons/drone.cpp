@@ -58,7 +58,9 @@ void DroneView::GoToTarget(Vec3 target) {
 Routine DroneView::DropBombs() {
   co_await Seconds(kFirstBombAfter);
   for (const Ref<Rigidbody>& bomb : BombsRigidbodies) {
-    bomb->object->Get<DroneBombView>()->Release(object->Forward() * kBombThrust);
+    bomb->SetKinematic(false);
+    bomb->UseGravity = true;
+    bomb->AddForce(object->Forward() * kBombThrust);
     co_await Seconds(Random().Range(kLeastBombInterval, kMostBombInterval));
   }
   co_await Seconds(kFlyAway);
@@ -96,13 +98,6 @@ void DroneBombView::OnEnable() {
   After(kBombLostAfter, [this] { Reset(); });
 }
 
-void DroneBombView::Release(Vec3 force) {
-  const Ref<Rigidbody> body = object->Get<Rigidbody>();
-  body->SetKinematic(false);
-  body->UseGravity = true;
-  body->AddForce(force);
-}
-
 void DroneBombView::OnCollisionEnter(const Collision&) {
   if (std::exchange(_exploding, true)) return;
   object->SetParent(ParentTransform);
@@ -135,6 +130,7 @@ void DroneBombView::Reset() {
   const Ref<Rigidbody> body = object->Get<Rigidbody>();
   body->SetKinematic(true);
   body->UseGravity = false;
+  body->Velocity = body->AngularVelocity = kZero;
   object->SetParent(DroneTransform);
   object->SetLocalPosition(_firstLocalPos);
   object->SetLocalRotation(kNoRotation);

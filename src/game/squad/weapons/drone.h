@@ -48,9 +48,6 @@ class DroneBombView : public View {
   Ref<Object> ParentTransform;
   Ref<Object> DroneTransform;
 
-  /// Lets it fall, with one push.
-  void Release(Vec3 force);
-
   void Describe(Fields& fields) override;
   void OnAwake() override;
   void OnEnable() override;

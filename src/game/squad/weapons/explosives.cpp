@@ -20,7 +20,6 @@ constexpr Vec3 kEffectAngles{-90, 0, 0};
 /// Stops a grenade that has landed from tumbling on, so that it goes off where it was aimed.
 constexpr float kGroundDrag = 15;
 constexpr float kRocketSpeed = 30;
-constexpr float kMineRemovalSeconds = 2;
 constexpr Vec3 kOverheadThrow{0, 2, 0};
 
 void SetInFlight(const Object& projectile, bool flying) {
@@ -183,9 +182,10 @@ Routine Rocket::Explode() {
   AnnounceExplosion();
   Effect->object->SetEuler(kEffectAngles);
   Effect->Play();
-  SetInFlight(*object, false);
+  object->Get<Rigidbody>()->SetKinematic(true);
 
   co_await Seconds(kEffectSeconds);
+  Effect->object->SetLocalPosition(kZero);
   Park();
 }
 
@@ -224,7 +224,7 @@ void Mine::TakeHit() {
     if (Special) return;
     if (const auto body = victim.Get<Rigidbody>()) body->AddExplosionForce(Power, centre, Radius, kBlastLift);
   }
-  object->Destroy(kMineRemovalSeconds);
+  object->Destroy(ExplosionTime);
 }
 
 void GrenadeThrower::Describe(Fields& fields) { fields("GunPoint", GunPoint); }

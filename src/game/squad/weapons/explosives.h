@@ -74,6 +74,8 @@ class Rocket : public Pooled<Rocket> {
 class Mine : public Component {
  public:
   static constexpr float Radius = 5;
+  /// Seconds from the blast until the mine is removed.
+  static constexpr float ExplosionTime = 2;
 
   /// The damage at the centre, and the push.
   float Power = 2000;

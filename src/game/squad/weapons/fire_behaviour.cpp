@@ -80,32 +80,43 @@ bool FireBehaviour::HasLineOfSight(const Object& target) const {
   return hit && units.Has(hit->collider->object->Layer());
 }
 
+bool FireBehaviour::CheckLineOfSight(const Ref<Object>& target) {
+  if (!target) {
+    if (_agent) _agent->AngularSpeed = kFreeTurnSpeed;
+    return false;
+  }
+  const bool clear = HasLineOfSight(*target);
+  SetFiring(clear);
+  return clear;
+}
+
 Routine FireBehaviour::Burst(Ref<Object> target) {
+  if (EndIfDead() || !CheckLineOfSight(target)) co_return;
+  // The gun point swings with the body, so the body turns before each line of fire is taken.
+  _direction = target->Position() + kAimHeight - GunPoint->Position();
+  FaceAlong(*object, _direction);
+  SetPose("Shoot", true);
+  State = FireBehaviourState::Firing;
+
+  bool lost = false;
   for (int shot = 0; shot < AttackCount; ++shot) {
     if (EndIfDead()) co_return;
-    if (!target || !HasLineOfSight(*target)) {
+    if (!CheckLineOfSight(target)) {
       SetPose("Shoot", false);
-      SetFiring(false);
-      co_return;
+      lost = true;
+      break;
     }
-    SetFiring(true);
-    SetPose("Shoot", true);
-    AimAt(*target);
+    _direction = Spread() * Normalized(target->Position() + kAimHeight - GunPoint->Position());
+    FaceAlong(*object, _direction);
+    GunPoint->SetRotation(LookRotation(_direction));
     Shoot();
     co_await Seconds(AttackSpeed);
   }
-  SetPose("Shoot", false);
-  co_await Seconds(FireSpeed);
+  if (!lost) {
+    SetPose("Shoot", false);
+    co_await Seconds(FireSpeed);
+  }
   SetFiring(false);
-}
-
-void FireBehaviour::AimAt(const Object& target) {
-  // The gun point swings with the body, so the body turns before the line of fire is taken.
-  FaceAlong(*object, target.Position() - object->Position());
-  const Vec3 direction = Spread() * Normalized(target.Position() + kAimHeight - GunPoint->Position());
-  const Quat aim = LookRotation(direction);
-  FaceAlong(*object, direction);
-  GunPoint->SetRotation(aim);
 }
 
 Quat FireBehaviour::Spread() const { return AngleAxis(Random().Range(-Accuracy, Accuracy), kUp); }
@@ -148,7 +159,7 @@ Routine FireBehaviour::JoystickBurst(bool whileHeld) {
 
 bool FireBehaviour::EndIfDead() {
   if (!_dead) return false;
-  SetFiring(false);
+  State = FireBehaviourState::Normal;
   SetPose("Shoot", false);
   SetPose("Die", true);
   return true;

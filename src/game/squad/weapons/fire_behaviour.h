@@ -63,9 +63,10 @@ class FireBehaviour : public View, public IMortal {
 
  private:
   Routine Burst(Ref<Object> target);
+  /// As HasLineOfSight, and frees the unit to turn or holds it to its aim by the answer.
+  bool CheckLineOfSight(const Ref<Object>& target);
   void StartJoystickBurst(bool whileHeld);
   Routine JoystickBurst(bool whileHeld);
-  void AimAt(const Object& target);
   Quat Spread() const;
   bool EndIfDead();
   void Shoot();
@@ -75,6 +76,8 @@ class FireBehaviour : public View, public IMortal {
   Ref<Animator> _animator;
   Ref<NavAgent> _agent;
   bool _dead = false;
+  /// The last line of fire.
+  Vec3 _direction = kZero;
 };
 
 class FireBehaviourMediator : public Mediator<FireBehaviour> {

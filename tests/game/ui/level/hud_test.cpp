@@ -80,17 +80,19 @@ TEST_F(HudTest, ATimeOutThatStartsAnotherClockLeavesItRunning) {
 
 TEST_F(HudTest, TheQuestLineTypesItsTextAndANewOneCancelsTheHiding) {
   LandWith(0, 0, 0);
-  Dispatch(GamePlayEvent::ShowQuestMessage, QuestMessage{.Duration = 1, .Message = "CollectGrenade"});
+  Dispatch(GamePlayEvent::ShowQuestMessage, QuestMessage("CollectGrenade", false, 1));
   Frames(3);
   EXPECT_THAT(Label("QuestLine"), testing::AnyOf("El bombala", "El bombalar"));
   Pass(0.2);
   EXPECT_EQ(Label("QuestLine"), "El bombalarını topla<sprite=4>");
 
-  Dispatch(GamePlayEvent::ShowQuestMessage, QuestMessage{.HideStatusIcon = true, .Message = "2 / 5"});
+  QuestMessage count("2 / 5", false, 0);
+  count.HideStatusIcon = true;
+  Dispatch(GamePlayEvent::ShowQuestMessage, count);
   Pass(3);
   EXPECT_EQ(Label("QuestLine"), "2 / 5");
 
-  Dispatch(GamePlayEvent::ShowQuestMessage, QuestMessage{.Duration = 1, .IsCompleted = true});
+  Dispatch(GamePlayEvent::ShowQuestMessage, QuestMessage("", true, 1));
   EXPECT_EQ(Label("QuestLine"), "<sprite=5>");
   Pass(1.1);
   EXPECT_FALSE(Shows("QuestLine"));
@@ -487,7 +489,7 @@ TEST_P(PanelFitTest, EveryTextFitsAndEveryButtonIsInReach) {
   SkipIntro();
   Kill(0);
   Dispatch(GamePlayEvent::StartTimer, 600.f);
-  Dispatch(GamePlayEvent::ShowQuestMessage, QuestMessage{.Message = "PreventPrisonerRescue"});
+  Dispatch(GamePlayEvent::ShowQuestMessage, QuestMessage("PreventPrisonerRescue", false, 0));
   for (int member = 2; member <= 8; ++member) {
     Drive(fmt::format("tap Portrait{}/Select", member));
     ExpectFits("HudScreen");
