@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/url.h"
+#include "platform/utf8.h"
 
 namespace platform::Log {
 namespace {
@@ -63,37 +64,19 @@ bool IsControl(char32_t character) {
          (character >= 0x2066 && character <= 0x2069);
 }
 
-/// The character that `text` starts with, and its length; a length of 0 for a byte that starts none.
-std::pair<char32_t, std::size_t> FirstCharacter(std::string_view text) {
-  const auto byte = static_cast<unsigned char>(text[0]);
-  const std::size_t length = byte < 0x80                   ? 1
-                             : byte >= 0xC2 && byte < 0xE0 ? 2
-                             : byte >= 0xE0 && byte < 0xF0 ? 3
-                             : byte >= 0xF0 && byte < 0xF5 ? 4
-                                                           : 0;
-  if (length == 0 || length > text.size()) return {byte, 0};
-  char32_t character = length == 1 ? byte : byte & (0x7F >> length);
-  for (std::size_t at = 1; at < length; ++at) {
-    const auto next = static_cast<unsigned char>(text[at]);
-    if ((next & 0xC0) != 0x80) return {byte, 0};
-    character = character << 6 | (next & 0x3F);
-  }
-  constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
-  const bool valid =
-      character >= kShortest[length] && character <= 0x10FFFF && (character < 0xD800 || character > 0xDFFF);
-  return valid ? std::pair(character, length) : std::pair(char32_t(byte), std::size_t(0));
-}
-
 /// Appends at most `most` characters of `text`, with the control characters and the bytes that start no character
 /// escaped, line feeds and tabs too unless they are kept, and says how many bytes of `text` that took.
 std::size_t AppendEscaped(std::string& line, std::string_view text, std::size_t most, bool keepBreaks) {
   std::size_t at = 0;
   for (std::size_t shown = 0; at < text.size() && shown < most; ++shown) {
-    const auto [character, length] = FirstCharacter(text.substr(at));
+    const auto first = FirstUtf8Character(text.substr(at));
+    if (!first) {
+      line += fmt::format("\\x{:02X}", static_cast<unsigned>(static_cast<unsigned char>(text[at++])));
+      continue;
+    }
+    const auto [character, length] = *first;
     if (keepBreaks && (character == '\n' || character == '\t')) {
       line += static_cast<char>(character);
-    } else if (length == 0) {
-      line += fmt::format("\\x{:02X}", static_cast<unsigned>(character));
     } else if (character == '\n' || character == '\r' || character == '\t') {
       line += character == '\n' ? "\\n" : character == '\r' ? "\\r" : "\\t";
     } else if (IsControl(character)) {
@@ -102,7 +85,7 @@ std::size_t AppendEscaped(std::string& line, std::string_view text, std::size_t 
     } else {
       line += text.substr(at, length);
     }
-    at += std::max<std::size_t>(length, 1);
+    at += length;
   }
   return at;
 }

@@ -4,9 +4,10 @@
 #include <unicode/ubrk.h>
 #include <unicode/utext.h>
 
-#include <bit>
 #include <charconv>
 #include <memory>
+
+#include "platform/utf8.h"
 
 namespace engine {
 namespace {
@@ -14,23 +15,11 @@ namespace {
 constexpr char32_t kReplacement = U'\uFFFD';
 constexpr float kLargestSize = 2000;
 
-/// Takes one character off the front of a text that is not empty.
+/// Takes one character off the front of a text that is not empty; a byte that starts none reads as the replacement.
 char32_t TakeCharacter(std::string_view& text) {
-  constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
-  const auto lead = static_cast<unsigned char>(text.front());
-  const auto length = static_cast<std::size_t>(std::countl_one(lead));
-  text.remove_prefix(1);
-  if (length == 0) return lead;
-  if (length == 1 || length > 4 || text.size() < length - 1) return kReplacement;
-
-  char32_t code = lead & (0xFFu >> length);
-  for (const char byte : text.substr(0, length - 1)) {
-    if ((byte & 0xC0) != 0x80) return kReplacement;
-    code = code << 6 | (byte & 0x3F);
-  }
-  if (code < kSmallestOfLength[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return kReplacement;
-  text.remove_prefix(length - 1);
-  return code;
+  const auto first = platform::FirstUtf8Character(text);
+  text.remove_prefix(first ? first->length : 1);
+  return first ? first->code : kReplacement;
 }
 
 template <class T, class... Base>

@@ -41,30 +41,22 @@ void CheckConnectionCommand::Login() {
   AuthModule->Login(ServerInfo::Instance().UniqueIdentifier());
 }
 
-void LoadShadersCommand::Execute() {
-  Listen(BundleEvent::Loaded, &LoadShadersCommand::OnBundleLoaded);
-  bundleModel->LoadBundle("shaders", BundleLayer::Common2, true);
+void LoadStartBundleCommand::Execute() {
+  Listen(BundleEvent::Loaded, &LoadStartBundleCommand::OnBundleLoaded);
+  bundleModel->LoadBundle(_name, _layer, true);
   Hold();
 }
 
-void LoadShadersCommand::OnBundleLoaded(const BundleLoadData& loaded) {
-  if (loaded.Name != "shaders") return;
+void LoadStartBundleCommand::OnBundleLoaded(const BundleLoadData& loaded) {
+  if (loaded.Name != _name) return;
   UnlistenAll();
+  OnLoaded();
   Release();
 }
 
-void LoadCommonBundleCommand::Execute() {
-  Listen(BundleEvent::Loaded, &LoadCommonBundleCommand::OnBundleLoaded);
-  bundleModel->LoadBundle("common", BundleLayer::Common, true);
-  Hold();
-}
-
-void LoadCommonBundleCommand::OnBundleLoaded(const BundleLoadData& loaded) {
-  if (loaded.Name != "common") return;
-  UnlistenAll();
+void LoadCommonBundleCommand::OnLoaded() {
   OnboardingTracker::Step(OnboardingTracker::Bundles);
   Dispatch(SystemEvent::InitGame);
-  Release();
 }
 
 }  // namespace game

@@ -28,22 +28,34 @@ class CheckConnectionCommand : public Command {
   Inject<IAchievementModule> achievementModule;
 };
 
-/// Holds the chain until the shaders' bundle has been announced, whether it was found or not.
-class LoadShadersCommand : public Command {
+/// Holds the chain until one bundle has been announced, whether it was found or not.
+class LoadStartBundleCommand : public Command {
+ protected:
+  LoadStartBundleCommand(std::string name, BundleLayer layer) : _name(std::move(name)), _layer(layer) {}
+
+ private:
   void Execute() override;
   /// Other bundles are no concern of it.
   void OnBundleLoaded(const BundleLoadData& loaded);
+  /// What this bundle's arrival sets going, before the chain goes on.
+  virtual void OnLoaded() {}
 
   Inject<IBundleModel> bundleModel;
+  std::string _name;
+  BundleLayer _layer;
 };
 
-/// Holds the chain until the common bundle has been announced, whether it was found or not.
-class LoadCommonBundleCommand : public Command {
-  void Execute() override;
-  /// Other bundles are no concern of it.
-  void OnBundleLoaded(const BundleLoadData& loaded);
+class LoadShadersCommand : public LoadStartBundleCommand {
+ public:
+  LoadShadersCommand() : LoadStartBundleCommand("shaders", BundleLayer::Common2) {}
+};
 
-  Inject<IBundleModel> bundleModel;
+class LoadCommonBundleCommand : public LoadStartBundleCommand {
+ public:
+  LoadCommonBundleCommand() : LoadStartBundleCommand("common", BundleLayer::Common) {}
+
+ private:
+  void OnLoaded() override;
 };
 
 }  // namespace game
